@@ -1,0 +1,44 @@
+#pragma once
+
+#include <functional>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "launcher/launcher.h"
+
+class Program;
+
+// One command of a scenario file, split into words.
+struct ScenarioLine {
+    int number = 0;
+    std::vector<std::string> words;
+};
+
+// Splits a line into words: blanks separate, double quotes group ("\"" and "\n" inside),
+// "#" outside quotes starts a comment. False when a quote is left open.
+bool splitScenarioLine(const std::string& text, std::vector<std::string>& words);
+
+struct ScenarioTotals {
+    int passed = 0;
+    int failed = 0;
+};
+
+// Runs scenario files, each from a fresh start of the program, on a virtual clock.
+class ScenarioRunner {
+public:
+    using ProgramFactory = std::function<std::unique_ptr<Program>(const launcher::Settings&)>;
+    using Screenshot = std::function<bool(Program&, const std::string& file)>;
+
+    ScenarioRunner(ProgramFactory makeProgram, Screenshot screenshot, std::ostream& out);
+
+    // Adds the file's expectations to the totals; failures are written as "file:line: what".
+    void runFile(const std::string& path);
+    const ScenarioTotals& totals() const { return totals_; }
+
+private:
+    ProgramFactory makeProgram_;
+    Screenshot screenshot_;
+    std::ostream& out_;
+    ScenarioTotals totals_;
+};

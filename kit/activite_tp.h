@@ -1,0 +1,155 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "kit/clavier_base.h"
+#include "kit/ecran.h"
+#include "kit/lab_params.h"
+#include "platform/core/clip.h"
+#include "platform/core/text_field.h"
+
+namespace kit {
+
+// The lab shell `activiteTP`: the base of every lab's main clip. It builds the index
+// (frame 1) and the final-note screen (label "bilan") from the lab's LabParams, runs each
+// screen's cycle (entry, per-tick update, roads out with clean-up), the live marking and
+// its freezing by "Vérifier", the score record and the keypad hook-up.
+//
+// A lab derives, passes its record and its message table, and describes its screens:
+//
+//   TP403::TP403() : ActiviteTP(kit::labParams("TP403"), messagesTP403())
+//   {
+//       definirEcran(11, {.boutons = {"btFin"},
+//                         .initialiser = [this] { initialiserImg11(); },
+//                         .actualiser = [this] { actualiserImg11(); },
+//                         .champs = {{"aniQuest1.reponse1.valeur"}},
+//                         .notation = {.tp = 2, .items = {{"aniQuest1.smiley1", [this] {
+//                             return kit::egal(champ("aniQuest1.reponse1.valeur")->text(), kit::Decimal::of("5.81"));
+//                         }}}}});
+//   }
+//   void TP403::actualiserImg11() { ... if (etape == 4) noterEnDirect(); }
+//
+// Handlers a lab does differently are virtual (montrerQuestions, reset, poursuivre, ...);
+// its own commands for the bar ("corriger") are registered with commande().
+class ActiviteTP : public rt::Clip {
+public:
+    using Messages = std::vector<std::pair<std::string, std::string>>;
+
+    ActiviteTP(const LabParams& params, Messages messages);
+    ~ActiviteTP() override;
+
+    const LabParams& params() const { return params_; }
+
+    // Declares the screen shown on `frame`; its frame script runs the cycle.
+    void definirEcran(int frame, Ecran e);
+    // Lab-specific bar commands, by the name the wiring tables use.
+    void commande(const std::string& action, std::function<void()> fn);
+
+    // --- members (exposed by name to widgets and scenarios)
+    int etape = 0;
+    std::string ligne1, ligne2, ligne3, ligne4, ligne5;
+    int noBt = 0;
+    int nombreOccurences = 0;
+    int numeroDuTP = 0;
+    int nombreDeTP = 0;
+    std::array<unsigned, 11> notTP{};  // notTP[1] .. notTP[10]
+    std::array<unsigned, 11> maxTP{};
+    unsigned noteTot = 0, maxTot = 0;
+    unsigned notAffiche = 0, maxAffiche = 0;
+    bool ctrlValid = false;
+    std::array<bool, 11> ctrl{};  // ctrl[1] .. ctrl[10]: ctrl1 .. ctrl10
+    unsigned noClavier = 0;
+
+    // A message of the lab's table, "" when unknown.
+    const std::string& message(const std::string& nom) const;
+    // mess_R<tp>0 .. mess_R<tp>9 that exist, joined by line breaks.
+    std::string explications(int tp) const;
+
+    // --- index handlers
+    void afficherConsignes(rt::Event& e);
+    void afficherConsigne0();
+    virtual void allerMethode(rt::Event& e);
+    virtual void allerTP(rt::Event& e);
+
+    // --- roads out of a screen
+    virtual void poursuivre();
+    virtual void allerIndex();
+    virtual void allerBilan();
+    // A lab's own road: stop the screen, clean up, show `frame`.
+    void allerA(int frame, Route r = Route::Autre);
+    // Stops the shown screen's update and keypad copy, runs its clean-up, empties the lines.
+    void quitterEcran(Route r);
+
+    // --- bar commands
+    virtual void validerReponse();
+    virtual void actualiserNotation();
+    virtual void montrerQuestions();
+    virtual void reset();
+    void expliquer();
+    void expliquerRien();
+
+    // --- live marking: called by a TP screen's step machine at each tick of its question step
+    void noterEnDirect();
+
+    // --- answer fields and keypads
+    void ecrireClavier(unsigned numero);
+    void ecrireValeur();
+    void activerVirgule();
+    void bloquerClavierSysteme();
+    void preventSoftKeyboard(rt::Event& e);
+
+    // --- stacking: gererPlans puts the first name at nombreOccurences - 1, the next below...
+    void gererPlans(const std::vector<std::string>& ordre);
+    void mettreDessus(const std::string& nom);  // to nombreOccurences - 1 (a dragged object)
+    void retirerPlans();                        // removes every object raised on the screens
+    void retirer(const std::vector<std::string>& noms);
+    const std::set<std::string>& plans() const { return plans_; }
+
+    // --- lookups
+    rt::Ref<rt::DisplayObject> bouton(const std::string& nom) const;  // barreMenu.<nom>
+    rt::Ref<rt::TextField> champ(const std::string& chemin) const;
+    rt::Ref<Clavier> clavier(const std::string& instance = "") const;  // "": the lab's first keypad
+    const Ecran* ecranCourant() const;
+    int frameCourante() const { return ecranFrame_; }
+
+protected:
+    virtual void initialiserConstantes() {}  // the index's lab-wide values
+    virtual void initialiserIndex() {}       // after the index is built
+    virtual void initialiserBilan() {}       // after the final note is written
+    // The note of the sheet from a marking: sums points of right items, then the lab's rule.
+    unsigned noteDe(const Notation& n, const std::vector<bool>& justes) const;
+
+private:
+    void exposer();
+    void entrerIndex();
+    void entrerEcran(int frame);
+    void preparerEcran(const Ecran& e);
+    void brancherChamps(const Ecran& e);
+    void actualiserEcran();
+    void ecrireAffichage(const Ecran& e);
+    void entrerBilan();
+    void ecrireBilan();
+    void cabler(const std::vector<Commande>& cablage);
+    std::vector<bool> marquer(const Notation& n);  // sets every mark from its answer
+    std::vector<bool> marquesPrecedentes(const Notation& n) const;
+    void montrerMarques(const Notation& n, bool visible);
+    void ecrirePanneau(const Notation& n);
+    const Champ* champNumero(unsigned numero) const;
+
+    LabParams params_;
+    std::map<std::string, std::string> messages_;
+    Messages table_;
+    std::map<int, Ecran> ecrans_;
+    std::map<std::string, std::function<void()>> commandes_;
+    std::set<std::string> plans_;
+    std::vector<bool> precedent_;  // the marks of items without a mark clip, as last set
+    int ecranFrame_ = 0;           // the screen whose update runs; 0 for none
+};
+
+}  // namespace kit

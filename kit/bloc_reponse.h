@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/core/clip.h"
+
+namespace kit {
+
+// Answer blocks of the question sheets. `blocReponse2` (label `titre`, value field `valeur`,
+// unit list `cb`) and `blocReponse3` (`valeur`, `cb`) are artwork only. `blocReponse`
+// (TP507's `mesure`) holds `valeur` alone, whose typing it restricts to digits; what the
+// lab writes into it is not filtered.
+class BlocReponse : public rt::Clip {
+public:
+    BlocReponse();
+};
+
+}  // namespace kit

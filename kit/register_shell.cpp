@@ -1,0 +1,7 @@
+#include "kit.h"
+
+namespace kit {
+
+void registerShellClasses(rt::ClassRegistry&) {}
+
+}  // namespace kit

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/core/clip.h"
+
+namespace kit {
+
+// The score bar `score` (instance `barreScore`): `carre` draws a scale of n points on its
+// frame n and `rond` marks n points earned. It only holds both still; the lab sets them,
+// usually through afficherScore (ActiviteTP::actualiserNotation does).
+class Score : public rt::Clip {
+public:
+    static constexpr int kMaxPoints = 32;
+    Score();
+};
+
+// Bar shown while maxTot > 0 with `carre` on frame maxTot; `rond` shown on frame noteTot
+// while noteTot > 0, else hidden on frame 1. `montrer` false hides the bar whatever maxTot.
+void afficherScore(rt::DisplayObject* barre, unsigned noteTot, unsigned maxTot, bool montrer = true);
+
+}  // namespace kit

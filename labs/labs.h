@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/core/module.h"
+
+namespace lab_modules {
+
+// The twelve lab modules, by stem. A lab whose artwork is not there fails to load
+// like a missing module: the host stays empty.
+void registerModules(rt::ModuleRegistry& modules);
+
+// Each built lab binds the classes its artwork links to.
+void bindTC310(rt::ClassRegistry& classes);
+void bindTP403(rt::ClassRegistry& classes);
+
+}  // namespace lab_modules

@@ -1,0 +1,111 @@
+#include "avertissement_proff.h"
+
+#include "launcher.h"
+#include "platform/core/stage.h"
+#include "platform/core/text_field.h"
+#include "site.h"
+
+namespace launcher {
+
+namespace {
+constexpr int kPageMotPasse = 1;
+constexpr int kPageRefus = 2;
+constexpr int kPageFiches = 3;
+}  // namespace
+
+avertissementProff::avertissementProff()
+{
+    frameScript(kPageMotPasse, [this] { initialiserPage1(); });
+    frameScript(kPageFiches, [this] { initialiserPage3(); });
+}
+
+void avertissementProff::configurer(std::string motPasse, std::string hote)
+{
+    motPasse_ = std::move(motPasse);
+    hote_ = std::move(hote);
+}
+
+void avertissementProff::ouvrir()
+{
+    gotoAndStop(kPageMotPasse);
+    viderMotPasse();
+    setVisible(true);
+}
+
+void avertissementProff::cacher()
+{
+    viderMotPasse();
+    setVisible(false);
+}
+
+void avertissementProff::initialiserPage1()
+{
+    child<rt::TextField>("bt_Masquer.etiquette")->setText("Retour");
+    child<rt::TextField>("bt_Valider.etiquette")->setText("Valider");
+    stop();
+    child<rt::TextField>("motPasse")->setPassword(true);
+    child("bt_Masquer")->on(rt::Ev::Click, this, &avertissementProff::masquerAvis);
+    child("bt_Valider")->on(rt::Ev::Click, this, &avertissementProff::validerMotPass);
+    child("bt_ConnexionSite")->on(rt::Ev::Click, this, &avertissementProff::connecterAuSite);
+}
+
+void avertissementProff::initialiserPage3()
+{
+    child<rt::TextField>("bt_Masquer.etiquette")->setText("Retour");
+    stop();
+    child("bt_Masquer")->on(rt::Ev::Click, this, &avertissementProff::masquerAvis);
+    child("bt_FichPdfl")->on(rt::Ev::Click, this, &avertissementProff::lienSitePdf);
+    child("bt_FichDoc")->on(rt::Ev::Click, this, &avertissementProff::lienSiteDoc);
+    child("bt_FichPdfl")->setHandCursor(true);
+    child("bt_FichDoc")->setHandCursor(true);
+}
+
+void avertissementProff::validerMotPass()
+{
+    bool juste = passwordMatches(motPasse_, child<rt::TextField>("motPasse")->text());
+    viderMotPasse();
+    gotoAndStop(juste ? kPageFiches : kPageRefus);
+}
+
+void avertissementProff::masquerAvis()
+{
+    cacher();
+    if (currentFrame() != kPageFiches) gotoAndStop(kPageMotPasse);
+}
+
+void avertissementProff::connecterAuSite()
+{
+    ouvrirPage(kPageAccueil);
+    cacher();
+}
+
+void avertissementProff::lienSitePdf()
+{
+    ouvrirPage(kPageFichesPdf);
+    cacher();
+    gotoAndStop(kPageMotPasse);
+}
+
+void avertissementProff::lienSiteDoc()
+{
+    ouvrirPage(kPageFichesDoc);
+    cacher();
+    gotoAndStop(kPageMotPasse);
+}
+
+// Without a valid host nothing opens, as when the browser fails: the panel just hides.
+void avertissementProff::ouvrirPage(std::string_view page)
+{
+    auto lien = lienDuSite(hote_, page);
+    auto* stage = rt::Stage::current();
+    if (lien && stage && stage->services().system) stage->services().system->openUrl(*lien);
+}
+
+void avertissementProff::viderMotPasse()
+{
+    auto champ = child<rt::TextField>("motPasse");
+    champ->setText("");
+    if (auto* stage = rt::Stage::current(); stage && champ && stage->focus() == champ.get()) stage->setFocus(nullptr);
+}
+
+}  // namespace launcher

@@ -1,0 +1,229 @@
+#include "clip.h"
+
+#include <algorithm>
+
+#include "combo_box.h"
+#include "library.h"
+#include "stage.h"
+#include "symbol.h"
+#include "text_field.h"
+
+namespace rt {
+
+int Clip::totalFrames() const { return symbol_ ? std::max(1, symbol_->frames) : 1; }
+
+std::string Clip::currentLabel() const
+{
+    if (!symbol_) return {};
+    for (const auto& [label, f] : symbol_->labels)
+        if (f == frame_) return label;
+    return {};
+}
+
+int Clip::frameOfLabel(std::string_view label) const
+{
+    if (!symbol_) return 0;
+    auto it = symbol_->labels.find(std::string(label));
+    return it == symbol_->labels.end() ? 0 : it->second;
+}
+
+void Clip::gotoAndStop(int frame)
+{
+    playing_ = false;
+    frame = std::clamp(frame, 1, totalFrames());
+    if (frame != frame_) enterFrame(frame);
+}
+
+void Clip::gotoAndStop(std::string_view label)
+{
+    if (int f = frameOfLabel(label)) gotoAndStop(f);
+    else playing_ = false;
+}
+
+void Clip::gotoAndPlay(int frame)
+{
+    frame = std::clamp(frame, 1, totalFrames());
+    playing_ = true;
+    if (frame != frame_) enterFrame(frame);
+}
+
+void Clip::gotoAndPlay(std::string_view label)
+{
+    if (int f = frameOfLabel(label)) gotoAndPlay(f);
+    else playing_ = true;
+}
+
+void Clip::play() { playing_ = true; }
+void Clip::stop() { playing_ = false; }
+
+void Clip::nextFrame()
+{
+    playing_ = false;
+    if (frame_ < totalFrames()) enterFrame(frame_ + 1);
+}
+
+void Clip::prevFrame()
+{
+    playing_ = false;
+    if (frame_ > 1) enterFrame(frame_ - 1);
+}
+
+void Clip::frameScript(int frame, std::function<void()> fn) { scripts_[frame].push_back(std::move(fn)); }
+
+void Clip::frameScript(const std::string& label, std::function<void()> fn)
+{
+    labelScripts_[label].push_back(std::move(fn));
+}
+
+void Clip::bind(const Symbol* symbol, std::shared_ptr<const Library> lib)
+{
+    symbol_ = symbol;
+    library_ = std::move(lib);
+}
+
+void Clip::start()
+{
+    if (frame_ != 0 || isSink()) return;
+    if (auto* s = Stage::current()) startedTick_ = s->tickCount();
+    playing_ = symbol_ && symbol_->autoplay;
+    enterFrame(1);
+}
+
+void Clip::advance()
+{
+    if (!playing_ || totalFrames() <= 1) return;
+    if (auto* s = Stage::current(); s && s->tickCount() <= startedTick_) return;  // born this tick
+    enterFrame(frame_ >= totalFrames() ? 1 : frame_ + 1);
+}
+
+void Clip::enterFrame(int frame)
+{
+    auto keep = weak_from_this().lock();
+    // What the frame creates or plays belongs to the clip's module, whoever moved the playhead.
+    ModuleScope scope(module());
+    frame_ = frame;
+    buildTimeline(frame);
+    if (frame_ == frame) runScripts(frame);
+    Stage::touch();
+}
+
+namespace {
+double lerpKey(const Placement& p, int frame, double base, std::optional<double> Keyframe::*field)
+{
+    int f0 = p.first, f1 = 0;
+    double v0 = base, v1 = base;
+    for (const auto& k : p.keys) {
+        if (!(k.*field)) continue;
+        if (k.frame <= frame && k.frame >= f0) {
+            f0 = k.frame;
+            v0 = *(k.*field);
+        } else if (k.frame > frame && (f1 == 0 || k.frame < f1)) {
+            f1 = k.frame;
+            v1 = *(k.*field);
+        }
+    }
+    if (f1 == 0 || f1 == f0) return v0;
+    return v0 + (v1 - v0) * double(frame - f0) / double(f1 - f0);
+}
+}  // namespace
+
+void Clip::applyTween(DisplayObject& o, const Placement& p, int frame) const
+{
+    if (p.keys.empty() || o.transformByCode()) return;
+    const auto& t = p.transform;
+    o.setTimelineTransform(lerpKey(p, frame, t.x, &Keyframe::x), lerpKey(p, frame, t.y, &Keyframe::y),
+                           lerpKey(p, frame, t.scaleX, &Keyframe::scaleX),
+                           lerpKey(p, frame, t.scaleY, &Keyframe::scaleY),
+                           lerpKey(p, frame, t.rotation, &Keyframe::rotation),
+                           lerpKey(p, frame, t.alpha, &Keyframe::alpha));
+}
+
+void Clip::buildTimeline(int frame)
+{
+    if (!symbol_ || !library_) return;
+    const auto& placements = symbol_->placements;
+    auto inSpan = [&](int i) {
+        const auto& p = placements[std::size_t(i)];
+        return frame >= p.first && frame <= p.last;
+    };
+
+    auto kids = children();
+    for (auto& c : kids)
+        if (c->placement() >= 0 && !c->codeOwned() && c->placement() < int(placements.size()) && !inSpan(c->placement()))
+            removeChild(c.get());
+
+    std::vector<std::shared_ptr<DisplayObject>> created;
+    for (int i = 0; i < int(placements.size()); ++i) {
+        if (!inSpan(i)) continue;
+        const Placement& p = placements[std::size_t(i)];
+        if (p.kind == Placement::Kind::Sound) {
+            if (frame == p.first)
+                if (auto* s = Stage::current()) s->playSound(p.sound, p.loops);
+            continue;
+        }
+        DisplayObject* existing = nullptr;
+        for (auto& c : children())
+            if (c->placement() == i) {
+                existing = c.get();
+                break;
+            }
+        if (existing) {
+            applyTween(*existing, p, frame);
+            continue;
+        }
+        if (!p.name.empty()) {
+            bool ownedByCode = false;
+            for (auto& c : children())
+                if (c->codeOwned() && c->name() == p.name) ownedByCode = true;
+            if (ownedByCode) continue;
+        }
+        auto obj = library_->instantiate(p);
+        if (!obj) continue;
+        obj->setPlacement(i);
+        applyTween(*obj, p, frame);
+        int index = -1;
+        const auto& now = children();
+        for (int k = 0; k < int(now.size()); ++k)
+            if (now[std::size_t(k)]->placement() >= 0 && now[std::size_t(k)]->placement() < i) index = k + 1;
+        if (index < 0) {
+            index = int(now.size());
+            for (int k = 0; k < int(now.size()); ++k)
+                if (now[std::size_t(k)]->placement() > i) {
+                    index = k;
+                    break;
+                }
+        }
+        insertTimelineChild(obj, index);
+        created.push_back(obj);
+    }
+
+    for (auto& obj : created) {
+        if (auto* sb = dynamic_cast<ScrollBar*>(obj.get()))
+            sb->setTarget(child<TextField>(placements[std::size_t(obj->placement())].scrollTarget).lock());
+        if (auto* c = dynamic_cast<Clip*>(obj.get()); c && c->parent() == this) c->start();
+    }
+}
+
+void Clip::runScripts(int frame)
+{
+    if (auto it = scripts_.find(frame); it != scripts_.end()) {
+        auto fns = it->second;
+        for (auto& fn : fns) {
+            if (frame_ != frame) return;
+            fn();
+        }
+    }
+    if (!symbol_) return;
+    for (const auto& [label, f] : symbol_->labels) {
+        if (f != frame) continue;
+        auto it = labelScripts_.find(label);
+        if (it == labelScripts_.end()) continue;
+        auto fns = it->second;
+        for (auto& fn : fns) {
+            if (frame_ != frame) return;
+            fn();
+        }
+    }
+}
+
+}  // namespace rt

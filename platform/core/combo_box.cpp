@@ -1,0 +1,161 @@
+#include "combo_box.h"
+
+#include <algorithm>
+
+#include "stage.h"
+#include "text_field.h"
+
+namespace rt {
+
+ComboBox::ComboBox() { setHandCursor(true); }
+
+void ComboBox::removeAll()
+{
+    items_.clear();
+    selected_ = -1;
+    firstRow_ = 0;
+    Stage::touch();
+}
+
+void ComboBox::addItem(std::string label)
+{
+    items_.push_back(std::move(label));
+    if (selected_ < 0 && prompt_.empty()) selected_ = 0;
+    Stage::touch();
+}
+
+const std::string& ComboBox::itemAt(int i) const
+{
+    static const std::string none;
+    return i >= 0 && i < int(items_.size()) ? items_[std::size_t(i)] : none;
+}
+
+void ComboBox::setSelectedIndex(int i)
+{
+    selected_ = i >= 0 && i < int(items_.size()) ? i : -1;
+    Stage::touch();
+}
+
+std::string ComboBox::selectedLabel() const { return itemAt(selected_); }
+
+void ComboBox::setPrompt(std::string p)
+{
+    prompt_ = std::move(p);
+    Stage::touch();
+}
+
+void ComboBox::setBoxWidth(double w)
+{
+    width_ = std::max(10.0, w);
+    Stage::touch();
+}
+
+void ComboBox::open()
+{
+    if (open_ || items_.empty()) return;
+    open_ = true;
+    firstRow_ = std::clamp(selected_, 0, std::max(0, int(items_.size()) - rowCount_));
+    if (auto* s = Stage::current()) s->setOpenList(this);
+    Stage::touch();
+    Event e{Ev::Open, this, this};
+    dispatch(e);
+}
+
+void ComboBox::close()
+{
+    if (!open_) return;
+    open_ = false;
+    if (auto* s = Stage::current(); s && s->openList() == this) s->setOpenList(nullptr);
+    Stage::touch();
+    Event e{Ev::Close, this, this};
+    dispatch(e);
+}
+
+void ComboBox::choose(int index)
+{
+    if (index < 0 || index >= int(items_.size())) return;
+    auto keep = weak_from_this().lock();
+    bool changed = index != selected_;
+    selected_ = index;
+    close();
+    if (changed) {
+        Event e{Ev::Change, this, this};
+        dispatch(e);
+    }
+}
+
+void ComboBox::scrollRows(int delta)
+{
+    firstRow_ = std::clamp(firstRow_ + delta, 0, std::max(0, int(items_.size()) - rowCount_));
+    Stage::touch();
+}
+
+Rect ComboBox::listRect() const
+{
+    int rows = std::min(rowCount_, int(items_.size()));
+    double h = rows * kRowHeight;
+    Rect below{0, kRowHeight, width_, h};
+    Point bottom = localToStage({0, kRowHeight + h});
+    if (bottom.y > Stage::kHeight && localToStage({0, -h}).y >= 0) return {0, -h, width_, h};
+    return below;
+}
+
+int ComboBox::rowAt(Point local) const
+{
+    if (!open_) return -1;
+    Rect r = listRect();
+    if (!r.contains(local)) return -1;
+    int row = firstRow_ + int((local.y - r.y) / kRowHeight);
+    return row >= 0 && row < int(items_.size()) ? row : -1;
+}
+
+std::optional<Rect> ComboBox::ownBounds() const { return Rect{0, 0, width_, kRowHeight}; }
+
+bool ComboBox::ownHit(Point local, bool) const
+{
+    return Rect{0, 0, width_, kRowHeight}.contains(local) || (open_ && listRect().contains(local));
+}
+
+// ---- scroll bar -------------------------------------------------------------
+
+void ScrollBar::setTarget(const std::shared_ptr<TextField>& t)
+{
+    target_ = t;
+    Stage::touch();
+}
+
+void ScrollBar::setBarHeight(double h)
+{
+    height_ = std::max(3 * kWidth, h);
+    Stage::touch();
+}
+
+Rect ScrollBar::thumbRect() const
+{
+    auto t = target_.lock();
+    double track = height_ - 2 * kWidth;
+    int max = t ? t->maxScrollV() : 1;
+    double thumb = std::max(kWidth, track / max);
+    double pos = max > 1 ? (t->scrollV() - 1) * (track - thumb) / (max - 1) : 0;
+    return {0, kWidth + pos, kWidth, thumb};
+}
+
+void ScrollBar::pressAt(Point local)
+{
+    auto t = target_.lock();
+    if (!t) return;
+    if (local.y < kWidth) t->setScrollV(t->scrollV() - 1);
+    else if (local.y > height_ - kWidth) t->setScrollV(t->scrollV() + 1);
+    else {
+        Rect thumb = thumbRect();
+        int page = 3;
+        if (local.y < thumb.y) t->setScrollV(t->scrollV() - page);
+        else if (local.y > thumb.bottom()) t->setScrollV(t->scrollV() + page);
+    }
+}
+
+std::optional<Rect> ScrollBar::ownBounds() const { return Rect{0, 0, kWidth, height_}; }
+
+bool ScrollBar::ownHit(Point local, bool) const { return Rect{0, 0, kWidth, height_}.contains(local); }
+
+}  // namespace rt

@@ -1,0 +1,296 @@
+#include "display_object.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "drawing.h"
+#include "stage.h"
+
+namespace rt {
+
+DisplayObject::DisplayObject() : module_(Stage::activeModuleId()) {}
+
+DisplayObject::~DisplayObject()
+{
+    for (auto& c : children_) c->parent_ = nullptr;
+}
+
+Stage* DisplayObject::stage() const
+{
+    const DisplayObject* o = this;
+    while (o->parent_) o = o->parent_;
+    return const_cast<Stage*>(dynamic_cast<const Stage*>(o));
+}
+
+void DisplayObject::codeTransform()
+{
+    transformByCode_ = true;
+    Stage::touch();
+}
+
+void DisplayObject::setX(double v) { x_ = v; codeTransform(); }
+void DisplayObject::setY(double v) { y_ = v; codeTransform(); }
+void DisplayObject::setPosition(double x, double y) { x_ = x; y_ = y; codeTransform(); }
+void DisplayObject::setScaleX(double v) { sx_ = v; codeTransform(); }
+void DisplayObject::setScaleY(double v) { sy_ = v; codeTransform(); }
+void DisplayObject::setScale(double v) { sx_ = sy_ = v; codeTransform(); }
+void DisplayObject::setRotation(double deg)
+{
+    deg = std::fmod(deg, 360.0);
+    if (deg > 180) deg -= 360;
+    if (deg <= -180) deg += 360;
+    rot_ = deg;
+    codeTransform();
+}
+
+void DisplayObject::setTimelineTransform(double x, double y, double sx, double sy, double rot, double alpha)
+{
+    x_ = x; y_ = y; sx_ = sx; sy_ = sy; rot_ = rot;
+    alpha256_ = std::clamp(int(alpha * 256), 0, 256);
+    Stage::touch();
+}
+
+double DisplayObject::width() const
+{
+    auto b = bounds(parent_);
+    return b ? b->w : 0;
+}
+
+double DisplayObject::height() const
+{
+    auto b = bounds(parent_);
+    return b ? b->h : 0;
+}
+
+void DisplayObject::setWidth(double w)
+{
+    auto b = bounds(this);
+    if (!b || b->w <= 0) return;
+    setScaleX(w / b->w);
+}
+
+void DisplayObject::setHeight(double h)
+{
+    auto b = bounds(this);
+    if (!b || b->h <= 0) return;
+    setScaleY(h / b->h);
+}
+
+void DisplayObject::setVisible(bool v)
+{
+    if (visible_ == v) return;
+    visible_ = v;
+    Stage::touch();
+}
+
+void DisplayObject::setAlpha(double a)
+{
+    if (std::isnan(a)) return;
+    alpha256_ = int(std::clamp(a, 0.0, 1.0) * 256);  // cut toward zero
+    Stage::touch();
+}
+
+void DisplayObject::setTint(std::optional<Rgb> c)
+{
+    tint_ = c;
+    Stage::touch();
+}
+
+void DisplayObject::setMouseEnabled(bool v) { mouseEnabled_ = v; }
+void DisplayObject::setMouseChildren(bool v) { mouseChildren_ = v; }
+
+Ref<DisplayObject> DisplayObject::childAt(int i) const
+{
+    if (i < 0 || i >= int(children_.size())) return {};
+    return children_[std::size_t(i)];
+}
+
+Ref<DisplayObject> DisplayObject::child(std::string_view path) const
+{
+    const DisplayObject* o = this;
+    std::shared_ptr<DisplayObject> found;
+    while (!path.empty()) {
+        auto dot = path.find('.');
+        std::string_view part = path.substr(0, dot);
+        path = dot == std::string_view::npos ? std::string_view{} : path.substr(dot + 1);
+        found = nullptr;
+        for (const auto& c : o->children_)
+            if (c->name_ == part) {
+                found = c;
+                break;
+            }
+        if (!found) return {};
+        o = found.get();
+    }
+    return found;
+}
+
+void DisplayObject::insertChild(const std::shared_ptr<DisplayObject>& c, int index, bool byCode)
+{
+    if (!c || c.get() == this || c->isSink() || sink_) return;
+    for (auto* p = parent_; p; p = p->parent_)
+        if (p == c.get()) return;  // would make a cycle
+    auto keep = c;
+    if (c->parent_) {
+        auto& sib = c->parent_->children_;
+        auto it = std::find(sib.begin(), sib.end(), c);
+        if (it != sib.end()) sib.erase(it);
+        c->parent_ = nullptr;
+    }
+    index = std::clamp(index, 0, int(children_.size()));
+    children_.insert(children_.begin() + index, c);
+    c->parent_ = this;
+    if (byCode) c->codeOwned_ = true;
+    c->notifyStage();
+    Stage::touch();
+}
+
+void DisplayObject::addChild(const std::shared_ptr<DisplayObject>& c) { insertChild(c, int(children_.size()), true); }
+
+void DisplayObject::addChildAt(const std::shared_ptr<DisplayObject>& c, int index) { insertChild(c, index, true); }
+
+void DisplayObject::removeChild(DisplayObject* c)
+{
+    auto it = std::find_if(children_.begin(), children_.end(), [&](const auto& p) { return p.get() == c; });
+    if (it == children_.end()) return;
+    auto keep = *it;  // lives until the bookkeeping is done
+    children_.erase(it);
+    keep->parent_ = nullptr;
+    keep->notifyStage();
+    Stage::touch();
+}
+
+void DisplayObject::removeFromParent()
+{
+    if (parent_) parent_->removeChild(this);
+}
+
+int DisplayObject::childIndex(const DisplayObject* c) const
+{
+    for (std::size_t i = 0; i < children_.size(); ++i)
+        if (children_[i].get() == c) return int(i);
+    return -1;
+}
+
+void DisplayObject::setChildIndex(DisplayObject* c, int index)
+{
+    int from = childIndex(c);
+    if (from < 0) return;
+    index = std::clamp(index, 0, int(children_.size()) - 1);
+    auto keep = children_[std::size_t(from)];
+    children_.erase(children_.begin() + from);
+    children_.insert(children_.begin() + index, keep);
+    keep->codeOwned_ = true;
+    Stage::touch();
+}
+
+void DisplayObject::notifyStage()
+{
+    stageChanged();
+    for (auto& c : children_) c->notifyStage();
+}
+
+Matrix DisplayObject::localMatrix() const { return Matrix::fromTransform(x_, y_, sx_, sy_, rot_); }
+
+Matrix DisplayObject::stageMatrix() const
+{
+    Matrix m = localMatrix();
+    for (auto* p = parent_; p; p = p->parent_) m = p->localMatrix() * m;
+    return m;
+}
+
+std::optional<Rect> DisplayObject::ownBounds() const
+{
+    if (graphics_) return graphics_->bounds();
+    return std::nullopt;
+}
+
+bool DisplayObject::ownHit(Point local, bool) const
+{
+    if (!graphics_) return false;
+    auto b = graphics_->bounds();
+    return b && b->contains(local);
+}
+
+std::optional<Rect> DisplayObject::bounds(const DisplayObject* space) const
+{
+    // Everything is mapped through the stage, then into `space`.
+    Matrix toSpace = space ? space->stageMatrix().inverted() * stageMatrix() : stageMatrix();
+    std::optional<Rect> r;
+    auto add = [&](const Rect& q) { r = r ? r->united(q) : q; };
+    if (auto own = ownBounds()) add(toSpace.mapRect(*own));
+    for (const auto& c : children_) {
+        if (!c->visible_) continue;
+        if (auto cb = c->bounds(space)) add(*cb);
+    }
+    return r;
+}
+
+bool DisplayObject::hitTestObject(const DisplayObject& other) const
+{
+    auto a = bounds(nullptr), b = other.bounds(nullptr);
+    return a && b && a->intersects(*b);
+}
+
+bool DisplayObject::hitTestPoint(double sx, double sy, bool shapeFlag) const
+{
+    if (!shapeFlag) {
+        auto b = bounds(nullptr);
+        return b && b->contains({sx, sy});
+    }
+    Point local = stageToLocal({sx, sy});
+    if (ownHit(local, true)) return true;
+    for (const auto& c : children_)
+        if (c->visible_ && c->hitTestPoint(sx, sy, true)) return true;
+    return false;
+}
+
+void DisplayObject::startDrag(bool lockCentre, std::optional<Rect> b)
+{
+    if (auto* s = Stage::current(); s && !sink_) s->beginDrag(this, lockCentre, b);
+}
+
+void DisplayObject::stopDrag()
+{
+    if (auto* s = Stage::current()) s->endDrag(this);
+}
+
+bool DisplayObject::isDragged() const
+{
+    auto* s = Stage::current();
+    return s && s->dragged() == this;
+}
+
+Graphics& DisplayObject::graphics()
+{
+    if (!graphics_) graphics_ = std::make_unique<Graphics>();
+    return *graphics_;
+}
+
+void DisplayObject::attached(Ev type)
+{
+    if (sink_) return;
+    if (auto* s = Stage::current()) {
+        if (type == Ev::Tick) s->registerTicker(this);
+        if (Stage::activeModuleId() != 0) s->trackAttachment(Stage::activeModuleId(), this, weak_from_this());
+    }
+}
+
+std::optional<Rect> Shape::ownBounds() const
+{
+    std::optional<Rect> r = DisplayObject::ownBounds();
+    if (drawing_ && !drawing_->primitives.empty()) {
+        Rect d = drawing_->bounds();
+        r = r ? r->united(d) : d;
+    }
+    return r;
+}
+
+bool Shape::ownHit(Point local, bool shape) const
+{
+    if (!drawing_) return DisplayObject::ownHit(local, shape);
+    if (!shape) return drawing_->bounds().contains(local) || DisplayObject::ownHit(local, shape);
+    return drawing_->hit(local) || DisplayObject::ownHit(local, shape);
+}
+
+}  // namespace rt

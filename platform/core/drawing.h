@@ -1,0 +1,48 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "color.h"
+#include "geometry.h"
+
+namespace rt {
+
+// Path in absolute segments, the common form of every outline.
+struct PathSegment {
+    enum class Op { Move, Line, Quad, Cubic, Close } op = Op::Move;
+    Point p[3];  // end point last; control points first
+};
+using Path = std::vector<PathSegment>;
+
+// SVG path data ("M 0 0 L 10 0 Q 5 5 0 0 Z", relative forms, H, V, S, T, A) to segments.
+// Returns nothing on malformed data.
+std::optional<Path> parsePathData(std::string_view d);
+
+struct Primitive {
+    enum class Kind { Rect, RoundRect, Ellipse, Line, Polyline, Polygon, Path, Svg } kind = Kind::Rect;
+    Rect box;                  // rect, rounded rect, ellipse (bounding box), svg placement
+    double radius = 0;         // rounded rect
+    std::vector<Point> points; // line, polyline, polygon
+    Path path;                 // every kind but Svg, in local coordinates
+    std::optional<Rgba> fill;
+    std::optional<Rgba> stroke;
+    double lineWidth = 1;
+    std::string svgFile;       // absolute path of the drawing file
+};
+
+// A drawing from the artwork: immutable, shared by every instance.
+struct Drawing {
+    std::vector<Primitive> primitives;
+    Rect bounds() const;
+    bool hit(Point local) const;
+};
+
+// Builds the outline of a primitive from its parameters.
+Path outlineOf(const Primitive& p);
+Rect pathBounds(const Path& path);
+bool pathContains(const Path& path, Point p);
+
+}  // namespace rt

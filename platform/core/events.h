@@ -1,0 +1,120 @@
+#pragma once
+
+#include <cstdint>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "geometry.h"
+
+namespace rt {
+
+class DisplayObject;
+
+enum class Ev {
+    Press,
+    Release,
+    Click,
+    Enter,
+    Leave,
+    Move,
+    Tick,
+    FocusIn,
+    FocusOut,
+    Change,
+    Open,
+    Close,
+    KeyDown,
+    SoftKeyboard,  // a field is about to open the system's on-screen keyboard
+    TimerTick,
+    TimerComplete,
+};
+
+struct Event {
+    explicit Event(Ev t = Ev::Tick, DisplayObject* tg = nullptr, DisplayObject* current = nullptr, Point pos = {},
+                   std::string k = {})
+        : type(t), target(tg), currentTarget(current ? current : tg), stagePos(pos), key(std::move(k))
+    {
+    }
+    Ev type = Ev::Tick;
+    DisplayObject* target = nullptr;         // deepest object the event is about
+    DisplayObject* currentTarget = nullptr;  // the object the handler was attached to
+    Point stagePos;
+    std::string key;  // KeyDown: "Backspace", "Enter", ...
+    bool defaultPrevented = false;
+    void preventDefault() { defaultPrevented = true; }
+};
+
+using HandlerFn = std::function<void(Event&)>;
+
+// Identity of a handler, so that attaching twice merges and detaching finds it.
+struct HandlerKey {
+    const void* owner = nullptr;
+    std::string id;
+    bool operator==(const HandlerKey&) const = default;
+
+    template <class C, class M>
+    static HandlerKey ofMember(const C* self, M method)
+    {
+        std::string bytes(sizeof(M), '\0');
+        std::memcpy(bytes.data(), &method, sizeof(M));
+        return {self, bytes};
+    }
+};
+
+struct Attachment {
+    Ev type;
+    HandlerKey key;
+    HandlerFn fn;
+    int module = 0;  // the module that attached it; 0 for the launcher and the runtime
+    std::uint64_t seq = 0;  // global attach order
+};
+
+// Anything that carries handlers: display objects, the stage, timers.
+class EventTarget {
+public:
+    virtual ~EventTarget() = default;
+
+    // Attaching a handler already attached to the same event changes nothing.
+    void on(Ev type, HandlerKey key, HandlerFn fn);
+    void off(Ev type, const HandlerKey& key);
+    bool has(Ev type, const HandlerKey& key) const;
+    bool hasAny(Ev type) const;
+
+    template <class C>
+    void on(Ev type, C* self, void (C::*m)(Event&))
+    {
+        on(type, HandlerKey::ofMember(self, m), [self, m](Event& e) { (self->*m)(e); });
+    }
+    template <class C>
+    void on(Ev type, C* self, void (C::*m)())
+    {
+        on(type, HandlerKey::ofMember(self, m), [self, m](Event&) { (self->*m)(); });
+    }
+    template <class C>
+    void off(Ev type, C* self, void (C::*m)(Event&)) { off(type, HandlerKey::ofMember(self, m)); }
+    template <class C>
+    void off(Ev type, C* self, void (C::*m)()) { off(type, HandlerKey::ofMember(self, m)); }
+    template <class C>
+    bool has(Ev type, const C* self, void (C::*m)(Event&)) const { return has(type, HandlerKey::ofMember(self, m)); }
+    template <class C>
+    bool has(Ev type, const C* self, void (C::*m)()) const { return has(type, HandlerKey::ofMember(self, m)); }
+
+    // Runs the handlers of `type` in attach order; handlers attached meanwhile wait for the next event.
+    void dispatch(Event& e);
+
+    void removeModuleHandlers(int module);
+    // The attach order reached so far: a tick runs only what was attached before it began.
+    static std::uint64_t lastSeq();
+    void removeAllHandlers() { attachments_.clear(); }
+    const std::vector<Attachment>& attachments() const { return attachments_; }
+
+protected:
+    virtual void attached(Ev) {}
+
+private:
+    std::vector<Attachment> attachments_;
+};
+
+}  // namespace rt

@@ -1,0 +1,151 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "display_object.h"
+#include "services.h"
+
+namespace rt {
+
+class TextField;
+class ComboBox;
+class Timer;
+
+enum class Key { Backspace, Delete, Enter, Tab, Escape, Left, Right, Home, End };
+
+// Runs code on behalf of a module, so that what it attaches or starts is known to be its own.
+class ModuleScope {
+public:
+    explicit ModuleScope(int module);
+    ~ModuleScope();
+    ModuleScope(const ModuleScope&) = delete;
+    ModuleScope& operator=(const ModuleScope&) = delete;
+
+private:
+    int previous_;
+};
+
+// The root of the display tree and the runtime around it: the virtual clock, the
+// frame tick, pointer and keyboard delivery, focus, the drag, timers and sounds.
+// One stage is current at a time.
+class Stage : public DisplayObject {
+public:
+    static constexpr double kWidth = 800;
+    static constexpr double kHeight = 600;
+    static constexpr int kTickRate = 30;
+
+    explicit Stage(Services services);
+    ~Stage() override;
+
+    static Stage* current();
+    static int activeModuleId();
+    static void touch();  // something visible changed
+
+    Services& services() { return services_; }
+
+    // Clock and ticks.
+    std::int64_t nowUs() const { return nowUs_; }
+    std::uint64_t tickCount() const { return ticks_; }
+    static std::int64_t tickTimeUs(std::uint64_t n) { return std::int64_t(n * 1000000ull / kTickRate); }
+    void tick();                    // one frame tick, the clock moves to its time
+    void advanceMs(double ms);      // runs the ticks that fall in it
+
+    // Pointer, in stage coordinates.
+    void pointerMove(Point p);
+    void pointerDown(Point p);
+    void pointerUp(Point p);
+    Point pointer() const { return pointer_; }
+    DisplayObject* objectUnderPointer() const;
+    bool wantsHandCursor() const;
+    void setPointerHidden(bool hidden);
+    bool pointerHidden() const { return pointerHidden_; }
+
+    // Keyboard, into the focused field.
+    void typeText(std::string_view utf8);
+    void keyPress(Key k);
+
+    TextField* focus() const;
+    void setFocus(TextField* f);  // the field that has it already gets no second focus-in
+    // Whether the focused field may open the system's on-screen keyboard.
+    bool softKeyboardWanted() const { return softKeyboard_; }
+
+    // Hit testing: the object that takes an event at p.
+    DisplayObject* hitTarget(Point p) const;
+
+    // Drag, driven by DisplayObject::startDrag.
+    void beginDrag(DisplayObject* o, bool lockCentre, std::optional<Rect> bounds);
+    void endDrag(DisplayObject* o);
+    DisplayObject* dragged() const;
+
+    // Drop-down lists open one at a time.
+    void setOpenList(ComboBox* c);
+    ComboBox* openList() const;
+
+    // Bookkeeping for what a module started.
+    void registerTicker(DisplayObject* o);
+    void registerTimer(const std::shared_ptr<Timer>& t);
+    void trackAttachment(int module, EventTarget* t, std::weak_ptr<void> life);
+    int playSound(const std::string& file, int loops);
+    void stopSound(int id);
+    int newModuleId() { return ++lastModule_; }
+    void unloadModule(int module);
+
+    // After a handler, a tick or a timer: leave/enter for what moved under the pointer,
+    // and the end of a drag whose object went away.
+    void settle();
+
+    std::uint64_t revision() const { return revision_; }
+
+private:
+    struct Ticker {
+        std::weak_ptr<DisplayObject> obj;
+        bool isStage = false;
+    };
+    struct SoundRec {
+        int id;
+        int module;
+    };
+
+    void dispatchBubbling(Ev type, DisplayObject* target);
+    void runTickHandlers();
+    void advancePlayheads(DisplayObject* o);
+    void serviceTimers();
+    bool updateHover();
+    void builtinRelease(DisplayObject* target);
+    void moveFocusToNextField();
+    void updateDragPosition();
+
+    Services services_;
+    std::int64_t nowUs_ = 0;
+    std::uint64_t ticks_ = 0;
+    Point pointer_{-1, -1};
+    bool pointerInside_ = false;
+    std::vector<std::weak_ptr<DisplayObject>> hover_;  // outermost first
+    std::weak_ptr<DisplayObject> pressTarget_;
+    bool pressOnStage_ = false;
+    std::weak_ptr<DisplayObject> focus_;
+    std::weak_ptr<DisplayObject> openList_;
+    struct Drag {
+        std::weak_ptr<DisplayObject> obj;
+        Point offset;  // object position minus pointer, in parent coordinates
+        std::optional<Rect> bounds;
+    } drag_;
+    std::vector<Ticker> tickers_;
+    std::vector<std::weak_ptr<Timer>> timers_;
+    std::map<std::pair<int, EventTarget*>, std::weak_ptr<void>> tracked_;
+    std::vector<SoundRec> sounds_;
+    bool softKeyboard_ = false;
+    bool pointerHidden_ = false;
+    int pointerHiddenBy_ = 0;
+    int lastModule_ = 0;
+    std::uint64_t revision_ = 1;
+    Stage* previous_ = nullptr;
+
+    friend class DisplayObject;
+};
+
+}  // namespace rt

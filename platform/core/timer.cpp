@@ -1,0 +1,60 @@
+#include "timer.h"
+
+#include <cmath>
+
+#include "stage.h"
+
+namespace rt {
+
+std::shared_ptr<Timer> Timer::create(double delayMs, int repeatCount)
+{
+    return std::make_shared<Timer>(delayMs, repeatCount);
+}
+
+Timer::Timer(double delayMs, int repeatCount)
+    : delayMs_(delayMs), repeat_(repeatCount), module_(Stage::activeModuleId())
+{
+}
+
+void Timer::start()
+{
+    if (running_) return;
+    auto* s = Stage::current();
+    if (!s) return;
+    running_ = true;
+    dueUs_ = s->nowUs() + std::int64_t(std::llround(std::max(delayMs_, 1.0) * 1000));
+    s->registerTimer(shared_from_this());
+}
+
+void Timer::stop() { running_ = false; }
+
+void Timer::reset()
+{
+    running_ = false;
+    count_ = 0;
+}
+
+void Timer::service(std::int64_t nowUs)
+{
+    if (!running_ || nowUs < dueUs_) return;
+    auto keep = shared_from_this();
+    ++count_;
+    // At most one tick per frame: a late timer does not catch up in a burst.
+    dueUs_ += std::int64_t(std::llround(std::max(delayMs_, 1.0) * 1000));
+    if (dueUs_ <= nowUs) dueUs_ = nowUs + 1;
+    Event tick{Ev::TimerTick};
+    dispatch(tick);
+    if (repeat_ > 0 && count_ >= repeat_ && running_) {
+        running_ = false;
+        Event done{Ev::TimerComplete};
+        dispatch(done);
+    }
+}
+
+void Timer::attached(Ev)
+{
+    if (auto* s = Stage::current(); s && Stage::activeModuleId() != 0)
+        s->trackAttachment(Stage::activeModuleId(), this, weak_from_this());
+}
+
+}  // namespace rt

@@ -1,0 +1,52 @@
+#include "fonts.h"
+
+#include <QFile>
+#include <QFontDatabase>
+#include <cmath>
+
+namespace rtqt {
+
+namespace {
+const char* const kFontDir = "/usr/share/fonts/truetype/dejavu/";
+
+bool addFace(const char* file, bool required, std::string* error)
+{
+    QString path = QString(kFontDir) + file;
+    if (!QFile::exists(path)) {
+        if (required && error)
+            *error = "font file " + path.toStdString() + " is missing (install the package fonts-dejavu-core)";
+        return !required;
+    }
+    if (QFontDatabase::addApplicationFont(path) < 0) {
+        if (required && error) *error = "font file " + path.toStdString() + " cannot be read as a font";
+        return !required;
+    }
+    return true;
+}
+}  // namespace
+
+bool loadBundledFont(std::string* error)
+{
+    static bool loaded = false;
+    if (loaded) return true;
+    if (!addFace("DejaVuSans.ttf", true, error) || !addFace("DejaVuSans-Bold.ttf", true, error)) return false;
+    addFace("DejaVuSans-Oblique.ttf", false, error);
+    addFace("DejaVuSans-BoldOblique.ttf", false, error);
+    loaded = true;
+    return true;
+}
+
+QFont fontFor(const rt::TextStyle& style)
+{
+    QFont f(QString::fromStdString(style.font));
+    f.setFamilies({QString::fromStdString(style.font), QStringLiteral("DejaVu Sans")});
+    f.setPixelSize(std::max(1, int(std::lround(style.size))));
+    f.setBold(style.bold);
+    f.setItalic(style.italic);
+    // Unhinted advances keep the layout the same at every scale and on every device.
+    f.setHintingPreference(QFont::PreferNoHinting);
+    f.setKerning(true);
+    return f;
+}
+
+}  // namespace rtqt

@@ -1,0 +1,149 @@
+#include <QHash>
+#include <QPainterPath>
+#include <cmath>
+
+#include "paint_context.h"
+#include "platform/core/drawing.h"
+#include "platform/core/graphics.h"
+#include "svg_cache.h"
+
+namespace rtqt {
+
+namespace {
+constexpr qsizetype kMaxCachedPaths = 8000;
+
+bool samePoint(rt::Point a, rt::Point b) { return a.x == b.x && a.y == b.y; }
+
+bool samePath(const rt::Path& a, const rt::Path& b)
+{
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (a[i].op != b[i].op) return false;
+        for (int k = 0; k < 3; ++k)
+            if (!samePoint(a[i].p[k], b[i].p[k])) return false;
+    }
+    return true;
+}
+
+bool sameOutline(const rt::Primitive& a, const rt::Primitive& b)
+{
+    if (a.kind != b.kind || a.radius != b.radius || a.box.x != b.box.x || a.box.y != b.box.y ||
+        a.box.w != b.box.w || a.box.h != b.box.h || a.points.size() != b.points.size())
+        return false;
+    for (std::size_t i = 0; i < a.points.size(); ++i)
+        if (!samePoint(a.points[i], b.points[i])) return false;
+    return samePath(a.path, b.path);
+}
+
+QPainterPath toPainterPath(const rt::Path& path)
+{
+    QPainterPath out;
+    out.setFillRule(Qt::WindingFill);
+    auto q = [](rt::Point p) { return QPointF(p.x, p.y); };
+    for (const auto& s : path) {
+        switch (s.op) {
+        case rt::PathSegment::Op::Move: out.moveTo(q(s.p[0])); break;
+        case rt::PathSegment::Op::Line: out.lineTo(q(s.p[0])); break;
+        case rt::PathSegment::Op::Quad: out.quadTo(q(s.p[0]), q(s.p[1])); break;  // control, end
+        case rt::PathSegment::Op::Cubic: out.cubicTo(q(s.p[0]), q(s.p[1]), q(s.p[2])); break;
+        case rt::PathSegment::Op::Close: out.closeSubpath(); break;
+        }
+    }
+    return out;
+}
+
+// Drawings are shared and immutable, but one may die and another take its address:
+// the cached outline is checked against its source before use.
+const QPainterPath& cachedPath(const rt::Primitive& prim)
+{
+    struct Entry {
+        rt::Primitive source;
+        QPainterPath path;
+    };
+    static QHash<const rt::Primitive*, Entry> cache;
+    auto it = cache.find(&prim);
+    if (it != cache.end() && sameOutline(it->source, prim)) return it->path;
+    if (it == cache.end() && cache.size() >= kMaxCachedPaths) cache.clear();
+    Entry& e = cache[&prim];
+    e.source = prim;
+    // Outlines are built from the parameters when the artwork gave none.
+    e.path = toPainterPath(prim.path.empty() && prim.kind != rt::Primitive::Kind::Path ? rt::outlineOf(prim) : prim.path);
+    return e.path;
+}
+
+QPen penFor(const rt::Rgba& colour, double width)
+{
+    return QPen(QBrush(toQt(colour)), std::max(0.0, width), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+}
+
+void paintSvg(PaintContext& ctx, const rt::Primitive& prim, const QTransform& t)
+{
+    QRectF box = QRectF(prim.box.x, prim.box.y, prim.box.w, prim.box.h).normalized();
+    if (box.isEmpty()) return;
+    const double r = ctx.pixelRatio;
+    if (t.type() <= QTransform::TxScale && t.m11() > 0 && t.m22() > 0) {
+        // Axis-aligned: one image pixel per device pixel, placed on the pixel grid.
+        QRectF dev = t.mapRect(box);
+        QSize px(int(std::ceil(dev.width() * r - 0.01)), int(std::ceil(dev.height() * r - 0.01)));
+        QImage img = svgImage(prim.svgFile, px);
+        if (img.isNull()) return;
+        img.setDevicePixelRatio(r);
+        ctx.p.setTransform(QTransform());
+        ctx.p.drawImage(QPointF(std::round(dev.x() * r) / r, std::round(dev.y() * r) / r), img);
+        return;
+    }
+    double sx = std::hypot(t.m11(), t.m12()), sy = std::hypot(t.m21(), t.m22());
+    QImage img = svgImage(prim.svgFile, QSize(int(std::ceil(box.width() * sx * r)), int(std::ceil(box.height() * sy * r))));
+    if (img.isNull()) return;
+    ctx.p.setTransform(t);
+    ctx.p.drawImage(box, img);
+}
+}  // namespace
+
+void paintDrawing(PaintContext& ctx, const rt::Drawing& d, const QTransform& t)
+{
+    QPainter& p = ctx.p;
+    for (const auto& prim : d.primitives) {
+        if (prim.kind == rt::Primitive::Kind::Svg) {
+            paintSvg(ctx, prim, t);
+            continue;
+        }
+        if (!prim.fill && !prim.stroke) continue;
+        p.setTransform(t);
+        if (prim.kind == rt::Primitive::Kind::Rect) {
+            QRectF box = QRectF(prim.box.x, prim.box.y, prim.box.w, prim.box.h).normalized();
+            if (prim.fill) p.fillRect(box, toQt(*prim.fill));
+            if (prim.stroke) {
+                p.setPen(penFor(*prim.stroke, prim.lineWidth));
+                p.setBrush(Qt::NoBrush);
+                p.drawRect(box);
+            }
+            continue;
+        }
+        const QPainterPath& path = cachedPath(prim);
+        // A line has no inside.
+        if (prim.fill && prim.kind != rt::Primitive::Kind::Line) p.fillPath(path, toQt(*prim.fill));
+        if (prim.stroke) p.strokePath(path, penFor(*prim.stroke, prim.lineWidth));
+    }
+}
+
+void paintGraphics(PaintContext& ctx, const rt::Graphics& g, const QTransform& t)
+{
+    // Lines drawn by code keep their width whatever the object's scale: the outline
+    // is taken to stage coordinates and only the stage's own scale applies to the pen.
+    QTransform toStage = t * ctx.stageToPainter.inverted();
+    ctx.p.setTransform(ctx.stageToPainter);
+    for (const auto& s : g.strokes()) {
+        if (s.points.size() < 2) continue;
+        QPainterPath path;
+        path.moveTo(s.points[0].x, s.points[0].y);
+        for (std::size_t i = 1; i < s.points.size(); ++i) {
+            bool curved = i - 1 < s.curved.size() && s.curved[i - 1] && i - 1 < s.controls.size();
+            if (curved) path.quadTo(s.controls[i - 1].x, s.controls[i - 1].y, s.points[i].x, s.points[i].y);
+            else path.lineTo(s.points[i].x, s.points[i].y);
+        }
+        ctx.p.strokePath(toStage.map(path), penFor(s.colour, s.width));
+    }
+}
+
+}  // namespace rtqt

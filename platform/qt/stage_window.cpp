@@ -1,0 +1,219 @@
+#include "stage_window.h"
+
+#include <QGuiApplication>
+#include <QInputMethod>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointingDevice>
+#include <QTouchEvent>
+#include <QWheelEvent>
+
+#include "letterbox.h"
+#include "platform/core/combo_box.h"
+#include "platform/core/text_field.h"
+#include "stage_painter.h"
+
+namespace rtqt {
+
+namespace {
+constexpr std::int64_t kNsPerMs = 1'000'000;
+
+// Mouse events that the system made up from touch: the touch events already moved the pointer.
+bool fromTouch(const QMouseEvent* e)
+{
+    if (e->source() != Qt::MouseEventNotSynthesized) return true;
+    const QInputDevice* d = e->device();
+    return d && d->type() == QInputDevice::DeviceType::TouchScreen;
+}
+
+rt::Point stagePoint(QPointF p) { return {p.x(), p.y()}; }
+}  // namespace
+
+StageWindow::StageWindow(rt::Stage& stage, QtSystemServices& services, bool fullScreen)
+    : stage_(stage), services_(services)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_AcceptTouchEvents);
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    setWindowTitle(QStringLiteral("Paillasse"));
+    resize(int(rt::Stage::kWidth), int(rt::Stage::kHeight));
+    timer_.setTimerType(Qt::PreciseTimer);
+    timer_.setSingleShot(true);
+    connect(&timer_, &QTimer::timeout, this, [this] { onTimer(); });
+    services_.attachWindow(this, fullScreen);
+    refreshInputMethod();
+}
+
+QPointF StageWindow::toStage(QPointF widgetPos) const { return targetToStage(QRectF(rect()), widgetPos); }
+
+void StageWindow::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    paintStage(p, stage_, QRectF(rect()));
+    paintedRevision_ = stage_.revision();
+}
+
+void StageWindow::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    clock_.start();
+    pacer_.start(clock_.nsecsElapsed());
+    timer_.start(int(pacer_.nsToNextTick(clock_.nsecsElapsed()) / kNsPerMs) + 1);
+    setFocus(Qt::ActiveWindowFocusReason);
+}
+
+void StageWindow::hideEvent(QHideEvent* e)
+{
+    timer_.stop();
+    QWidget::hideEvent(e);
+}
+
+void StageWindow::onTimer()
+{
+    int due = pacer_.ticksDue(clock_.nsecsElapsed());
+    for (int i = 0; i < due; ++i) stage_.tick();
+    afterStageChange();
+    // Rounded up, so that the timer never wakes just before the tick is due.
+    std::int64_t wait = pacer_.nsToNextTick(clock_.nsecsElapsed());
+    timer_.start(int((wait + kNsPerMs - 1) / kNsPerMs));
+}
+
+void StageWindow::afterStageChange()
+{
+    refreshCursor();
+    refreshInputMethod();
+    if (stage_.revision() != paintedRevision_) update();
+}
+
+void StageWindow::refreshCursor()
+{
+    Qt::CursorShape want = services_.pointerHidden() || stage_.pointerHidden() ? Qt::BlankCursor
+                           : stage_.wantsHandCursor()                          ? Qt::PointingHandCursor
+                                                                               : Qt::ArrowCursor;
+    if (cursor().shape() != want) setCursor(want);
+}
+
+void StageWindow::refreshInputMethod()
+{
+    // The system's on-screen keyboard opens only for a field that allows it.
+    const bool want = stage_.softKeyboardWanted();
+    if (testAttribute(Qt::WA_InputMethodEnabled) == want) return;
+    setAttribute(Qt::WA_InputMethodEnabled, want);
+    QInputMethod* im = QGuiApplication::inputMethod();
+    im->update(Qt::ImEnabled);
+    if (want) im->show();
+    else im->hide();
+}
+
+bool StageWindow::event(QEvent* e)
+{
+    switch (e->type()) {
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TouchCancel:
+        handleTouch(static_cast<QTouchEvent*>(e));
+        return true;
+    default:
+        return QWidget::event(e);
+    }
+}
+
+void StageWindow::handleTouch(QTouchEvent* e)
+{
+    e->accept();
+    for (const QEventPoint& pt : e->points()) {
+        if (touchId_ < 0 && pt.state() == QEventPoint::Pressed) {
+            touchId_ = pt.id();
+            touchPos_ = pt.position();
+            stage_.pointerDown(stagePoint(toStage(touchPos_)));
+            continue;
+        }
+        if (pt.id() != touchId_) continue;  // other fingers do nothing
+        touchPos_ = pt.position();
+        if (pt.state() == QEventPoint::Released) {
+            touchId_ = -1;
+            stage_.pointerUp(stagePoint(toStage(touchPos_)));
+        } else if (pt.state() == QEventPoint::Updated) {
+            stage_.pointerMove(stagePoint(toStage(touchPos_)));
+        }
+    }
+    if (e->type() == QEvent::TouchCancel && touchId_ >= 0) {
+        touchId_ = -1;
+        stage_.pointerUp(stagePoint(toStage(touchPos_)));
+    }
+    afterStageChange();
+}
+
+void StageWindow::mousePressEvent(QMouseEvent* e)
+{
+    if (fromTouch(e) || e->button() != Qt::LeftButton) return;
+    stage_.pointerDown(stagePoint(toStage(e->position())));
+    afterStageChange();
+}
+
+// The second press of a double click arrives as this event.
+void StageWindow::mouseDoubleClickEvent(QMouseEvent* e) { mousePressEvent(e); }
+
+void StageWindow::mouseMoveEvent(QMouseEvent* e)
+{
+    if (fromTouch(e)) return;
+    stage_.pointerMove(stagePoint(toStage(e->position())));
+    afterStageChange();
+}
+
+void StageWindow::mouseReleaseEvent(QMouseEvent* e)
+{
+    if (fromTouch(e) || e->button() != Qt::LeftButton) return;
+    stage_.pointerUp(stagePoint(toStage(e->position())));
+    afterStageChange();
+}
+
+void StageWindow::wheelEvent(QWheelEvent* e)
+{
+    rt::ComboBox* list = stage_.openList();
+    int steps = e->angleDelta().y() / 120;
+    if (!list || steps == 0) return;
+    list->scrollRows(-steps);
+    afterStageChange();
+}
+
+void StageWindow::keyPressEvent(QKeyEvent* e)
+{
+    KeyAction a = keys_.translate(e->key(), e->text());
+    if (a.key) stage_.keyPress(*a.key);
+    else if (!a.text.isEmpty()) stage_.typeText(a.text.toStdString());
+    afterStageChange();
+}
+
+void StageWindow::inputMethodEvent(QInputMethodEvent* e)
+{
+    QString text = printable(e->commitString());
+    if (!text.isEmpty()) stage_.typeText(text.toStdString());
+    e->accept();
+    afterStageChange();
+}
+
+QVariant StageWindow::inputMethodQuery(Qt::InputMethodQuery query) const
+{
+    switch (query) {
+    case Qt::ImEnabled: return stage_.softKeyboardWanted();
+    case Qt::ImHints: return int(Qt::ImhNoPredictiveText);
+    case Qt::ImCursorRectangle: {
+        rt::TextField* f = stage_.focus();
+        if (!f) return QRectF();
+        rt::Rect b = f->bounds(nullptr).value_or(rt::Rect{});
+        QTransform t = stageToTarget(QRectF(rect()));
+        return t.mapRect(QRectF(b.x, b.y, b.w, b.h));
+    }
+    default: return QWidget::inputMethodQuery(query);
+    }
+}
+
+// Tab belongs to the stage, which moves the focus between its fields.
+bool StageWindow::focusNextPrevChild(bool) { return false; }
+
+}  // namespace rtqt

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QTimer>
+#include <QTouchEvent>
+#include <QWidget>
+#include <cstdint>
+
+#include "key_input.h"
+#include "platform/core/stage.h"
+#include "system_services.h"
+#include "tick_pacer.h"
+
+namespace rtqt {
+
+// The window that shows the stage: letterboxed at any size, ticking in real time while
+// shown, repainting only when the stage changed. Mouse and touch drive one pointer;
+// the physical keyboard types into the focused field.
+class StageWindow : public QWidget {
+public:
+    // `fullScreen` false: a plain window for development, which full-screen requests leave alone.
+    StageWindow(rt::Stage& stage, QtSystemServices& services, bool fullScreen);
+
+    // The widget point in stage coordinates.
+    QPointF toStage(QPointF widgetPos) const;
+    // The stage revision last painted.
+    std::uint64_t paintedRevision() const { return paintedRevision_; }
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+
+protected:
+    bool event(QEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void wheelEvent(QWheelEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void inputMethodEvent(QInputMethodEvent* e) override;
+    bool focusNextPrevChild(bool next) override;
+
+private:
+    void onTimer();
+    void handleTouch(QTouchEvent* e);
+    // After anything that may have changed the stage: cursor, on-screen keyboard, repaint.
+    void afterStageChange();
+    void refreshCursor();
+    void refreshInputMethod();
+
+    rt::Stage& stage_;
+    QtSystemServices& services_;
+    TickPacer pacer_{rt::Stage::kTickRate};
+    QElapsedTimer clock_;
+    QTimer timer_;
+    KeyTranslator keys_;
+    std::uint64_t paintedRevision_ = 0;
+    int touchId_ = -1;  // the finger that drives the pointer
+    QPointF touchPos_;
+};
+
+}  // namespace rtqt

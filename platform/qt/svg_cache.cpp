@@ -1,0 +1,66 @@
+#include "svg_cache.h"
+
+#include <QHash>
+#include <QPainter>
+#include <QSvgRenderer>
+#include <iostream>
+#include <map>
+#include <memory>
+#include <tuple>
+
+namespace rtqt {
+
+namespace {
+// Resident memory matters more than re-rendering a drawing after a burst of new sizes.
+constexpr qint64 kImageBudget = 24 * 1024 * 1024;
+constexpr int kMaxSide = 4096;
+
+QSvgRenderer* rendererFor(const std::string& file)
+{
+    static std::map<std::string, std::unique_ptr<QSvgRenderer>> renderers;
+    auto it = renderers.find(file);
+    if (it == renderers.end()) {
+        auto r = std::make_unique<QSvgRenderer>(QString::fromStdString(file));
+        if (!r->isValid()) {
+            std::cerr << "drawing file '" << file << "': missing or not a readable SVG drawing; nothing is painted\n";
+            r.reset();
+        }
+        it = renderers.emplace(file, std::move(r)).first;
+    }
+    return it->second.get();
+}
+
+struct Key {
+    std::string file;
+    int w, h;
+    bool operator<(const Key& o) const { return std::tie(file, w, h) < std::tie(o.file, o.w, o.h); }
+};
+}  // namespace
+
+QImage svgImage(const std::string& file, QSize pixels)
+{
+    static std::map<Key, QImage> images;
+    static qint64 bytes = 0;
+    if (pixels.isEmpty()) return {};
+    pixels = pixels.boundedTo(QSize(kMaxSide, kMaxSide));
+    Key key{file, pixels.width(), pixels.height()};
+    if (auto it = images.find(key); it != images.end()) return it->second;
+    QSvgRenderer* r = rendererFor(file);
+    if (!r) return {};
+    QImage img(pixels, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    {
+        QPainter p(&img);
+        p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+        r->render(&p, QRectF(0, 0, pixels.width(), pixels.height()));
+    }
+    if (bytes + img.sizeInBytes() > kImageBudget) {
+        images.clear();
+        bytes = 0;
+    }
+    bytes += img.sizeInBytes();
+    images.emplace(std::move(key), img);
+    return img;
+}
+
+}  // namespace rtqt

@@ -1,0 +1,68 @@
+#include "system_services.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QMetaObject>
+#include <QUrl>
+#include <iostream>
+
+namespace rtqt {
+
+bool isWebPage(const std::string& url)
+{
+    QUrl u(QString::fromStdString(url), QUrl::StrictMode);
+    const QString scheme = u.scheme().toLower();
+    return u.isValid() && (scheme == "http" || scheme == "https") && !u.host().isEmpty();
+}
+
+void QtSystemServices::openUrl(const std::string& url)
+{
+    if (!isWebPage(url)) {
+        std::cerr << "not opening '" << url << "': only http and https web pages are opened\n";
+        return;
+    }
+    if (!QDesktopServices::openUrl(QUrl(QString::fromStdString(url), QUrl::StrictMode)))
+        std::cerr << "the system could not open '" << url << "'\n";
+}
+
+void QtSystemServices::setFullScreen(bool on)
+{
+    fullScreen_ = on;
+    fullScreenAsked_ = true;
+    applyFullScreen();
+}
+
+void QtSystemServices::quit()
+{
+    // Queued, so that a request made before the event loop runs still ends it.
+    QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
+}
+
+void QtSystemServices::setPointerHidden(bool hidden)
+{
+    pointerHidden_ = hidden;
+    if (window_) {
+        if (hidden) window_->setCursor(Qt::BlankCursor);
+        else window_->unsetCursor();
+    }
+}
+
+void QtSystemServices::attachWindow(QWidget* window, bool honourFullScreen)
+{
+    window_ = window;
+    honourFullScreen_ = honourFullScreen;
+    if (honourFullScreen && !fullScreenAsked_) fullScreen_ = true;
+    applyFullScreen();
+    setPointerHidden(pointerHidden_);
+}
+
+void QtSystemServices::applyFullScreen()
+{
+    if (!window_ || !honourFullScreen_) return;
+    const bool now = window_->windowState() & Qt::WindowFullScreen;
+    if (now == fullScreen_) return;
+    window_->setWindowState(fullScreen_ ? window_->windowState() | Qt::WindowFullScreen
+                                        : window_->windowState() & ~Qt::WindowFullScreen);
+}
+
+}  // namespace rtqt

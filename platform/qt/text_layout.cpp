@@ -1,0 +1,77 @@
+#include "text_layout.h"
+
+#include <QFontMetricsF>
+#include <QHash>
+#include <QTextOption>
+
+#include "fonts.h"
+
+namespace rtqt {
+
+namespace {
+constexpr qsizetype kMaxCached = 4000;
+constexpr double kUnbounded = 1e7;
+
+QString cacheKey(const rt::TextStyle& s, const QString& text, double wrapWidth)
+{
+    QString key = QString::fromStdString(s.font);
+    key += QLatin1Char('|') + QString::number(s.size, 'g', 17);
+    key += QLatin1Char('|') + QString::number(s.leading, 'g', 17);
+    key += QLatin1Char('|') + QString::number(wrapWidth, 'g', 17);
+    key += s.bold ? QLatin1Char('b') : QLatin1Char('-');
+    key += s.italic ? QLatin1Char('i') : QLatin1Char('-');
+    return key + text;
+}
+
+QString withLineSeparators(QString t)
+{
+    t.replace(QStringLiteral("\r\n"), QString(QChar::LineSeparator));
+    t.replace(QLatin1Char('\r'), QChar::LineSeparator);
+    t.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    return t;
+}
+
+std::shared_ptr<TextBlock> build(const rt::TextStyle& style, const QString& text, double wrapWidth)
+{
+    auto b = std::make_shared<TextBlock>();
+    QFont font = fontFor(style);
+    b->lineHeight = QFontMetricsF(font).height() + style.leading;
+    QTextOption option;
+    option.setWrapMode(wrapWidth > 0 ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
+    option.setUseDesignMetrics(true);
+    b->layout.setFont(font);
+    b->layout.setText(withLineSeparators(text));
+    b->layout.setTextOption(option);
+    b->layout.setCacheEnabled(true);
+    b->layout.beginLayout();
+    for (QTextLine line = b->layout.createLine(); line.isValid(); line = b->layout.createLine()) {
+        line.setLineWidth(wrapWidth > 0 ? wrapWidth : kUnbounded);
+        line.setPosition(QPointF(0, b->lines * b->lineHeight));
+        b->width = std::max(b->width, line.naturalTextWidth());
+        ++b->lines;
+    }
+    b->layout.endLayout();
+    return b;
+}
+}  // namespace
+
+std::shared_ptr<const TextBlock> layoutText(const rt::TextStyle& style, const QString& text, double wrapWidth)
+{
+    static QHash<QString, std::shared_ptr<const TextBlock>> cache;
+    QString key = cacheKey(style, text, wrapWidth);
+    if (auto it = cache.constFind(key); it != cache.constEnd()) return *it;
+    if (cache.size() >= kMaxCached) cache.clear();
+    auto b = build(style, text, wrapWidth);
+    cache.insert(key, b);
+    return b;
+}
+
+int utf16Offset(const QString& text, int index)
+{
+    int pos = 0;
+    for (int n = 0; n < index && pos < text.size(); ++n)
+        pos += text.at(pos).isHighSurrogate() && pos + 1 < text.size() ? 2 : 1;
+    return pos;
+}
+
+}  // namespace rtqt

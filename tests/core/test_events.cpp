@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "harness.h"
+#include "platform/core/text_field.h"
+
+namespace {
+
+const char* kLibrary = R"({
+  "symbols": {
+    "scene": { "placements": [
+      { "name": "bas", "symbol": "carre", "x": 0, "y": 0 },
+      { "name": "haut", "symbol": "carre", "x": 50, "y": 0 },
+      { "name": "voile", "symbol": "carre", "x": 0, "y": 200, "mouse": false },
+      { "field": { "name": "champ", "box": [300, 300, 100, 20], "editable": true, "accept": "0-9." } },
+      { "field": { "name": "autre", "box": [300, 400, 100, 20], "editable": true } }
+    ] },
+    "carre": { "placements": [ { "draw": [ { "rect": [0, 0, 100, 100], "fill": "#00ff00" } ] },
+                                { "field": { "name": "etiquette", "box": [10, 10, 50, 20] }, "mouse": false } ] }
+  }
+})";
+
+struct Events : ::testing::Test {
+    Harness h;
+    rt::ClassRegistry classes;
+    std::shared_ptr<rt::Clip> scene;
+    std::vector<std::string> log;
+
+    void SetUp() override
+    {
+        auto lib = h.library(kLibrary, classes);
+        ASSERT_TRUE(lib);
+        scene = h.place(lib, "scene");
+        ASSERT_TRUE(scene);
+    }
+    void record(rt::DisplayObject* o, rt::Ev ev, const std::string& what)
+    {
+        o->on(ev, rt::HandlerKey{this, what}, [this, what](rt::Event& e) {
+            log.push_back(what + (e.currentTarget ? "@" + e.currentTarget->name() : ""));
+        });
+    }
+};
+
+TEST_F(Events, PressReleaseThenClickObjectBeforeStage)
+{
+    auto* haut = scene->child("haut").get();
+    record(haut, rt::Ev::Press, "press");
+    record(haut, rt::Ev::Release, "release");
+    record(haut, rt::Ev::Click, "click");
+    record(&h.stage, rt::Ev::Release, "stage-release");
+    h.click(120, 50);
+    EXPECT_EQ(log, (std::vector<std::string>{"press@haut", "release@haut", "stage-release@stage", "click@haut"}));
+}
+
+TEST_F(Events, AttachingTwiceMergesAndOrderIsAttachOrder)
+{
+    auto* bas = scene->child("bas").get();
+    int first = 0;
+    std::vector<int> order;
+    auto key1 = rt::HandlerKey{this, "one"}, key2 = rt::HandlerKey{this, "two"};
+    bas->on(rt::Ev::Click, key1, [&](rt::Event&) { ++first; order.push_back(1); });
+    bas->on(rt::Ev::Click, key2, [&](rt::Event&) { order.push_back(2); });
+    bas->on(rt::Ev::Click, key1, [&](rt::Event&) { ++first; order.push_back(1); });
+    h.click(10, 50);
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(order, (std::vector<int>{1, 2}));
+    bas->off(rt::Ev::Click, key1);
+    order.clear();
+    h.click(10, 50);
+    EXPECT_EQ(order, (std::vector<int>{2}));
+}
+
+TEST_F(Events, ClickNeedsPressAndReleaseOnTheSameObject)
+{
+    record(scene->child("bas").get(), rt::Ev::Click, "click");
+    record(scene->child("haut").get(), rt::Ev::Click, "click");
+    h.stage.pointerMove({10, 50});
+    h.stage.pointerDown({10, 50});
+    h.stage.pointerMove({120, 50});
+    h.stage.pointerUp({120, 50});
+    EXPECT_TRUE(log.empty());
+}
+
+TEST_F(Events, LeaveThenEnterAsThePointerMovesAndWhenTheTopObjectHides)
+{
+    auto* bas = scene->child("bas").get();
+    auto* haut = scene->child("haut").get();
+    for (auto* o : {bas, haut}) {
+        record(o, rt::Ev::Enter, "enter");
+        record(o, rt::Ev::Leave, "leave");
+    }
+    h.stage.pointerMove({20, 50});
+    h.stage.pointerMove({70, 50});  // haut lies over bas here
+    EXPECT_EQ(log, (std::vector<std::string>{"enter@bas", "leave@bas", "enter@haut"}));
+    log.clear();
+    haut->setVisible(false);
+    h.stage.settle();
+    EXPECT_EQ(log, (std::vector<std::string>{"leave@haut", "enter@bas"}));
+}
+
+TEST_F(Events, PointerTransparentObjectsLetThePointerThrough)
+{
+    record(scene->child("voile").get(), rt::Ev::Click, "click");
+    record(&h.stage, rt::Ev::Click, "stage");
+    h.click(50, 250);
+    EXPECT_EQ(log, (std::vector<std::string>{"stage@stage"}));
+    log.clear();
+    // A label that ignores the pointer hands the press to the clip around it.
+    record(scene->child("bas").get(), rt::Ev::Click, "click");
+    h.click(15, 15);
+    EXPECT_EQ(log.front(), "click@bas");
+}
+
+TEST_F(Events, FocusMovesOnlyToAnotherFieldOrByCode)
+{
+    auto champ = scene->child<rt::TextField>("champ");
+    auto autre = scene->child<rt::TextField>("autre");
+    record(champ.get(), rt::Ev::FocusIn, "in");
+    record(champ.get(), rt::Ev::FocusOut, "out");
+    h.click(310, 310);
+    EXPECT_EQ(h.stage.focus(), champ.get());
+    h.click(20, 50);  // a button, not a field
+    EXPECT_EQ(h.stage.focus(), champ.get());
+    h.stage.setFocus(champ.get());
+    EXPECT_EQ(log, (std::vector<std::string>{"in@champ"}));
+    h.click(310, 410);
+    EXPECT_EQ(h.stage.focus(), autre.get());
+    EXPECT_EQ(log.back(), "out@champ");
+}
+
+TEST_F(Events, TypingIsFilteredButCodeWritesAreNot)
+{
+    auto champ = scene->child<rt::TextField>("champ");
+    h.click(310, 310);
+    h.stage.typeText("1a,2.5é");
+    EXPECT_EQ(champ->text(), "12.5");
+    h.stage.keyPress(rt::Key::Backspace);
+    EXPECT_EQ(champ->text(), "12.");
+    champ->setText("abc, def");
+    EXPECT_EQ(champ->text(), "abc, def");
+}
+
+TEST_F(Events, DragKeepsTheOffsetStaysInBoundsAndEndsWhenHidden)
+{
+    auto* haut = scene->child("haut").get();
+    h.stage.pointerMove({60, 10});
+    h.stage.pointerDown({60, 10});
+    haut->startDrag(false, rt::Rect{0, 0, 200, 0});
+    h.stage.pointerMove({100, 90});
+    EXPECT_DOUBLE_EQ(haut->x(), 90);
+    EXPECT_DOUBLE_EQ(haut->y(), 0);
+    h.stage.pointerMove({900, 90});
+    EXPECT_DOUBLE_EQ(haut->x(), 200);
+    scene->child("bas")->stopDrag();  // another object's stop leaves this drag alone
+    EXPECT_TRUE(haut->isDragged());
+    haut->setVisible(false);
+    h.stage.settle();
+    EXPECT_FALSE(haut->isDragged());
+}
+
+}  // namespace

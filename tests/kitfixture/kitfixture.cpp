@@ -1,0 +1,7 @@
+#include "kitfixture.h"
+
+namespace kitfixture {
+
+void registerModule(rt::ModuleRegistry&) {}
+
+}  // namespace kitfixture

@@ -1,0 +1,267 @@
+#include <QDir>
+#include <QTemporaryDir>
+
+#include "platform/core/combo_box.h"
+#include "platform/core/graphics.h"
+#include "platform/core/text_field.h"
+#include "qt_test_support.h"
+
+namespace {
+
+using Kind = rt::Primitive::Kind;
+
+int channelDistance(QRgb a, QRgb b)
+{
+    return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+}
+
+#define EXPECT_COLOUR_NEAR(actual, r, g, b, tol)                                                          \
+    EXPECT_LE(channelDistance((actual), qRgb((r), (g), (b))), (tol))                                      \
+        << "got " << qRed(actual) << "," << qGreen(actual) << "," << qBlue(actual)
+
+TEST(Paint, LetterboxBarsAreBlackAndTheStageWhite)
+{
+    TestStage t;
+    QImage wide = rtqt::renderImage(t.stage, 1000, 600);
+    EXPECT_EQ(pixel(wide, 5, 300), qRgb(0, 0, 0));
+    EXPECT_EQ(pixel(wide, 995, 300), qRgb(0, 0, 0));
+    EXPECT_EQ(pixel(wide, 500, 300), qRgb(255, 255, 255));
+    QImage tall = rtqt::renderImage(t.stage, 800, 800);
+    EXPECT_EQ(pixel(tall, 400, 50), qRgb(0, 0, 0));
+    EXPECT_EQ(pixel(tall, 400, 750), qRgb(0, 0, 0));
+    EXPECT_EQ(pixel(tall, 400, 400), qRgb(255, 255, 255));
+}
+
+TEST(Paint, ObjectsOutsideTheStageDoNotPaintOverTheBars)
+{
+    TestStage t;
+    t.stage.addChild(rectShape({-300, 0, 1400, 600}, 0x00ff00));
+    QImage img = rtqt::renderImage(t.stage, 1000, 600);
+    EXPECT_EQ(pixel(img, 5, 300), qRgb(0, 0, 0));
+    EXPECT_EQ(pixel(img, 500, 300), qRgb(0, 255, 0));
+}
+
+TEST(Paint, TintPaintsEveryPointInOneColourAndKeepsAlpha)
+{
+    TestStage t;
+    auto group = std::make_shared<rt::DisplayObject>();
+    group->addChild(rectShape({0, 0, 100, 100}, 0xff0000));
+    group->addChild(rectShape({100, 0, 100, 100}, 0x00ff00, 128));  // half transparent
+    group->setTint(rt::Rgb{0, 0, 255});
+    group->setPosition(50, 50);
+    t.stage.addChild(group);
+    QImage img = rtqt::renderImage(t.stage);
+    EXPECT_COLOUR_NEAR(pixel(img, 100, 100), 0, 0, 255, 1);
+    EXPECT_COLOUR_NEAR(pixel(img, 200, 100), 127, 127, 255, 2);
+    EXPECT_COLOUR_NEAR(pixel(img, 300, 100), 255, 255, 255, 0);  // outside: untouched
+}
+
+TEST(Paint, TintOfAParentCoversTheTintOfAChild)
+{
+    TestStage t;
+    auto outer = std::make_shared<rt::DisplayObject>();
+    auto inner = rectShape({0, 0, 50, 50}, 0xffffff);
+    inner->setTint(rt::Rgb{255, 0, 0});
+    outer->addChild(inner);
+    outer->setTint(rt::Rgb{0, 128, 0});
+    t.stage.addChild(outer);
+    QImage img = rtqt::renderImage(t.stage);
+    EXPECT_COLOUR_NEAR(pixel(img, 25, 25), 0, 128, 0, 1);
+}
+
+TEST(Paint, OpacityMultipliesDownTheTree)
+{
+    TestStage t;
+    auto parent = std::make_shared<rt::DisplayObject>();
+    auto child = rectShape({0, 0, 100, 100}, 0x000000);
+    parent->setAlpha(0.5);
+    child->setAlpha(0.5);
+    parent->addChild(child);
+    t.stage.addChild(parent);
+    QImage img = rtqt::renderImage(t.stage);
+    EXPECT_COLOUR_NEAR(pixel(img, 50, 50), 191, 191, 191, 2);
+}
+
+TEST(Paint, InvisibleAndFullyTransparentObjectsPaintNothing)
+{
+    TestStage t;
+    auto hidden = rectShape({0, 0, 100, 100}, 0x000000);
+    hidden->setVisible(false);
+    auto clear = rectShape({100, 0, 100, 100}, 0x000000);
+    clear->setAlpha(0);
+    auto parentHidden = std::make_shared<rt::DisplayObject>();
+    parentHidden->addChild(rectShape({200, 0, 100, 100}, 0x000000));
+    parentHidden->setVisible(false);
+    for (auto& o : std::vector<rt::ObjPtr>{hidden, clear, parentHidden}) t.stage.addChild(o);
+    QImage img = rtqt::renderImage(t.stage);
+    for (int x : {50, 150, 250}) EXPECT_EQ(pixel(img, x, 50), qRgb(255, 255, 255)) << x;
+}
+
+TEST(Paint, RotationAndScaleFollowTheLocalMatrix)
+{
+    TestStage t;
+    auto bar = rectShape({0, -5, 100, 10}, 0x000000);
+    bar->setPosition(400, 300);
+    bar->setRotation(90);
+    bar->setScaleX(2);
+    t.stage.addChild(bar);
+    QImage img = rtqt::renderImage(t.stage);
+    EXPECT_EQ(pixel(img, 400, 450), qRgb(0, 0, 0));        // 150 px down along the rotated, doubled axis
+    EXPECT_EQ(pixel(img, 450, 300), qRgb(255, 255, 255));  // nothing left to the right
+}
+
+// The line width of code-drawn lines stays in stage pixels whatever the object's scale.
+int darkRun(const QImage& img, int x, int fromY, int toY)
+{
+    int n = 0;
+    for (int y = fromY; y < toY; ++y)
+        if (qGray(img.pixel(x, y)) < 128) ++n;
+    return n;
+}
+
+TEST(Paint, CodeDrawnLinesKeepTheirWidthWhateverTheScale)
+{
+    TestStage t;
+    auto lead = std::make_shared<rt::DisplayObject>();
+    lead->graphics().lineStyle(2, rt::Rgb{0, 0, 0});
+    lead->graphics().moveTo(0, 10);
+    lead->graphics().curveTo(50, 10, 100, 10);
+    lead->setScale(5);
+    lead->setPosition(100, 100);
+    t.stage.addChild(lead);
+    EXPECT_EQ(darkRun(rtqt::renderImage(t.stage), 300, 100, 200), 2);
+    // Only the stage's own scale applies: twice the window, twice the pixels.
+    EXPECT_EQ(darkRun(rtqt::renderImage(t.stage, 1600, 1200), 600, 200, 400), 4);
+}
+
+TEST(Paint, ArtworkLinesScaleWithTheirObject)
+{
+    TestStage t;
+    rt::Primitive line;
+    line.kind = Kind::Line;
+    line.points = {{0, 10}, {100, 10}};
+    line.stroke = rgba(0x000000);
+    line.lineWidth = 2;
+    line.path = rt::outlineOf(line);
+    auto s = shape({line});
+    s->setScale(5);
+    s->setPosition(100, 100);
+    t.stage.addChild(s);
+    EXPECT_EQ(darkRun(rtqt::renderImage(t.stage), 300, 100, 200), 10);
+}
+
+TEST(Paint, AnOpenListIsDrawnOverObjectsStackedAboveIt)
+{
+    TestStage t;
+    auto list = std::make_shared<rt::ComboBox>();
+    list->setBoxWidth(150);
+    for (auto s : {"rouge", "vert", "bleu"}) list->addItem(s);
+    list->setPosition(100, 100);
+    t.stage.addChild(list);
+    t.stage.addChild(rectShape({100, 100, 150, 200}, 0x000000));
+    list->open();
+    ASSERT_TRUE(list->isOpen());
+    QImage img = rtqt::renderImage(t.stage);
+    EXPECT_EQ(pixel(img, 240, 185), qRgb(255, 255, 255));  // last row, clear of its text
+    EXPECT_EQ(pixel(img, 175, 111), qRgb(0, 0, 0));                          // the closed box itself is covered
+    list->close();
+    EXPECT_EQ(pixel(rtqt::renderImage(t.stage), 240, 185), qRgb(0, 0, 0));
+}
+
+TEST(Paint, TheHoveredRowOfAnOpenListIsHighlighted)
+{
+    TestStage t;
+    auto list = std::make_shared<rt::ComboBox>();
+    list->setBoxWidth(150);
+    for (auto s : {"rouge", "vert", "bleu"}) list->addItem(s);
+    t.stage.addChild(list);
+    list->open();
+    t.stage.pointerMove({140, 22 + 22 + 11});  // over the second row
+    QImage img = rtqt::renderImage(t.stage);
+    QRgb hovered = pixel(img, 145, 22 + 22 + 3), other = pixel(img, 145, 22 + 3);
+    EXPECT_NE(hovered, qRgb(255, 255, 255));
+    EXPECT_GT(qGray(other), qGray(hovered));
+}
+
+TEST(Paint, AMissingDrawingFilePaintsNothingAndDoesNotStopTheRest)
+{
+    TestStage t;
+    rt::Primitive svg;
+    svg.kind = Kind::Svg;
+    svg.box = {0, 0, 100, 100};
+    svg.svgFile = "/nonexistent/drawing.svg";
+    auto s = shape({svg, box(Kind::Rect, {100, 0, 50, 50}, rgba(0x000000))});
+    t.stage.addChild(s);
+    QImage img = rtqt::renderImage(t.stage);
+    EXPECT_EQ(pixel(img, 50, 50), qRgb(255, 255, 255));
+    EXPECT_EQ(pixel(img, 125, 25), qRgb(0, 0, 0));
+}
+
+TEST(Paint, SvgDrawingsFillTheirBoxAtEveryScale)
+{
+    TestStage t;
+    QTemporaryDir dir;
+    QString file = dir.filePath("square.svg");
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10" viewBox="0 0 10 10">)"
+            R"(<rect x="0" y="0" width="10" height="10" fill="#0000ff"/></svg>)");
+    f.close();
+    rt::Primitive svg;
+    svg.kind = Kind::Svg;
+    svg.box = {10, 10, 40, 20};
+    svg.svgFile = file.toStdString();
+    auto s = shape({svg});
+    s->setPosition(100, 100);
+    t.stage.addChild(s);
+    for (int scale : {1, 2}) {
+        QImage img = rtqt::renderImage(t.stage, 800 * scale, 600 * scale);
+        EXPECT_EQ(pixel(img, 112 * scale, 112 * scale), qRgb(0, 0, 255)) << scale;
+        EXPECT_EQ(pixel(img, 148 * scale, 128 * scale), qRgb(0, 0, 255)) << scale;
+        EXPECT_EQ(pixel(img, 152 * scale, 125 * scale), qRgb(255, 255, 255)) << scale;
+        EXPECT_EQ(pixel(img, 130 * scale, 132 * scale), qRgb(255, 255, 255)) << scale;
+    }
+    s->setRotation(90);  // the box now runs down and to the left of the origin
+    QImage img = rtqt::renderImage(t.stage);
+    EXPECT_EQ(pixel(img, 80, 125), qRgb(0, 0, 255));
+    EXPECT_EQ(pixel(img, 125, 120), qRgb(255, 255, 255));
+}
+
+TEST(Paint, TextUsesTheFieldColourAndStaysInItsBox)
+{
+    TestStage t;
+    auto field = std::make_shared<rt::TextField>();
+    rt::TextStyle style;
+    style.size = 40;
+    style.colour = rt::Rgb{255, 0, 0};
+    field->setStyle(style);
+    field->setBox(60, 50);
+    field->setText("MMMMMMMM");
+    field->setPosition(100, 100);
+    t.stage.addChild(field);
+    QImage img = rtqt::renderImage(t.stage);
+    int red = 0, outside = 0;
+    for (int y = 100; y < 150; ++y)
+        for (int x = 100; x < 400; ++x) {
+            QRgb c = img.pixel(x, y);
+            if (qRed(c) > 200 && qGreen(c) < 80) (x < 160 ? red : outside)++;
+        }
+    EXPECT_GT(red, 200);
+    EXPECT_EQ(outside, 0);
+}
+
+TEST(Paint, RenderPngWritesTheAskedSize)
+{
+    TestStage t;
+    QTemporaryDir dir;
+    std::string file = dir.filePath("shot.png").toStdString();
+    ASSERT_TRUE(rtqt::renderPng(t.stage, file, 320, 240));
+    QImage back(QString::fromStdString(file));
+    EXPECT_EQ(back.size(), QSize(320, 240));
+    EXPECT_TRUE(rtqt::renderPng(t.stage, dir.filePath("default.png").toStdString()));
+    EXPECT_EQ(QImage(dir.filePath("default.png")).size(), QSize(800, 600));
+    EXPECT_FALSE(rtqt::renderPng(t.stage, dir.filePath("no/such/dir/shot.png").toStdString()));
+    EXPECT_FALSE(rtqt::renderPng(t.stage, dir.filePath("empty.png").toStdString(), 0, 600));
+}
+
+}  // namespace

@@ -1,0 +1,7 @@
+#include "widgetfixture.h"
+
+namespace widgetfixture {
+
+void registerModule(rt::ModuleRegistry&) {}
+
+}  // namespace widgetfixture
