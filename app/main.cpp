@@ -124,7 +124,10 @@ int main(int argc, char** argv)
     if (o.monkeyEvents >= 0 || !o.screenshot.empty()) {
         Headless h;
         Program program(h.services(), readSettings());
-        if (!o.open.empty() && !program.open(o.open)) std::cerr << "paillasse: " << o.open << " did not load\n";
+        if (!o.open.empty() && !program.open(o.open)) {
+            std::cerr << "paillasse: " << o.open << " did not load\n";
+            return 1;
+        }
         if (o.monkeyEvents >= 0) {
             runMonkey(program, o.monkeyEvents, o.seed);
             std::cout << "monkey: " << o.monkeyEvents << " events, seed " << o.seed << ", no crash\n";

@@ -50,12 +50,7 @@ Program::~Program()
 rt::ModuleHost* Program::host() const
 {
     if (ownHost_) return ownHost_.get();
-    if (!launcher_) return nullptr;
-    // The newest host is the topmost one: the launcher makes one at each start screen.
-    const auto& kids = launcher_->children();
-    for (auto it = kids.rbegin(); it != kids.rend(); ++it)
-        if (auto* h = dynamic_cast<rt::ModuleHost*>(it->get())) return h;
-    return nullptr;
+    return launcher_ ? launcher::currentHost(*launcher_) : nullptr;
 }
 
 rt::Clip* Program::labClip() const

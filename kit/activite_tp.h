@@ -16,6 +16,9 @@
 
 namespace kit {
 
+// The mark out of 20 of `note` points out of `total`, halves upward, in integers; 0 when total is 0.
+unsigned noteSur20(unsigned note, unsigned total);
+
 // The lab shell `activiteTP`: the base of every lab's main clip. It builds the index
 // (frame 1) and the final-note screen (label "bilan") from the lab's LabParams, runs each
 // screen's cycle (entry, per-tick update, roads out with clean-up), the live marking and
@@ -125,11 +128,17 @@ protected:
     // The note of the sheet from a marking: sums points of right items, then the lab's rule.
     unsigned noteDe(const Notation& n, const std::vector<bool>& justes) const;
 
+    std::string introduction() const;  // message10, message11, ... joined by line breaks
+    std::string& ligne(int n);         // ligne1 .. ligne5
+
 private:
     void exposer();
+    void remplirMessages();
     void entrerIndex();
+    void montrerBoutons(const std::vector<std::string>& montres);
     void entrerEcran(int frame);
     void preparerEcran(const Ecran& e);
+    static unsigned numeroDe(const Ecran& e, std::size_t i);
     void brancherChamps(const Ecran& e);
     void actualiserEcran();
     void ecrireAffichage(const Ecran& e);

@@ -24,7 +24,7 @@ class Avertissement : public rt::Clip {
 public:
     enum class Copie { TC504, TC509 };
 
-    explicit Avertissement(Copie copie);
+    explicit Avertissement(Copie copie = Copie::TC509);
 
     double echX = 1;  // rest scale of both buttons: btSuite's at start-up
     double echY = 1;

@@ -28,7 +28,7 @@ constexpr Legende kLegendes[] = {
 };
 constexpr const char* kAide = "A l'aide !";
 
-const std::vector<std::string> kHuit = {"btIndex", "btCorrige", "btSuite",    "btVerif",
+const std::vector<std::string> kHuit = {"btIndex", "btCorrige",  "btSuite",     "btVerif",
                                         "btFin",   "btExplique", "btQuestions", "btReset"};
 
 }  // namespace
@@ -43,16 +43,21 @@ BarreNavigation::BarreNavigation(VarianteBarre v) : variante_(v)
 const char* BarreNavigation::symbole(VarianteBarre v)
 {
     switch (v) {
-        case VarianteBarre::TC311: return "barreNavigationTC311";
-        case VarianteBarre::TC406: return "barreNavigationTC406";
-        case VarianteBarre::TC509: return "barreNavigationTC509";
-        case VarianteBarre::TP505: return "barreNavigationTP505";
-        case VarianteBarre::Standard: break;
+        case VarianteBarre::TC311:
+            return "barreNavigationTC311";
+        case VarianteBarre::TC406:
+            return "barreNavigationTC406";
+        case VarianteBarre::TC509:
+            return "barreNavigationTC509";
+        case VarianteBarre::TP505:
+            return "barreNavigationTP505";
+        case VarianteBarre::Standard:
+            break;
     }
     return "barreNavigation";
 }
 
-const std::vector<std::string>& BarreNavigation::boutons() const
+const std::vector<std::string>& BarreNavigation::boutonsDe(VarianteBarre v)
 {
     static const std::vector<std::string> tc311 = [] {
         auto b = kHuit;
@@ -65,12 +70,16 @@ const std::vector<std::string>& BarreNavigation::boutons() const
         return b;
     }();
     static const std::vector<std::string> tp505(kHuit.begin(), kHuit.end() - 1);
-    switch (variante_) {
-        case VarianteBarre::TC311: return tc311;
-        case VarianteBarre::TC406: return tc406;
-        case VarianteBarre::TP505: return tp505;
+    switch (v) {
+        case VarianteBarre::TC311:
+            return tc311;
+        case VarianteBarre::TC406:
+            return tc406;
+        case VarianteBarre::TP505:
+            return tp505;
         case VarianteBarre::Standard:
-        case VarianteBarre::TC509: break;
+        case VarianteBarre::TC509:
+            break;
     }
     return kHuit;
 }

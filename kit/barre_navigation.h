@@ -18,8 +18,9 @@ public:
     explicit BarreNavigation(VarianteBarre v = VarianteBarre::Standard);
 
     VarianteBarre variante() const { return variante_; }
-    // The buttons of the variant, in wiring order.
-    const std::vector<std::string>& boutons() const;
+    // The buttons of a variant, in wiring order.
+    static const std::vector<std::string>& boutonsDe(VarianteBarre v);
+    const std::vector<std::string>& boutons() const { return boutonsDe(variante_); }
     // The caption a button shows while hovered, "" for no button of this variant.
     std::string legende(const std::string& bouton) const;
 

@@ -12,7 +12,7 @@ class BtRegle : public rt::Clip {
 public:
     enum class Copie { TC311, TC406 };
 
-    explicit BtRegle(Copie copie);
+    explicit BtRegle(Copie copie = Copie::TC311);
 
     unsigned noBt = 0;
     bool ctrlUP = false;

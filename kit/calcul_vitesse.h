@@ -18,7 +18,7 @@ class CalculVitesse : public rt::Clip {
 public:
     enum class Copie { TC404, TP305, TP410 };
 
-    explicit CalculVitesse(Copie copie);
+    explicit CalculVitesse(Copie copie = Copie::TC404);
 
     // The track, set on frame 1: the cursor slides at x absCurseur from ordCurseur down hautCurseur.
     double absCurseur = -290;

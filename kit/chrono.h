@@ -19,7 +19,7 @@ class Chrono : public rt::Clip {
 public:
     enum class Copie { TC310, TP410 };
 
-    explicit Chrono(Copie copie);
+    explicit Chrono(Copie copie = Copie::TC310);
     ~Chrono() override;
 
     double chrono = 0;

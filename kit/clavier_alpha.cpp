@@ -67,7 +67,10 @@ void ClavierAlphaVirtuel::ecrireLettre(rt::Event& e)
         lettreTotal += lettre;
 }
 
-void ClavierAlphaVirtuel::effacer() { lettreTotal.clear(); }
+void ClavierAlphaVirtuel::effacer()
+{
+    lettreTotal.clear();
+}
 
 void ClavierAlphaVirtuel::MajMin(rt::Event& e)
 {

@@ -13,20 +13,25 @@ class Clavier : public rt::Clip {
 public:
     static constexpr int kFermeReinit = 1, kFermeApresUsage = 2, kOuvert = 3;
 
+    Clavier();
+
     bool ouvert() const { return currentFrame() == kOuvert; }
-    virtual std::string& tampon() = 0;
+    // The buffer: `nTotal` or `lettreTotal`.
+    virtual std::string& tampon() { return sansTampon_; }
 
     void tailleClavier();
     virtual void couleurRouge(rt::Event& e);
     virtual void couleurNoire(rt::Event& e);
 
 protected:
-    Clavier();
-    virtual void reinitialiser() = 0;  // frame 1
-    virtual void ouvrir() = 0;         // frame 3
+    virtual void reinitialiser() {}  // frame 1
+    virtual void ouvrir() {}         // frame 3
     // Rest frame, hand pointer and highlight handlers for one key.
     void armerTouche(const std::string& nom);
     void armerToucheOpen();
+
+private:
+    std::string sansTampon_;  // a plain clip found where a keypad was expected
 };
 
 }  // namespace kit

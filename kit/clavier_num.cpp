@@ -17,9 +17,12 @@ ClavierNumVirtuel::ClavierNumVirtuel(VarianteClavier v) : variante_(v)
 const char* ClavierNumVirtuel::symbole(VarianteClavier v)
 {
     switch (v) {
-        case VarianteClavier::TC406: return "clavierNumVirtuelTC406";
-        case VarianteClavier::TP403: return "clavierNumVirtuelTP403";
-        case VarianteClavier::Standard: break;
+        case VarianteClavier::TC406:
+            return "clavierNumVirtuelTC406";
+        case VarianteClavier::TP403:
+            return "clavierNumVirtuelTP403";
+        case VarianteClavier::Standard:
+            break;
     }
     return "clavierNumVirtuel2";
 }
@@ -57,8 +60,9 @@ void ClavierNumVirtuel::ouvrir()
 bool ClavierNumVirtuel::virguleArmee() const
 {
     auto v = child("toucheV");
-    return variante_ == VarianteClavier::TC406 ? v->has(rt::Ev::Press, rt::HandlerKey::ofMember(this, &ClavierNumVirtuel::ecrireNombre))
-                                               : v->has(rt::Ev::Press, rt::HandlerKey::ofMember(this, &ClavierNumVirtuel::ecrire));
+    return variante_ == VarianteClavier::TC406
+               ? v->has(rt::Ev::Press, rt::HandlerKey::ofMember(this, &ClavierNumVirtuel::ecrireNombre))
+               : v->has(rt::Ev::Press, rt::HandlerKey::ofMember(this, &ClavierNumVirtuel::ecrire));
 }
 
 void ClavierNumVirtuel::rearmerVirgule()

@@ -6,7 +6,10 @@ namespace kit {
 
 namespace {
 
-bool blanc(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
+bool blanc(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+}
 
 std::string_view sansBlancs(std::string_view t)
 {
@@ -64,7 +67,10 @@ std::optional<Decimal> Decimal::lire(std::string_view text)
     return d;
 }
 
-Decimal Decimal::of(std::string_view literal) { return lire(literal).value_or(Decimal{}); }
+Decimal Decimal::of(std::string_view literal)
+{
+    return lire(literal).value_or(Decimal{});
+}
 
 Decimal Decimal::entier(std::int64_t n)
 {
@@ -152,7 +158,10 @@ bool Intervalle::contient(const Decimal& d) const
     return auDessus && auDessous;
 }
 
-bool estVide(std::string_view text) { return sansBlancs(text).empty(); }
+bool estVide(std::string_view text)
+{
+    return sansBlancs(text).empty();
+}
 
 bool egal(std::string_view text, const Decimal& key)
 {

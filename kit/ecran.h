@@ -56,7 +56,7 @@ struct Ecran {
     std::string cible = "affichage";  // the field the lines are joined into
     std::vector<Champ> champs{};
     std::vector<std::string> listes{};  // marked drop-down lists: given a prompt, untouched reads -1
-    Notation notation;
+    Notation notation{};
 };
 
 }  // namespace kit

@@ -18,7 +18,7 @@ class EquaTriangle : public rt::Clip {
 public:
     enum class Copie { TC404, TP305, TP410 };
 
-    explicit EquaTriangle(Copie copie);
+    explicit EquaTriangle(Copie copie = Copie::TC404);
 
     unsigned grandeur = 0;
     rt::Rect z_Gliss{0, 0, 180, 100};  // the hand's position stays inside it while dragged

@@ -15,8 +15,7 @@ const std::vector<std::string> kRetours = {
     "Tu as fait des erreurs. Essaie de les corriger et poursuis ton travail.",
 };
 
-std::vector<BoutonIndex> methodes(std::vector<std::pair<int, std::string>> ecransEtTitres,
-                                  std::vector<int> suites = {})
+std::vector<BoutonIndex> methodes(std::vector<std::pair<int, std::string>> ecransEtTitres, std::vector<int> suites = {})
 {
     std::vector<BoutonIndex> b;
     for (std::size_t i = 0; i < ecransEtTitres.size(); ++i) {
@@ -69,10 +68,8 @@ const std::vector<Commande> kCablageRoutes = {
 };
 
 const std::vector<Commande> kCablageTPQuestions = {
-    {"btSuite", Ev::Click, "poursuivre"},
-    {"btVerif", Ev::Press, "validerReponse"},
-    {"btQuestions", Ev::Press, "montrerQuestions"},
-    {"btExplique", Ev::Press, "expliquer"},
+    {"btSuite", Ev::Click, "poursuivre"},           {"btVerif", Ev::Press, "validerReponse"},
+    {"btQuestions", Ev::Press, "montrerQuestions"}, {"btExplique", Ev::Press, "expliquer"},
     {"btExplique", Ev::Leave, "expliquerRien"},
 };
 
@@ -124,8 +121,8 @@ std::vector<LabParams> construire()
         .nombreLignes = 5,
         .retours = kRetours,
         .barre = VarianteBarre::TC311,
-        .cablageIndex = avec(cablageStandard(),
-                             {{"btGraph", Ev::Click, "graphikOn"}, {"btCorrige", Ev::Click, "corriger"}}),
+        .cablageIndex =
+            avec(cablageStandard(), {{"btGraph", Ev::Click, "graphikOn"}, {"btCorrige", Ev::Click, "corriger"}}),
         .claviers = {clavierStandard()},
         .champsMax = 3,
     });
@@ -188,9 +185,8 @@ std::vector<LabParams> construire()
     labs.push_back({
         .code = "TC504",
         .stem = "TC504_changEtat",
-        .methodes = methodes({{2, "Déterminer l'état d'un corps"},
-                              {3, "Reconnaître un corps pur"},
-                              {4, "Reconnaître un mélange"}}),
+        .methodes = methodes(
+            {{2, "Déterminer l'état d'un corps"}, {3, "Reconnaître un corps pur"}, {4, "Reconnaître un mélange"}}),
         .boutonsTP = unTP("Changements d'état"),
         .nombreDeTP = 4,
         .ecransTP = suiteDe(10, 5),
@@ -223,8 +219,8 @@ std::vector<LabParams> construire()
         .lignesBilan = lignes({3, 2, 3, 3, 3, 3, 3}),
         .retours = kRetours,
         .barre = VarianteBarre::TC509,
-        .cablageIndex = avec(cablageStandard(),
-                             {{"btCorrige", Ev::Press, "aiderOn"}, {"btCorrige", Ev::Leave, "aiderOff"}}),
+        .cablageIndex =
+            avec(cablageStandard(), {{"btCorrige", Ev::Press, "aiderOn"}, {"btCorrige", Ev::Leave, "aiderOff"}}),
         .resetRejoue = false,
         .claviers = {clavierStandard()},
         .champsMax = 3,
@@ -353,10 +349,9 @@ std::vector<LabParams> construire()
         .code = "TP507",
         .stem = "TP507_mvtVideo",
         .lignesIntro = 2,
-        .methodes = methodes({{2, "Comment utiliser le logiciel"},
-                              {4, "La trajectoire"},
-                              {5, "Les différents types de mouvement"}},
-                             {3}),
+        .methodes = methodes(
+            {{2, "Comment utiliser le logiciel"}, {4, "La trajectoire"}, {5, "Les différents types de mouvement"}},
+            {3}),
         .boutonsTP = {{.nom = "bt_TP1", .ecran = 10, .ligne1 = "TP : Etudes de mouvements"}},
         .nombreDeTP = 4,
         .ecransTP = suiteDe(10, 4),
@@ -393,14 +388,10 @@ std::vector<LabParams> construire()
 std::vector<Commande> cablageStandard()
 {
     return {
-        {"btIndex", Ev::Click, "allerIndex"},
-        {"btFin", Ev::Click, "allerBilan"},
-        {"btSuite", Ev::Click, "poursuivre"},
-        {"btVerif", Ev::Press, "validerReponse"},
-        {"btQuestions", Ev::Press, "montrerQuestions"},
-        {"btExplique", Ev::Press, "expliquer"},
-        {"btExplique", Ev::Leave, "expliquerRien"},
-        {"btReset", Ev::Click, "reset"},
+        {"btIndex", Ev::Click, "allerIndex"},           {"btFin", Ev::Click, "allerBilan"},
+        {"btSuite", Ev::Click, "poursuivre"},           {"btVerif", Ev::Press, "validerReponse"},
+        {"btQuestions", Ev::Press, "montrerQuestions"}, {"btExplique", Ev::Press, "expliquer"},
+        {"btExplique", Ev::Leave, "expliquerRien"},     {"btReset", Ev::Click, "reset"},
     };
 }
 
@@ -418,7 +409,10 @@ const LabParams& labParams(std::string_view codeOrStem)
     return vide;
 }
 
-std::string LabParams::symboleBarre() const { return BarreNavigation::symbole(barre); }
+std::string LabParams::symboleBarre() const
+{
+    return BarreNavigation::symbole(barre);
+}
 
 std::string LabParams::symboleClavier(const ClavierLab& c) const
 {

@@ -12,7 +12,7 @@ class LampeShema : public rt::Clip {
 public:
     enum class Copie { TP403, TP505 };
 
-    explicit LampeShema(Copie copie);
+    explicit LampeShema(Copie copie = Copie::TP403);
 
 private:
     void demarrer();

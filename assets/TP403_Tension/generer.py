@@ -101,15 +101,50 @@ def inst(symbol, name, x=0, y=0, frames=None, **kw):
     return span(p, frames)
 
 
-def liste(name, x, y, width, frames=None, rows=8):
-    return span({"list": {"name": name, "x": x, "y": y, "width": width, "rows": rows}}, frames)
+def liste(name, x, y, width, frames=None, rows=8, prompt=None):
+    l = {"name": name, "x": x, "y": y, "width": width, "rows": rows}
+    if prompt:
+        l["prompt"] = prompt
+    return span({"list": l}, frames)
 
 
 SYMBOLES = {}
 
 
+def couleur_longue(v):
+    if isinstance(v, str) and len(v) == 4 and v.startswith("#"):
+        return "#" + "".join(c * 2 for c in v[1:])
+    return v
+
+
+def normaliser(o):
+    if isinstance(o, dict):
+        return {k: normaliser(couleur_longue(v)) for k, v in o.items()}
+    if isinstance(o, list):
+        return [normaliser(v) for v in o]
+    return o
+
+
+def separer_textes(placements):
+    # texts written among a drawing's shapes become placements of their own, on the same frames
+    sortie = []
+    for p in placements:
+        if "draw" in p and any("text" in s for s in p["draw"]):
+            formes = [s for s in p["draw"] if "text" not in s]
+            reste = {k: v for k, v in p.items() if k != "draw"}
+            sortie.append(dict(reste, draw=formes))
+            for t in p["draw"]:
+                if "text" in t:
+                    if "frames" in p and "frames" not in t:
+                        t = dict(t, frames=p["frames"])
+                    sortie.append(t)
+        else:
+            sortie.append(p)
+    return sortie
+
+
 def symbole(nom, placements, frames=1, cls=None, labels=None):
-    s = {"frames": frames, "placements": placements}
+    s = {"frames": frames, "placements": normaliser(separer_textes(placements))}
     if cls:
         s["class"] = cls
     if labels:
@@ -122,3 +157,611 @@ def ecrire(fichier, noms):
     with open(os.path.join(ICI, fichier), "w", encoding="utf-8") as f:
         json.dump(contenu, f, ensure_ascii=False, indent=1)
         f.write("\n")
+
+
+# --- marks, counter, note panel ------------------------------------------------------------
+def bouton_option():
+    pl = []
+    for f, fond in ((1, "#2e7dd7"), (2, "#5aa0f0"), (3, "#1b5fa8")):
+        pl.append(draw([rrect(0, 0, 304, 54, 10, fond, "#1b5fa8", 1)], f))
+    pl.append(span({"field": {"name": "texteOption", "box": [4, 8, 296, 42], "size": 12, "colour": BLANC,
+                              "align": "centre", "multiline": True, "bold": True}, "mouse": False}, [1, 3]))
+    symbole("Bt_Couleur", pl, frames=3, cls="Bt_Couleur")
+
+
+def marques():
+    symbole("marque", [
+        draw([circle(11, 11, 10, "#2e9d48", "#1d6b30", 1.5),
+              polyline([(6, 11), (10, 15), (17, 7)], BLANC, 3)], 1),
+        draw([circle(11, 11, 10, "#d63b2f", "#952218", 1.5),
+              line(7, 7, 15, 15, BLANC, 3), line(15, 7, 7, 15, BLANC, 3)], 2),
+    ], frames=2)
+    symbole("no_TP", [
+        draw([rrect(0, 0, 120, 30, 8, "#1f5fa8", "#16457a", 1.5)]),
+        text("TP", 10, 5, 15, BLANC, bold=True),
+        field("etiqNo", [36, 5, 30, 22], 15, BLANC, bold=True, align="right"),
+        text("/", 70, 5, 15, BLANC, bold=True),
+        field("etiqDer", [80, 5, 34, 22], 15, BLANC, bold=True),
+    ])
+    symbole("afficheNote_TP", [
+        draw([rrect(0, 0, 150, 34, 8, "#fff6d6", "#c9a227", 1.5)]),
+        text("Note :", 10, 7, 15, "#5a4300", bold=True),
+        field("etiquetteNote", [62, 7, 30, 22], 15, "#b3261e", bold=True, align="right"),
+        text("/", 96, 7, 15, "#5a4300", bold=True),
+        field("etiquetteMax", [106, 7, 36, 22], 15, "#5a4300", bold=True),
+    ])
+
+
+# --- multimeter -----------------------------------------------------------------------------
+CENTRE_CADRAN = (85, 138)
+ANGLES = {1: -90, 2: -145, 3: 180, 4: 145, 5: -35, 6: 0, 7: 35}
+LEGENDES = {1: "OFF", 2: "20m", 3: "200m", 4: "10", 5: "2", 6: "20", 7: "200"}
+
+
+def au_cadran(angle, r):
+    a = math.radians(angle)
+    return (round(CENTRE_CADRAN[0] + r * math.cos(a), 1), round(CENTRE_CADRAN[1] + r * math.sin(a), 1))
+
+
+def multimetre():
+    cx, cy = CENTRE_CADRAN
+    face = [
+        rrect(0, 0, 170, 252, 16, "#f2b705", "#9c7400", 2),
+        rrect(9, 9, 152, 234, 11, "#33383d", "#1f2326", 1),
+        rrect(17, 15, 136, 50, 5, "#101214"),
+        rect(21, 19, 128, 42, "#bccab0"),
+        text("V", 24, 19, 9, "#55634a"),
+        circle(cx, cy, 50, "#2a2e32", "#4b5157", 1.5),
+        text("A", 14, 126, 12, "#f2b705", bold=True),
+        text("V", 146, 126, 12, "#f2b705", bold=True),
+        text("COM", 43, 218, 9, "#d6d6d6", bold=True),
+        text("V", 116, 218, 9, "#ff6b6b", bold=True),
+        circle(60, 240, 8, "#111111", "#9a9a9a", 2),
+        circle(120, 240, 8, "#111111", "#e04040", 2),
+        text("DIGITAL MULTIMETER", 20, 200, 8, "#9aa0a6", w=130, align="centre"),
+    ]
+    for pos, ang in ANGLES.items():
+        x1, y1 = au_cadran(ang, 44)
+        x2, y2 = au_cadran(ang, 50)
+        face.append(line(x1, y1, x2, y2, "#e8e8e8", 2))
+    symbole("boitierMultimetre", [draw(face)], frames=3)
+
+    for pos, leg in LEGENDES.items():
+        couleur = "#ffd54f" if pos in (2, 3, 4) else ("#ffffff" if pos == 1 else "#8fd3ff")
+        symbole(f"toucheCalibre{pos}", [
+            draw([circle(0, 0, 13, "#464c53", "#6b737b", 1)]),
+            text(leg, -14, -7, 9 if len(leg) > 2 else 10, couleur, w=28, align="centre", bold=True),
+        ])
+    placements = []
+    for pos, ang in ANGLES.items():
+        tx, ty = au_cadran(ang, 30)
+        bx, by = au_cadran(ang, -8)
+        placements.append(draw([
+            circle(cx, cy, 31, "#111417", "#5a6168", 2),
+            polygon([(bx, by), (tx, ty), au_cadran(ang + 12, 24), au_cadran(ang - 12, 24)], "#e8e8e8"),
+            line(cx, cy, tx, ty, "#ff9800", 3),
+        ], pos))
+    for pos, ang in ANGLES.items():
+        x, y = au_cadran(ang, 66)
+        placements.append(inst(f"toucheCalibre{pos}", f"bt{pos}", x, y, hand=True))
+    placements.append(field("affichage", [22, 18, 126, 44], 30, "#17210f", bold=True, align="right"))
+    symbole("multimetBoutons", placements, frames=7, cls="multimetBoutons")
+    symbole("multimetre", [
+        inst("boitierMultimetre", "boitier"),
+        inst("multimetBoutons", "boutons"),
+    ])
+
+
+def fiches():
+    for nom, couleur, clair in (("ficheNoire", "#1b1b1b", "#5c5c5c"), ("ficheRouge", "#c81e1e", "#ff6b6b")):
+        corps = [rrect(-7, 0, 14, 19, 3, couleur, "#000000", 1), line(-7, 6, 7, 6, clair, 1),
+                 line(-7, 10, 7, 10, clair, 1)]
+        symbole(nom, [
+            draw(corps, 1),
+            draw(corps + [rrect(-9, -2, 18, 23, 4, None, "#ffd54f", 2)], 2),
+            inst("pointeMetal", "metal"),
+        ], frames=2)
+    symbole("pointeMetal", [draw([rect(-2, 19, 4, 9, "#c9ced3", "#7d848a", 1)])])
+    for cls, fiche in (("courbeDynamiqueNoire", "ficheNoire"), ("courbeDynamiqueRouge", "ficheRouge")):
+        symbole(cls, [inst(fiche, "p_g", 0, 100), inst(fiche, "p_d", 100, 0)], cls=cls)
+
+
+def points():
+    symbole("zoneTactiletexte", [
+        draw([circle(0, 0, 7, "#1c3d5a", "#0e2030", 1.5), circle(0, 0, 3, "#c8d3dc")], 1),
+        draw([circle(0, 0, 7, "#b8860b", "#6e5006", 1.5), circle(0, 0, 3, "#fff1c2")], 2),
+        field("etiquette", [-24, -9, 14, 18], 13, "#0e2030", bold=True, align="centre"),
+    ], frames=2, cls="zoneTactiletexte")
+
+
+# --- circuit parts --------------------------------------------------------------------------
+GENERATEUR = {1: "0 V", 2: "6 V", 3: "12 V", 4: "2 V", 5: "4,5 V", 6: "9 V"}
+
+
+def composants():
+    pl = []
+    for f, volts in GENERATEUR.items():
+        allume = f != 1
+        pl.append(draw([
+            rrect(-36, -26, 72, 52, 6, "#3b5570", "#22364a", 1.5),
+            rect(-26, -20, 40, 18, "#0d1a10" if allume else "#1a1d20"),
+            circle(24, -11, 3, "#4cff6a" if allume else "#3a4a3e"),
+            circle(22, 12, 7, "#cfd6dc", "#6b7680", 1),
+            line(22, 12, 22, 6, "#334", 2),
+        ], f))
+        pl.append(text(volts, -26, -20, 12, "#52ff7a" if allume else "#3a4a3e", f, w=40, align="centre",
+                       bold=True))
+    pl += [
+        draw([line(-40, 0, -36, 0, FIL, 3), line(36, 0, 40, 0, FIL, 3),
+              circle(-40, 0, 5, "#d42020", "#7a0f0f", 1), circle(40, 0, 5, "#222222", "#000000", 1)]),
+        text("+", -34, 2, 12, "#ff8a80", bold=True),
+        text("−", 4, 4, 12, "#e0e0e0", bold=True),
+        text("GÉNÉRATEUR", -30, 8, 7, "#c5d3e0"),
+    ]
+    symbole("generateur", pl, frames=6)
+
+    symbole("ampoule", [
+        draw([circle(0, 0, 12, "#e9eef2", "#8c969e", 1.5), path("M -5 4 Q -3 -6 0 0 Q 3 -6 5 4", None, "#7a7f84", 1.2)], 1),
+        draw([circle(0, 0, 21, "#fff3a040"), circle(0, 0, 12, "#ffe45c", "#b89600", 1.5),
+              path("M -5 4 Q -3 -6 0 0 Q 3 -6 5 4", None, "#c75b00", 1.5)], 2),
+        draw([circle(0, 0, 32, "#fff59d38"), circle(0, 0, 23, "#fff9c460"), circle(0, 0, 12, "#fffde8", "#d8b800", 1.5),
+              path("M -5 4 Q -3 -6 0 0 Q 3 -6 5 4", None, "#ff6d00", 2)], 3),
+        draw([circle(0, 0, 15, "#ffb74d30"), circle(0, 0, 12, "#f2c27a", "#a0702a", 1.5),
+              path("M -5 4 Q -3 -6 0 0 Q 3 -6 5 4", None, "#9c3d00", 1.2)], 4),
+    ], frames=4)
+    socle = lambda c: [line(-25, 0, -14, 0, FIL, 3), line(14, 0, 25, 0, FIL, 3),
+                       rrect(-14, -7, 28, 14, 3, c, "#444", 1), rect(-6, -15, 12, 8, "#b0b5ba", "#666", 1)]
+    symbole("lampe", [
+        draw(socle("#7b8288"), 1),
+        draw(socle("#3f6fa8"), 2),
+        inst("ampoule", "ampoule", 0, -25),
+    ], frames=2)
+
+    bornes = [circle(-22, 0, 4, "#333", "#000", 1), circle(22, 0, 4, "#333", "#000", 1),
+              rect(-26, -24, 52, 32)]
+    symbole("interrupteur", [
+        draw(bornes + [line(-22, 0, 14, -18, "#555", 4)], 1),
+        draw(bornes + [line(-22, 0, 22, 0, "#555", 4)], 2),
+    ], frames=2)
+
+    symbole("paillasse", [draw([rrect(0, 0, 410, 160, 10, "#d9c3a0", "#a88a5c", 2),
+                                rrect(8, 8, 394, 144, 6, "#f4ead8", "#c9b08a", 1)])], frames=6)
+    symbole("fil", [draw([line(0, 0, 0, 90, FIL, 3)])])
+
+
+# --- question sheet -------------------------------------------------------------------------
+def feuille():
+    fond = [rrect(0, 0, 196, 290, 10, "#ffffff", "#8aa4bf", 1.5), rect(0, 0, 196, 6, "#1f5fa8")]
+    pl = [draw(fond, [2, 6])]
+    pl += [
+        field("etiquette1", [8, 10, 180, 54], 12, "#123", [2, 6], multiline=True, wrap=True, bold=True),
+        field("etiquette2", [8, 126, 180, 54], 12, "#123", [4, 6], multiline=True, wrap=True, bold=True),
+        field("etiquette2", [8, 112, 180, 40], 12, "#123", 2, multiline=True, wrap=True, bold=True),
+        liste("cb1", 10, 66, 150, 2, prompt="choisir"),
+        inst("marque", "smiley1", 166, 66, 2),
+        liste("cb2", 10, 158, 150, 2, prompt="choisir"),
+        inst("marque", "smiley2", 166, 158, 2),
+        inst("blocReponse2", "reponse1", 6, 66, [3, 6]),
+        inst("marque", "smiley1", 172, 70, [3, 6]),
+        inst("blocReponse2", "reponse2", 6, 96, [4, 6]),
+        inst("marque", "smiley2", 172, 100, [4, 6]),
+        inst("blocReponse2", "reponse3", 6, 182, [4, 6]),
+        inst("marque", "smiley3", 172, 186, [4, 6]),
+    ]
+    symbole("qestionsTP5", pl, frames=6, cls="qestionsTP5")
+    # narrower than the kit's block, so that three fit the sheet beside the bench
+    symbole("blocReponse2", [
+        draw([rrect(-3, -2, 172, 34, 6, "#f4f6fa", "#d6dde8", 1)]),
+        field("titre", [0, 6, 40, 22], 13, "#1f2a44", align="right", bold=True),
+        field("valeur", [42, 2, 60, 26], 14, "#1f2a44", editable=True, border=True, background="#ffffff",
+              noSoftKeyboard=True),
+        {"list": {"name": "cb", "x": 106, "y": 3, "width": 62, "prompt": "unité"}},
+    ])
+
+
+# --- TP 1: instrument placement ----------------------------------------------------------------
+def appareils():
+    for k, lettre in ((1, "A"), (2, "V"), (3, "Ω")):
+        rond = [circle(15, 15, 14, "#ffffff", "#1b1b1b", 2), text(lettre, 3, 5, 16, "#1b1b1b", w=24,
+                                                                  align="centre", bold=True)]
+        # looks: at home or in series, across the lamp (legs down), across the generator (legs right)
+        symbole(f"symboleTP1_{k}", [
+            draw([rect(-4, 0, 38, 30)], [1, 3]),
+            draw([line(-4, 15, 1, 15, FIL, 2), line(29, 15, 34, 15, FIL, 2)], 1),
+            draw([polyline([(1, 15), (-15, 15), (-15, 40)]), polyline([(29, 15), (45, 15), (45, 40)])], 2),
+            draw([polyline([(15, 1), (15, -14), (47, -14)]), polyline([(15, 29), (15, 44), (47, 44)])], 3),
+        ] + [draw(rond)], frames=3)
+        symbole(f"symboleMet{k}", [
+            draw([circle(0, 0, 22, "#ffffff", "#1b1b1b", 2.5)], 1),
+            draw([circle(0, 0, 22, "#e8f7ea", "#2e9d48", 3.5)], 2),
+            text(lettre, -16, -13, 20, "#1b1b1b", w=32, align="centre", bold=True),
+        ], frames=2)
+        symbole(f"symboleMetAnim{k}", [
+            draw([circle(0, 0, 15, "#fffde7", "#1b1b1b", 2)]),
+            text(lettre, -12, -10, 14, "#1b1b1b", w=24, align="centre", bold=True),
+        ])
+
+    # the schematic: loop x 100..273, y 130..200; generator on the left, lamp on top
+    sch = [
+        rrect(0, 0, 330, 235, 10, "#ffffff", "#8aa4bf", 1.5),
+        polyline([(100, 165), (100, 130), (160, 130)]), polyline([(200, 130), (273, 130), (273, 150)]),
+        polyline([(273, 186), (273, 200), (208, 200)]), polyline([(172, 200), (100, 200), (100, 182)]),
+        line(88, 165, 112, 165, FIL, 3), line(93, 172, 107, 172, FIL, 5), line(100, 172, 100, 182),
+        line(100, 165, 100, 165),
+        circle(180, 130, 12, "#ffffff", FIL, 2), line(172, 122, 188, 138), line(188, 122, 172, 138),
+        text("+", 112, 150, 11, ROUGE, bold=True),
+        rect(53, 153, 30, 30, None, "#b0bec5", 1), rect(175, 90, 30, 30, None, "#b0bec5", 1),
+        rect(258, 153, 30, 30, None, "#b0bec5", 1), rect(175, 185, 30, 30, None, "#b0bec5", 1),
+        line(160, 130, 168, 130), line(192, 130, 200, 130),
+    ]
+    symbole("dragMesElec", [
+        draw(sch),
+        inst("symboleTP1_1", "drag1", 40, 25, hand=True),
+        inst("symboleTP1_2", "drag2", 157, 25, hand=True),
+        inst("symboleTP1_3", "drag3", 275, 25, hand=True),
+        inst("marque", "smiley", 300, 200),
+    ], cls="dragMesElec")
+
+
+# --- TP 10: dipoles of a two-loop circuit ---------------------------------------------------------
+CIBLES_TP10 = {0: (150, 135), 1: (240, 135), 2: (110, 35), 3: (210, 35), 4: (110, 85), 5: (210, 85)}
+
+
+def dipoles():
+    symbole("symboleGenerateur", [
+        draw([rect(-22, -15, 44, 30, "#ffffff"), line(-20, 0, -5, 0, FIL, 2), line(5, 0, 20, 0, FIL, 2),
+              line(-5, -12, -5, 12, FIL, 2), line(3, -6, 3, 6, FIL, 5)]),
+        text("+", -16, -16, 10, ROUGE, bold=True),
+    ])
+    symbole("placeDipole", [draw([rect(-22, -15, 44, 30, "#f3f7fb", "#9fb3c8", 1)])])
+    # the label beside the lamp rather than under it, so that stacked rows do not touch
+    symbole("lampeShema_TP403", [
+        draw([circle(0, 0, 14, "#ffffff", "#1f2a44", 2), line(-10, -10, 10, 10, "#1f2a44", 2),
+              line(-10, 10, 10, -10, "#1f2a44", 2)], 1),
+        draw([circle(0, 0, 20, "#ffe06655"), circle(0, 0, 14, "#ffe066", "#1f2a44", 2),
+              line(-10, -10, 10, 10, "#1f2a44", 2), line(-10, 10, 10, -10, "#1f2a44", 2)], 2),
+        field("etiquette", [15, -9, 26, 18], 12, "#1f2a44", [1, 2], bold=True),
+    ], frames=2, cls="lampeShema_TP403")
+    fils = []
+    for y in (35, 85, 135):
+        fils.append(line(70, y, 300, y))
+    fils += [line(70, 35, 70, 135), line(300, 35, 300, 135)]
+    pl = [draw([rrect(0, 0, 350, 200, 10, "#ffffff", "#8aa4bf", 1.5), rect(20, 158, 310, 36, "#eef3f7")] + fils)]
+    for k, (x, y) in CIBLES_TP10.items():
+        pl.append(inst("placeDipole", f"cible{k}", x, y))
+    pl += [
+        inst("symboleGenerateur", "drag0", 65, 175, hand=True),
+        inst("lampeShema_TP403", "drag1", 125, 175, hand=True),
+        inst("lampeShema_TP403", "drag2", 185, 175, hand=True),
+        inst("lampeShema_TP403", "drag3", 245, 175, hand=True),
+        inst("marque", "smiley", 318, 10),
+    ]
+    symbole("dragDipoles", pl, cls="dragDipoles")
+    tableau = [rrect(0, 0, 190, 150, 8, "#fffdf3", "#c9a227", 1.5), line(0, 30, 190, 30, "#c9a227", 1)]
+    for i in range(1, 4):
+        tableau.append(line(0, 30 + 30 * i, 190, 30 + 30 * i, "#e5d9a8", 1))
+    tableau.append(line(110, 0, 110, 150, "#c9a227", 1))
+    pl = [draw(tableau), text("Dipôle", 10, 7, 12, "#5a4300", bold=True),
+          text("Tension", 118, 7, 12, "#5a4300", bold=True)]
+    for i, (d, u) in enumerate((("Générateur", "3 V"), ("Lampe L1", "1 V"), ("Lampe L2", "2 V"),
+                                 ("Lampe L3", "3 V"))):
+        pl += [text(d, 10, 37 + 30 * i, 12, "#333"), text(u, 125, 37 + 30 * i, 12, "#b3261e", bold=True)]
+    symbole("tableauResultats", pl)
+
+
+# --- volt unit converter ----------------------------------------------------------------------
+COLONNES = ["mega_U", "hectokilo_u", "decakilo_U", "kilo_U", "hecto_U", "deca_U", "unite_U", "deci_U",
+            "centi_U", "milli_U", "dixmilli_U", "centmilli_U", "micro_U"]
+X_COL, L_COL, Y_BT, Y_CEL = 22, 36, 128, 152
+
+
+def convertisseur():
+    symbole("btConvertisseur", [
+        draw([rrect(0, 0, 170, 30, 8, "#1f5fa8", "#16457a", 1.5)], 1),
+        draw([rrect(0, 0, 170, 30, 8, "#b3261e", "#7a1912", 1.5)], 2),
+        text("Convertisseur ▸", 0, 6, 13, BLANC, 1, w=170, align="centre", bold=True),
+        text("Fermer ✕", 0, 6, 13, BLANC, 2, w=170, align="centre", bold=True),
+    ], frames=2)
+    symbole("btColonne", [
+        draw([rect(0, 0, L_COL, 24, "#dfe7ef", "#8aa4bf", 1)], 1),
+        draw([rect(0, 0, L_COL, 24, "#ffd54f", "#c79a00", 1.5)], 2),
+        field("etiquette", [0, 3, L_COL, 18], 12, "#16324f", bold=True, align="centre"),
+    ], frames=2, cls="bt")
+    symbole("traitUnite", [draw([rect(1, 27, L_COL - 2, 4, "#1f5fa8")], 2)], frames=2)
+    symbole("celluleChiffre", [
+        draw([rect(0, 0, L_COL, 32, "#ffffff", "#8aa4bf", 1)]),
+        field("etiquette", [0, 4, L_COL, 24], 18, "#1b1b1b", align="centre"),
+    ])
+    symbole("celluleUnite", [
+        draw([rect(0, 0, L_COL, 32, "#f4f8ff", "#8aa4bf", 1)]),
+        field("etiquette", [0, 4, L_COL, 24], 18, "#1b1b1b", align="centre", bold=True),
+        inst("traitUnite", "trait"),
+    ])
+    symbole("virguleConv", [draw([circle(0, 24, 4, "#b3261e"), path("M 2 25 Q 3 31 -2 35", None, "#b3261e", 2.5)])])
+
+    largeur = X_COL * 2 + L_COL * 13
+    pl = [
+        span({"draw": [rrect(0, 0, largeur, 262, 12, "#fbfdff", "#1f5fa8", 2),
+                       rect(X_COL - 2, Y_BT - 2, L_COL * 13 + 4, 60, "#e9eff5")], "name": "fond"}, None),
+        inst("btConvertisseur", "btConvertisseur", 0, 0, hand=True),
+        field("consigne", [186, 4, largeur - 196, 40], 11, "#16324f", multiline=True, wrap=True),
+        text("Valeur :", X_COL, 62, 13, "#16324f", bold=True),
+        field("asaisir", [X_COL + 60, 56, 120, 28], 16, NOIR, editable=True, border=True,
+              background="#ffffff", accept="0-9.", noSoftKeyboard=True),
+        liste("cb", X_COL + 190, 58, 90, None, rows=4),
+        text("=", X_COL + 292, 60, 16, "#16324f", bold=True),
+        field("resultat", [X_COL + 310, 56, 190, 28], 16, "#b3261e", bold=True),
+    ]
+    for i, cel in enumerate(COLONNES):
+        x = X_COL + L_COL * i
+        pl.append(inst("btColonne", f"bt{10 + i}", x, Y_BT))
+        pl.append(inst("celluleUnite" if i % 3 == 0 else "celluleChiffre", cel, x, Y_CEL))
+    pl += [
+        inst("virguleConv", "virgule", X_COL + L_COL * 4, Y_CEL),
+        text("Clique sur une colonne d'unité (MV, kV, V, mV, µV) pour y lire la valeur.", X_COL, 192, 11,
+             "#5b6b7b"),
+        field("afficheEtape", [largeur - 30, 240, 20, 14], 9, "#9aa8b6"),
+        inst("clavierNumVirtuelTP403", "clavier", -200, 0),
+    ]
+    symbole("ConvertisseurVolts0", pl, cls="ConvertisseurVolts0")
+    symbole("convertisseurVolts", [inst("ConvertisseurVolts0", "convertisseur0", 0, 0, [1, 2])], frames=2,
+            cls="convertisseurVolts")
+
+
+# --- Méthode 3: the step ruler ----------------------------------------------------------------------
+REGLE = ["MV", "", "", "kV", "", "", "V", "", "", "mV"]
+EXERCICES = {2: {6: "5"}, 3: {7: "3", 8: "2", 9: "5"}, 4: {6: "0", 7: "0", 8: "5"},
+             5: {3: "0", 4: "2", 5: "5"}, 6: {1: "1", 2: "0", 3: "0", 4: "0", 5: "0", 6: "0"}}
+VIRGULE = {2: 6, 3: 9, 4: 6, 5: 3, 6: 6}
+
+
+def regle():
+    x0, lc = 10, 22
+    table = [rrect(0, 0, 244, 190, 10, "#ffffff", "#8aa4bf", 1.5)]
+    for i, u in enumerate(REGLE):
+        x = x0 + lc * i
+        fond = "#e3ecf6" if u else "#f7f9fb"
+        table += [rect(x, 40, lc, 22, fond, "#8aa4bf", 1), rect(x, 62, lc, 30, "#ffffff", "#8aa4bf", 1)]
+    pl = [draw(table), text("Règle de conversion", 0, 10, 14, "#16324f", w=244, align="centre", bold=True)]
+    for i, u in enumerate(REGLE):
+        if u:
+            pl.append(text(u, x0 + lc * i - 4, 43, 10, "#16324f", w=lc + 8, align="centre", bold=True))
+    pl.append(text("Choisis un exercice :", 10, 102, 12, "#16324f", frames=1))
+    for f, chiffres in EXERCICES.items():
+        pl.append(text(f"Exercice {f - 1}", 10, 102, 12, "#b3261e", frames=f, bold=True))
+        for i, c in chiffres.items():
+            pl.append(text(c, x0 + lc * i, 66, 16, NOIR, frames=f, w=lc, align="centre", bold=True))
+        v = VIRGULE[f]
+        pl.append(draw([circle(x0 + lc * (v + 1), 86, 2.5, "#b3261e")], f))
+    for k in range(1, 6):
+        pl.append(inst("bt_regle_TC311", f"btRegle{k}", 14 + 46 * (k - 1), 126))
+    symbole("regle", pl, frames=6)
+
+
+# --- Méthode 1: symbols and their animations ---------------------------------------------------------
+def ani_met1():
+    boucle = [polyline([(60, 150), (60, 110), (400, 110), (400, 250), (60, 250), (60, 190)]),
+              line(45, 160, 75, 160, FIL, 3), line(51, 172, 69, 172, FIL, 6), line(60, 150, 60, 160),
+              line(60, 172, 60, 190)]
+    lampe = [circle(230, 110, 14, "#ffffff", FIL, 2), line(220, 100, 240, 120), line(240, 100, 220, 120)]
+    cache_serie = [rect(385, 160, 30, 60, "#ffffff")]
+    pl = [
+        draw(boucle + lampe + cache_serie, [1, 14]),
+        draw([line(400, 160, 400, 165), line(400, 215, 400, 220)], [1, 14]),
+        draw(boucle + lampe, [15, 29]),
+        draw([polyline([(200, 110), (200, 62), (210, 62)]), polyline([(250, 62), (260, 62), (260, 110)])],
+             [25, 29]),
+        draw([line(140, 200, 320, 200), rect(200, 188, 60, 24, "#ffffff", FIL, 2)], [30, 45]),
+        draw([polyline([(160, 200), (160, 135), (210, 135)]), polyline([(250, 135), (300, 135), (300, 200)])],
+             [41, 45]),
+        inst("symboleMetAnim1", None, 90, 30, [1, 14], mouse=False,
+             keys=[{"f": 1, "x": 90, "y": 30}, {"f": 12, "x": 400, "y": 190}]),
+        inst("symboleMetAnim2", None, 230, 30, [15, 29], mouse=False,
+             keys=[{"f": 15, "x": 230, "y": 30}, {"f": 26, "x": 230, "y": 62}]),
+        inst("symboleMetAnim3", None, 370, 30, [30, 45], mouse=False,
+             keys=[{"f": 30, "x": 370, "y": 30}, {"f": 42, "x": 230, "y": 135}]),
+        inst("symboleMet1", "drag1", 90, 30, [1, 45], hand=True),
+        inst("symboleMet2", "drag2", 230, 30, [1, 45], hand=True),
+        inst("symboleMet3", "drag3", 370, 30, [1, 45], hand=True),
+        text("Ampèremètre", 40, 56, 11, "#16324f", [1, 45], w=100, align="centre"),
+        text("Voltmètre", 180, 56, 11, "#16324f", [1, 45], w=100, align="centre"),
+        text("Ohmmètre", 320, 56, 11, "#16324f", [1, 45], w=100, align="centre"),
+    ]
+    symbole("aniMet1", pl, frames=45)
+
+
+# --- Méthode 2: the hook-up panel -----------------------------------------------------------------------
+def ani_met2():
+    for k in range(1, 6):
+        symbole(f"btBranchement{k}", [
+            draw([rrect(0, 0, 230, 30, 8, "#e3ecf6", "#1f5fa8", 1.5), circle(18, 15, 11, "#1f5fa8")]),
+            text(str(k), 8, 6, 13, BLANC, w=20, align="centre", bold=True),
+            text(f"Branchement {k}", 38, 7, 13, "#16324f", bold=True),
+        ])
+    pl = [draw([rrect(0, 0, 250, 300, 10, "#ffffff", "#8aa4bf", 1.5)]),
+          field("etiquette", [10, 10, 230, 80], 13, "#b3261e", multiline=True, wrap=True, bold=True)]
+    for k in range(1, 6):
+        pl.append(inst(f"btBranchement{k}", f"bt{k}", 10, 100 + 38 * (k - 1), hand=True))
+    symbole("aniMet2", pl)
+
+
+# --- the main clip ------------------------------------------------------------------------------
+POINTS = {
+    (11, 13): {"A": (300, 340), "B": (350, 340), "C": (480, 340), "D": (530, 340), "E": (530, 440),
+               "F": (450, 440)},
+    (14, 14): {"B": (290, 340), "C": (425, 340), "D": (470, 340), "E": (520, 440)},
+    (15, 15): {"A": (290, 340), "B": (380, 340), "C": (545, 440), "F": (415, 440)},
+    (16, 16): {"A": (400, 340), "D": (550, 440), "E": (395, 440), "F": (440, 440)},
+    (17, 17): {"B": (300, 340), "D": (505, 340), "C": (395, 440), "E": (505, 440)},
+    (18, 18): {"A": (300, 340), "B": (505, 340), "C": (395, 440), "F": (505, 440)},
+}
+GAUCHE = [(280, 440), (250, 440), (250, 340)]
+FILS = {
+    (11, 13): [GAUCHE + [(395, 340)], [(445, 340), (585, 340), (585, 368)], [(585, 412), (585, 440), (360, 440)]],
+    (14, 14): [GAUCHE + [(335, 340)], [(385, 340), (505, 340)], [(555, 340), (585, 340), (585, 440), (360, 440)]],
+    (15, 15): [GAUCHE + [(585, 340), (585, 365)], [(585, 415), (585, 440), (505, 440)], [(455, 440), (360, 440)]],
+    (16, 16): [GAUCHE + [(585, 340), (585, 365)], [(585, 415), (585, 440), (525, 440)], [(475, 440), (360, 440)]],
+    (17, 18): [GAUCHE + [(585, 340), (585, 365)], [(585, 415), (585, 440), (360, 440)], [(430, 340), (430, 365)],
+               [(430, 415), (430, 440)]],
+}
+LAMPES = {
+    (11, 13): [("lampe1", 420, 340, 0)],
+    (14, 14): [("lampe1", 360, 340, 0), ("lampe2", 530, 340, 0)],
+    (15, 15): [("lampe1", 585, 390, -90), ("lampe2", 480, 440, 0)],
+    (16, 16): [("lampe1", 585, 390, -90), ("lampe2", 500, 440, 0)],
+    (17, 18): [("lampe1", 430, 390, -90), ("lampe2", 585, 390, -90)],
+}
+CAPTIONS = [("Mesures de tensions", 1), ("Méthode 1 : comment mesurer une tension ?", 2),
+            ("Méthode 2 : régler un multimètre en voltmètre", 3), ("Méthode 3 : les unités de tension", 4),
+            ("Mesures de tensions", [10, 19]), ("Bilan des travaux pratiques", 20)]
+
+
+def point_lettre(lettre):
+    return "ABCDEF".index(lettre) + 1
+
+
+def principal():
+    pl = [draw([rect(0, 0, 800, 600, FOND), rect(0, 0, 800, 40, "#1f5fa8"), rect(0, 40, 800, 3, "#f2b705")])]
+    for titre, f in CAPTIONS:
+        pl.append(text(titre, 16, 9, 17, BLANC, f, bold=True))
+
+    # index
+    pl += [inst("Bt_Couleur", n, 10, y, 1) for n, y in
+           (("bt_MD1", 180), ("bt_MD2", 260), ("bt_MD3", 340), ("bt_TP1", 450))]
+    pl += [draw([rrect(330, 330, 440, 200, 14, "#ffffff", "#8aa4bf", 1.5),
+                 rrect(320, 160, 460, 160, 14, "#ffffff", "#8aa4bf", 1.5)], 1),
+           inst("multimetre", None, 370, 350, 1, scale=0.7, mouseChildren=False),
+           inst("generateur", None, 620, 480, 1, mouseChildren=False),
+           inst("lampe", None, 620, 410, 1, mouseChildren=False)]
+
+    # Méthode 1
+    pl.append(draw([rrect(130, 165, 470, 300, 12, "#ffffff", "#8aa4bf", 1.5)], 2))
+    pl.append(inst("aniMet1", "aniMet1", 140, 180, 2))
+
+    # Méthode 2
+    pl += [
+        inst("paillasse", "paillasse", 190, 205, 3, scaleX=0.85),
+        draw([line(300, 248, 320, 248, FIL, 3), line(400, 248, 420, 248, FIL, 3),
+              line(300, 338, 335, 338, FIL, 3), line(385, 338, 420, 338, FIL, 3)], 3),
+        inst("fil", "cond1", 300, 248, 3),
+        inst("fil", "cond2", 420, 248, 3),
+        inst("generateur", "generateur", 360, 248, 3),
+        inst("lampe", "lampe1", 360, 338, 3),
+        inst("zoneTactiletexte", "cible1", 300, 248, 3),
+        inst("zoneTactiletexte", "cible2", 300, 338, 3),
+        inst("zoneTactiletexte", "cible3", 420, 338, 3),
+        inst("zoneTactiletexte", "cible5", 420, 248, 3),
+        inst("aniMet2", "aniMet2", 545, 150, 3),
+        inst("multimetre", "multimetre", 10, 172, 3),
+        inst("courbeDynamiqueNoire", "condNoir", 70, 300, 3),
+        inst("courbeDynamiqueRouge", "condRouge", 130, 300, 3),
+    ]
+
+    # Méthode 3
+    pl += [
+        inst("paillasse", "paillasse", 300, 422, 4, scaleX=1.2, scaleY=0.75),
+        inst("multimetre", "multimetre", 190, 418, 4, scale=0.5),
+        inst("generateur", "generateur", 430, 500, 4),
+        inst("lampe", "lampe1", 620, 500, 4),
+        draw([line(470, 500, 595, 500, FIL, 3)], 4),
+        inst("regle", "regle", 15, 150, 4),
+        inst("convertisseurVolts", "convertisseur", 270, 150, 4),
+    ]
+
+    # TP 1 and TP 10
+    pl += [inst("dragMesElec", "placementDipole", 40, 165, 10, scale=1.3),
+           inst("dragDipoles", "placementDipole", 30, 165, 19, scale=1.3),
+           inst("tableauResultats", None, 520, 200, 19)]
+
+    # TP 2 to TP 9: the bench
+    pl.append(inst("paillasse", "paillasse", 196, 312, [11, 18]))
+    for frames, fils in FILS.items():
+        pl.append(draw([polyline(f, FIL, 3) for f in fils], list(frames)))
+    pl.append(inst("generateur", "generateur", 320, 440, [11, 18]))
+    pl.append(inst("interrupteur", "inter", 585, 390, [11, 13], rotation=-90, hand=True))
+    for frames, lampes in LAMPES.items():
+        for nom, x, y, rot in lampes:
+            pl.append(inst("lampe", nom, x, y, list(frames), rotation=rot))
+            dx, dy = (-62, -8) if rot else (-8, 12)
+            pl.append(text("L" + nom[-1], x + dx, y + dy, 12, "#16324f", list(frames), bold=True))
+    for frames, pts in POINTS.items():
+        for lettre, (x, y) in pts.items():
+            pl.append(inst("zoneTactiletexte", f"cible{point_lettre(lettre)}", x, y, list(frames)))
+    pl += [
+        inst("multimetre", "multimetre", 10, 172, [11, 18]),
+        draw([rrect(36, 430, 130, 24, 6, "#ffffff", "#8aa4bf", 1)], [11, 19]),
+        text("Noir", 42, 434, 11, "#333", [11, 19]),
+        field("affichNoir", [74, 432, 18, 18], 13, NOIR, [11, 19], bold=True),
+        text("Rouge", 98, 434, 11, ROUGE, [11, 19]),
+        field("affichRouge", [140, 432, 18, 18], 13, ROUGE, [11, 19], bold=True),
+        text("K", 594, 398, 11, "#16324f", [11, 13], bold=True),
+        text("Montage :", 190, 150, 12, "#16324f", [11, 13], bold=True),
+        inst("marque", "smileyMontage", 256, 148, [11, 13]),
+    ]
+
+    # final note
+    table = [rrect(200, 70, 400, 470, 14, "#ffffff", "#8aa4bf", 1.5)]
+    for k in range(10):
+        table.append(line(230, 130 + 34 * k, 570, 130 + 34 * k, "#dbe4ee", 1))
+    table += [line(230, 466, 570, 466, "#1f5fa8", 2)]
+    pl.append(draw(table, 20))
+    pl.append(text("Tes notes", 200, 84, 18, "#16324f", 20, w=400, align="centre", bold=True))
+    for k in range(1, 11):
+        y = 104 + 34 * (k - 1)
+        pl.append(text(f"TP {k}", 250, y, 15, "#16324f", 20))
+        pl.append(field(f"notAffiche{k}", [420, y - 2, 130, 24], 16, NOIR, 20, bold=True, align="right"))
+    pl += [
+        text("Total", 250, 440, 16, "#16324f", 20, bold=True),
+        field("afficheTotal", [400, 437, 150, 26], 17, "#16324f", 20, bold=True, align="right"),
+        text("Note sur 20", 250, 480, 18, "#b3261e", 20, bold=True),
+        field("afficheFinal", [400, 476, 150, 30], 20, "#b3261e", 20, bold=True, align="right"),
+    ]
+
+    # the shell's texts and widgets, above the benches
+    pl += [
+        field("affichage", [330, 170, 440, 140], 14, "#10233a", 1, multiline=True, wrap=True),
+        field("affichage", [20, 48, 570, 96], 13, "#10233a", [2, 20], multiline=True, wrap=True),
+        field("etiquetEtape", [764, 584, 34, 14], 9, "#9aa8b6", None),
+        inst("no_TP", "no_TP", 610, 50, [10, 19]),
+        inst("afficheNote_TP", "afficheNote_TP", 640, 90, [10, 19]),
+        inst("qestionsTP5", "aniQuest1", 598, 140, [10, 18]),
+        inst("courbeDynamiqueNoire", "conduNoir", 70, 300, [11, 18]),
+        inst("courbeDynamiqueRouge", "conduRouge", 130, 300, [11, 18]),
+        inst("bulleExplique", "bulleExplic", 25, 50, [10, 19]),
+        inst("score", "barreScore", 515, 0),
+        inst("clavierNumVirtuelTP403", "clavier", 290, 100),
+        inst("barreNavigation", "barreMenu", 0, 550),
+    ]
+    symbole("TP403", pl, frames=20, cls="TP403", labels={"bilan": 20})
+
+
+if __name__ == "__main__":
+    bouton_option()
+    marques()
+    multimetre()
+    fiches()
+    points()
+    composants()
+    feuille()
+    appareils()
+    dipoles()
+    convertisseur()
+    regle()
+    ani_met1()
+    ani_met2()
+    principal()
+    ecrire("tp403.json", ["TP403"])
+    ecrire("multimetre.json", ["multimetre", "boitierMultimetre", "multimetBoutons"]
+           + [f"toucheCalibre{k}" for k in range(1, 8)])
+    ecrire("conducteurs.json", ["ficheNoire", "ficheRouge", "pointeMetal", "courbeDynamiqueNoire",
+                                "courbeDynamiqueRouge", "zoneTactiletexte"])
+    ecrire("circuit.json", ["generateur", "ampoule", "lampe", "interrupteur", "paillasse", "fil"])
+    ecrire("index.json", ["Bt_Couleur"])
+    ecrire("questions.json", ["qestionsTP5", "blocReponse2", "marque", "no_TP", "afficheNote_TP"])
+    ecrire("placements.json", ["dragMesElec", "dragDipoles", "symboleGenerateur", "placeDipole", "lampeShema_TP403",
+                               "tableauResultats"] + [f"symboleTP1_{k}" for k in range(1, 4)])
+    ecrire("convertisseur.json", ["convertisseurVolts", "ConvertisseurVolts0", "btConvertisseur", "btColonne",
+                                  "traitUnite", "celluleChiffre", "celluleUnite", "virguleConv"])
+    ecrire("methodes.json", ["aniMet1", "aniMet2", "regle"]
+           + [f"symboleMet{k}" for k in range(1, 4)] + [f"symboleMetAnim{k}" for k in range(1, 4)]
+           + [f"btBranchement{k}" for k in range(1, 6)])

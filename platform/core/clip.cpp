@@ -158,7 +158,7 @@ void Clip::buildTimeline(int frame)
         const Placement& p = placements[std::size_t(i)];
         if (p.kind == Placement::Kind::Sound) {
             if (frame == p.first)
-                if (auto* s = Stage::current()) s->playSound(p.sound, p.loops);
+                if (auto* s = Stage::current()) s->playSound(p.sound, p.loops, this);
             continue;
         }
         DisplayObject* existing = nullptr;

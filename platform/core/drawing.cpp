@@ -14,7 +14,7 @@ constexpr double kKappa = 0.5522847498307936;
 
 PathSegment moveTo(Point p) { return {Op::Move, {p}}; }
 PathSegment lineTo(Point p) { return {Op::Line, {p}}; }
-PathSegment quadTo(Point c, Point p) { return {Op::Quad, {c, {}, p}}; }
+PathSegment quadTo(Point c, Point p) { return {Op::Quad, {c, p}}; }
 PathSegment cubicTo(Point c1, Point c2, Point p) { return {Op::Cubic, {c1, c2, p}}; }
 PathSegment closePath() { return {Op::Close, {}}; }
 
@@ -24,11 +24,7 @@ class PathLexer {
 public:
     explicit PathLexer(std::string_view s) : s_(s) {}
 
-    void skipBlanks()
-    {
-        while (i_ < s_.size() && (s_[i_] == ' ' || s_[i_] == '\t' || s_[i_] == '\n' || s_[i_] == '\r' || s_[i_] == '\f'))
-            ++i_;
-    }
+    void skipBlanks() { skipFrom(i_); }
     bool atEnd()
     {
         skipBlanks();
@@ -293,12 +289,12 @@ std::vector<double> unitRoots(double a, double b, double c)
     return t;
 }
 
-Primitive normalised(const Primitive& p)
+// A box given with a negative size, as the same box with a positive one.
+Rect positive(Rect b)
 {
-    Primitive q = p;
-    if (q.box.w < 0) q.box.x += q.box.w, q.box.w = -q.box.w;
-    if (q.box.h < 0) q.box.y += q.box.h, q.box.h = -q.box.h;
-    return q;
+    if (b.w < 0) b.x += b.w, b.w = -b.w;
+    if (b.h < 0) b.y += b.h, b.h = -b.h;
+    return b;
 }
 
 Path rectPath(const Rect& b)
@@ -418,11 +414,10 @@ std::optional<Path> parsePathData(std::string_view d)
     return out;
 }
 
-Path outlineOf(const Primitive& prim)
+Path outlineOf(const Primitive& p)
 {
     using K = Primitive::Kind;
-    Primitive p = normalised(prim);
-    const Rect& b = p.box;
+    const Rect b = positive(p.box);
     switch (p.kind) {
     case K::Rect:
     case K::Svg:
@@ -540,7 +535,7 @@ Rect Drawing::bounds() const
     bool any = false;
     for (const auto& prim : primitives) {
         Path scratch;
-        Rect b = prim.kind == Primitive::Kind::Svg ? normalised(prim).box : pathBounds(outlineOrBuilt(prim, scratch));
+        Rect b = prim.kind == Primitive::Kind::Svg ? positive(prim.box) : pathBounds(outlineOrBuilt(prim, scratch));
         if (prim.stroke && prim.kind != Primitive::Kind::Svg) {
             double h = prim.lineWidth / 2;
             b = {b.x - h, b.y - h, b.w + 2 * h, b.h + 2 * h};
@@ -556,7 +551,7 @@ bool Drawing::hit(Point local) const
     using K = Primitive::Kind;
     for (const auto& prim : primitives) {
         if (prim.kind == K::Svg) {
-            if (normalised(prim).box.contains(local)) return true;
+            if (positive(prim.box).contains(local)) return true;
             continue;
         }
         Path scratch;

@@ -13,7 +13,8 @@ namespace rt {
 // Path in absolute segments, the common form of every outline.
 struct PathSegment {
     enum class Op { Move, Line, Quad, Cubic, Close } op = Op::Move;
-    Point p[3];  // end point last; control points first
+    // Move and Line: p[0] is the point; Quad: p[0] control, p[1] end; Cubic: p[0], p[1] controls, p[2] end.
+    Point p[3];
 };
 using Path = std::vector<PathSegment>;
 

@@ -59,6 +59,9 @@ public:
     std::shared_ptr<Clip> create(const std::string& name) const;
     template <class T>
     std::shared_ptr<T> create(const std::string& name) const { return std::dynamic_pointer_cast<T>(create(name)); }
+    // The same, bound but not started: the caller puts it in place, then calls start(),
+    // so that its first frame already stands on the stage.
+    std::shared_ptr<Clip> make(const std::string& name) const;
 
     // The object a placement makes (used by the timeline).
     std::shared_ptr<DisplayObject> instantiate(const Placement& p) const;

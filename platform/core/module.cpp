@@ -86,11 +86,12 @@ bool ModuleHost::load(const std::string& stem, ModuleRegistry& registry)
     stem_ = stem;
     {
         ModuleScope scope(module_);
-        content_ = lib->create(entry->mainSymbol);
+        content_ = lib->make(entry->mainSymbol);
         if (content_) {
             content_->setName(entry->mainSymbol);
             content_->setPosition(0, 0);
             addChild(content_);
+            content_->start();
         }
     }
     if (!content_) {

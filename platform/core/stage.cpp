@@ -307,6 +307,12 @@ void Stage::settle()
         if (!shown) drag_ = {};
     }
     if (auto f = focus_.lock(); f && !f->onStage()) focus_.reset();
+    std::erase_if(sounds_, [this](const SoundRec& s) {
+        auto o = s.owner.lock();
+        if (!s.owned || (o && o->onStage())) return false;
+        if (services_.sound) services_.sound->stop(s.id);
+        return true;
+    });
     if (auto* l = openList(); l && (!l->onStage() || !l->visible())) l->close();
 }
 
@@ -435,12 +441,13 @@ void Stage::trackAttachment(int module, EventTarget* t, std::weak_ptr<void> life
     if (slot.expired()) slot = std::move(life);
 }
 
-int Stage::playSound(const std::string& file, int loops)
+int Stage::playSound(const std::string& file, int loops, DisplayObject* owner)
 {
     if (!services_.sound) return 0;
     int id = services_.sound->play(file, loops);
     std::erase_if(sounds_, [this](const SoundRec& s) { return !services_.sound->isPlaying(s.id); });
-    sounds_.push_back({id, activeModuleId()});
+    sounds_.push_back({id, activeModuleId(), owner ? owner->weak_from_this() : std::weak_ptr<DisplayObject>{},
+                       owner != nullptr});
     return id;
 }
 

@@ -89,7 +89,8 @@ public:
     void registerTicker(DisplayObject* o);
     void registerTimer(const std::shared_ptr<Timer>& t);
     void trackAttachment(int module, EventTarget* t, std::weak_ptr<void> life);
-    int playSound(const std::string& file, int loops);
+    // A sound stops with the module that started it, and with its clip when one is named.
+    int playSound(const std::string& file, int loops, DisplayObject* owner = nullptr);
     void stopSound(int id);
     int newModuleId() { return ++lastModule_; }
     void unloadModule(int module);
@@ -108,6 +109,8 @@ private:
     struct SoundRec {
         int id;
         int module;
+        std::weak_ptr<DisplayObject> owner;
+        bool owned = false;
     };
 
     void dispatchBubbling(Ev type, DisplayObject* target);

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QRect>
 #include <QTransform>
+#include <optional>
 
 #include "platform/core/color.h"
 #include "platform/core/geometry.h"
@@ -20,18 +21,53 @@ class ScrollBar;
 
 namespace rtqt {
 
-// One painting pass: into the window or a PNG, or into a tint layer.
-struct PaintContext {
+// One painting pass: into the window or a PNG, or into a cached picture.
+class PaintContext {
+public:
+    PaintContext(QPainter& painter, rt::Stage& st, const QTransform& toPainter, double ratio)
+        : p(painter), stage(st), stageToPainter(toPainter), pixelRatio(ratio)
+    {
+    }
+
+    // The painter's transform and opacity, set only when they change: every change makes
+    // the raster engine recompute its state, and most objects share both with the last one.
+    void setTransform(const QTransform& t)
+    {
+        if (transformKnown_ && t == transform_) return;
+        p.setTransform(t);
+        transform_ = t;
+        transformKnown_ = true;
+    }
+    void setOpacity(double o)
+    {
+        if (o == opacity_) return;
+        p.setOpacity(o);
+        opacity_ = o;
+    }
+
     QPainter& p;
     rt::Stage& stage;
     QTransform stageToPainter;  // stage coordinates to the painter's coordinates
     double pixelRatio = 1;      // device pixels per painter unit
-    QRect viewport;             // painter coordinates that the stage covers
+    // The tint of the subtree being painted: every colour becomes this one, its alpha kept.
+    // Painting each object in one colour composes exactly as tinting the whole subtree would.
+    std::optional<rt::Rgb> tint;
+
+private:
+    QTransform transform_;
+    bool transformKnown_ = false;
+    double opacity_ = -1;
 };
 
 inline QTransform toQt(const rt::Matrix& m) { return QTransform(m.a, m.b, m.c, m.d, m.tx, m.ty); }
-inline QColor toQt(const rt::Rgba& c) { return QColor(c.rgb.r, c.rgb.g, c.rgb.b, c.a); }
-inline QColor toQt(const rt::Rgb& c) { return QColor(c.r, c.g, c.b); }
+
+// The colour an object paints with, under the current tint.
+inline QColor ink(const PaintContext& ctx, const QColor& c)
+{
+    return ctx.tint ? QColor(ctx.tint->r, ctx.tint->g, ctx.tint->b, c.alpha()) : c;
+}
+inline QColor ink(const PaintContext& ctx, const rt::Rgba& c) { return ink(ctx, QColor(c.rgb.r, c.rgb.g, c.rgb.b, c.a)); }
+inline QColor ink(const PaintContext& ctx, const rt::Rgb& c) { return ink(ctx, QColor(c.r, c.g, c.b)); }
 
 // Each draws one object's own content; `t` maps its local coordinates to the painter's.
 void paintDrawing(PaintContext& ctx, const rt::Drawing& d, const QTransform& t);
@@ -41,5 +77,11 @@ void paintComboBox(PaintContext& ctx, const rt::ComboBox& c, const QTransform& t
 // The rows of an open list, drawn after everything else.
 void paintOpenList(PaintContext& ctx, const rt::ComboBox& c, const QTransform& t);
 void paintScrollBar(PaintContext& ctx, const rt::ScrollBar& s, const QTransform& t);
+
+// A drawing painted primitive by primitive, without the cache of pictures.
+void paintDrawingDirectly(PaintContext& ctx, const rt::Drawing& d, const QTransform& t);
+// A drawing blitted from a cached picture made at the same scale and rotation; false when
+// it is not worth a picture (too large, or flat), and nothing was painted.
+bool paintDrawingCached(PaintContext& ctx, const rt::Drawing& d, const QTransform& t);
 
 }  // namespace rtqt

@@ -2,6 +2,7 @@
 #include <QPainterPath>
 #include <cmath>
 
+#include "drawing_compare.h"
 #include "paint_context.h"
 #include "platform/core/drawing.h"
 #include "platform/core/graphics.h"
@@ -11,29 +12,6 @@ namespace rtqt {
 
 namespace {
 constexpr qsizetype kMaxCachedPaths = 8000;
-
-bool samePoint(rt::Point a, rt::Point b) { return a.x == b.x && a.y == b.y; }
-
-bool samePath(const rt::Path& a, const rt::Path& b)
-{
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (a[i].op != b[i].op) return false;
-        for (int k = 0; k < 3; ++k)
-            if (!samePoint(a[i].p[k], b[i].p[k])) return false;
-    }
-    return true;
-}
-
-bool sameOutline(const rt::Primitive& a, const rt::Primitive& b)
-{
-    if (a.kind != b.kind || a.radius != b.radius || a.box.x != b.box.x || a.box.y != b.box.y ||
-        a.box.w != b.box.w || a.box.h != b.box.h || a.points.size() != b.points.size())
-        return false;
-    for (std::size_t i = 0; i < a.points.size(); ++i)
-        if (!samePoint(a.points[i], b.points[i])) return false;
-    return samePath(a.path, b.path);
-}
 
 QPainterPath toPainterPath(const rt::Path& path)
 {
@@ -71,9 +49,9 @@ const QPainterPath& cachedPath(const rt::Primitive& prim)
     return e.path;
 }
 
-QPen penFor(const rt::Rgba& colour, double width)
+QPen penFor(const QColor& colour, double width)
 {
-    return QPen(QBrush(toQt(colour)), std::max(0.0, width), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    return QPen(QBrush(colour), std::max(0.0, width), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
 }
 
 void paintSvg(PaintContext& ctx, const rt::Primitive& prim, const QTransform& t)
@@ -85,22 +63,32 @@ void paintSvg(PaintContext& ctx, const rt::Primitive& prim, const QTransform& t)
         // Axis-aligned: one image pixel per device pixel, placed on the pixel grid.
         QRectF dev = t.mapRect(box);
         QSize px(int(std::ceil(dev.width() * r - 0.01)), int(std::ceil(dev.height() * r - 0.01)));
-        QImage img = svgImage(prim.svgFile, px);
+        QImage img = svgImage(prim.svgFile, px, r, ctx.tint);
         if (img.isNull()) return;
-        img.setDevicePixelRatio(r);
-        ctx.p.setTransform(QTransform());
+        ctx.setTransform(QTransform());
         ctx.p.drawImage(QPointF(std::round(dev.x() * r) / r, std::round(dev.y() * r) / r), img);
         return;
     }
     double sx = std::hypot(t.m11(), t.m12()), sy = std::hypot(t.m21(), t.m22());
-    QImage img = svgImage(prim.svgFile, QSize(int(std::ceil(box.width() * sx * r)), int(std::ceil(box.height() * sy * r))));
+    QSize px(int(std::ceil(box.width() * sx * r)), int(std::ceil(box.height() * sy * r)));
+    QImage img = svgImage(prim.svgFile, px, 1, ctx.tint);
     if (img.isNull()) return;
-    ctx.p.setTransform(t);
+    ctx.setTransform(t);
+    ctx.p.setRenderHint(QPainter::SmoothPixmapTransform, true);
     ctx.p.drawImage(box, img);
+    ctx.p.setRenderHint(QPainter::SmoothPixmapTransform, false);
 }
 }  // namespace
 
 void paintDrawing(PaintContext& ctx, const rt::Drawing& d, const QTransform& t)
+{
+    // A plain filled rectangle is as quick to fill as to blit.
+    const bool plainRect = d.primitives.size() == 1 && d.primitives[0].kind == rt::Primitive::Kind::Rect &&
+                           !d.primitives[0].stroke && t.type() <= QTransform::TxScale;
+    if (plainRect || !paintDrawingCached(ctx, d, t)) paintDrawingDirectly(ctx, d, t);
+}
+
+void paintDrawingDirectly(PaintContext& ctx, const rt::Drawing& d, const QTransform& t)
 {
     QPainter& p = ctx.p;
     for (const auto& prim : d.primitives) {
@@ -109,12 +97,12 @@ void paintDrawing(PaintContext& ctx, const rt::Drawing& d, const QTransform& t)
             continue;
         }
         if (!prim.fill && !prim.stroke) continue;
-        p.setTransform(t);
+        ctx.setTransform(t);
         if (prim.kind == rt::Primitive::Kind::Rect) {
             QRectF box = QRectF(prim.box.x, prim.box.y, prim.box.w, prim.box.h).normalized();
-            if (prim.fill) p.fillRect(box, toQt(*prim.fill));
+            if (prim.fill) p.fillRect(box, ink(ctx, *prim.fill));
             if (prim.stroke) {
-                p.setPen(penFor(*prim.stroke, prim.lineWidth));
+                p.setPen(penFor(ink(ctx, *prim.stroke), prim.lineWidth));
                 p.setBrush(Qt::NoBrush);
                 p.drawRect(box);
             }
@@ -122,8 +110,8 @@ void paintDrawing(PaintContext& ctx, const rt::Drawing& d, const QTransform& t)
         }
         const QPainterPath& path = cachedPath(prim);
         // A line has no inside.
-        if (prim.fill && prim.kind != rt::Primitive::Kind::Line) p.fillPath(path, toQt(*prim.fill));
-        if (prim.stroke) p.strokePath(path, penFor(*prim.stroke, prim.lineWidth));
+        if (prim.fill && prim.kind != rt::Primitive::Kind::Line) p.fillPath(path, ink(ctx, *prim.fill));
+        if (prim.stroke) p.strokePath(path, penFor(ink(ctx, *prim.stroke), prim.lineWidth));
     }
 }
 
@@ -132,7 +120,7 @@ void paintGraphics(PaintContext& ctx, const rt::Graphics& g, const QTransform& t
     // Lines drawn by code keep their width whatever the object's scale: the outline
     // is taken to stage coordinates and only the stage's own scale applies to the pen.
     QTransform toStage = t * ctx.stageToPainter.inverted();
-    ctx.p.setTransform(ctx.stageToPainter);
+    ctx.setTransform(ctx.stageToPainter);
     for (const auto& s : g.strokes()) {
         if (s.points.size() < 2) continue;
         QPainterPath path;
@@ -142,7 +130,7 @@ void paintGraphics(PaintContext& ctx, const rt::Graphics& g, const QTransform& t
             if (curved) path.quadTo(s.controls[i - 1].x, s.controls[i - 1].y, s.points[i].x, s.points[i].y);
             else path.lineTo(s.points[i].x, s.points[i].y);
         }
-        ctx.p.strokePath(toStage.map(path), penFor(s.colour, s.width));
+        ctx.p.strokePath(toStage.map(path), penFor(ink(ctx, s.colour), s.width));
     }
 }
 

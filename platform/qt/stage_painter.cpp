@@ -8,13 +8,13 @@
 namespace rtqt {
 
 namespace {
-constexpr auto kHints = QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform;
-
-void paintObject(PaintContext& ctx, const rt::DisplayObject& o, const QTransform& parent, double opacity);
+// Smooth image scaling is asked for only where an image is scaled: on a blit to whole
+// pixels it changes nothing and makes Qt take a much slower path.
+constexpr auto kHints = QPainter::Antialiasing | QPainter::TextAntialiasing;
 
 void paintOwn(PaintContext& ctx, const rt::DisplayObject& o, const QTransform& t, double opacity)
 {
-    ctx.p.setOpacity(opacity);
+    ctx.setOpacity(opacity);
     if (auto* s = dynamic_cast<const rt::Shape*>(&o)) {
         if (s->drawing()) paintDrawing(ctx, *s->drawing(), t);
     } else if (auto* f = dynamic_cast<const rt::TextField*>(&o)) {
@@ -27,51 +27,17 @@ void paintOwn(PaintContext& ctx, const rt::DisplayObject& o, const QTransform& t
     if (auto* g = o.graphicsIfAny(); g && !g->isEmpty()) paintGraphics(ctx, *g, t);
 }
 
-void paintSubtree(PaintContext& ctx, const rt::DisplayObject& o, const QTransform& t, double opacity)
-{
-    paintOwn(ctx, o, t, opacity);
-    for (const auto& c : o.children()) paintObject(ctx, *c, t, opacity);
-}
-
-// A tint paints every visible point of the subtree in one colour and keeps its alpha:
-// the subtree goes into a transparent layer the size of its bounds, recoloured there.
-void paintTinted(PaintContext& ctx, const rt::DisplayObject& o, const QTransform& t, double opacity)
-{
-    auto b = o.bounds(nullptr);
-    if (!b) return;
-    const double pad = 2 + 4 * std::abs(ctx.stageToPainter.m11());
-    QRectF area = ctx.stageToPainter.mapRect(QRectF(b->x, b->y, b->w, b->h)).adjusted(-pad, -pad, pad, pad);
-    QRect box = area.toAlignedRect().intersected(ctx.viewport);
-    if (box.isEmpty()) return;
-    const double r = ctx.pixelRatio;
-    QImage layer(QSize(int(std::ceil(box.width() * r)), int(std::ceil(box.height() * r))),
-                 QImage::Format_ARGB32_Premultiplied);
-    layer.setDevicePixelRatio(r);
-    layer.fill(Qt::transparent);
-    {
-        QPainter lp(&layer);
-        lp.setRenderHints(kHints);
-        QTransform shift = QTransform::fromTranslate(-box.x(), -box.y());
-        PaintContext sub{lp, ctx.stage, ctx.stageToPainter * shift, r, QRect(QPoint(0, 0), box.size())};
-        paintSubtree(sub, o, t * shift, 1.0);
-        lp.resetTransform();
-        lp.setOpacity(1);
-        lp.setCompositionMode(QPainter::CompositionMode_SourceIn);
-        lp.fillRect(QRect(QPoint(0, 0), box.size()), toQt(*o.tint()));
-    }
-    ctx.p.setTransform(QTransform());
-    ctx.p.setOpacity(opacity);
-    ctx.p.drawImage(box.topLeft(), layer);
-}
-
 void paintObject(PaintContext& ctx, const rt::DisplayObject& o, const QTransform& parent, double opacity)
 {
     if (!o.visible()) return;
     opacity *= o.alpha256() / 256.0;
     if (opacity <= 0) return;
-    QTransform t = toQt(o.localMatrix()) * parent;
-    if (o.tint()) paintTinted(ctx, o, t, opacity);
-    else paintSubtree(ctx, o, t, opacity);
+    const QTransform t = toQt(o.localMatrix()) * parent;
+    const std::optional<rt::Rgb> outer = ctx.tint;
+    if (!outer && o.tint()) ctx.tint = o.tint();  // an outer tint covers the inner ones
+    paintOwn(ctx, o, t, opacity);
+    for (const auto& c : o.children()) paintObject(ctx, *c, t, opacity);
+    ctx.tint = outer;
 }
 
 void paintListOnTop(PaintContext& ctx)
@@ -82,9 +48,10 @@ void paintListOnTop(PaintContext& ctx)
     for (const rt::DisplayObject* o = list; o; o = o->parent()) {
         if (!o->visible()) return;
         opacity *= o->alpha256() / 256.0;
+        if (o->tint()) ctx.tint = o->tint();  // the outermost one stays
     }
     if (opacity <= 0) return;
-    ctx.p.setOpacity(opacity);
+    ctx.setOpacity(opacity);
     paintOpenList(ctx, *list, toQt(list->stageMatrix()) * ctx.stageToPainter);
 }
 
@@ -111,12 +78,12 @@ void paintStage(QPainter& p, rt::Stage& stage, const QRectF& target)
         p.restore();
         return;
     }
-    p.setClipRect(sr, Qt::IntersectClip);
+    // A whole-pixel clip keeps Qt on its fast rectangle paths.
+    p.setClipRect(sr.toRect(), Qt::IntersectClip);
     p.fillRect(sr, Qt::white);
     p.setRenderHints(kHints);
     const QTransform base = stageToTarget(target) * world;
-    PaintContext ctx{p, stage, base, p.device() ? p.device()->devicePixelRatioF() : 1.0,
-                     world.mapRect(sr).toAlignedRect()};
+    PaintContext ctx(p, stage, base, p.device() ? p.device()->devicePixelRatioF() : 1.0);
     paintObject(ctx, stage, base, 1.0);
     paintListOnTop(ctx);
     p.restore();

@@ -122,18 +122,24 @@ bool StageWindow::event(QEvent* e)
     }
 }
 
+// Taken from the window's coordinates, which every touch point carries.
+QPointF StageWindow::touchPoint(const QEventPoint& pt) const
+{
+    return window() == this ? pt.scenePosition() : mapFrom(window(), pt.scenePosition());
+}
+
 void StageWindow::handleTouch(QTouchEvent* e)
 {
     e->accept();
     for (const QEventPoint& pt : e->points()) {
         if (touchId_ < 0 && pt.state() == QEventPoint::Pressed) {
             touchId_ = pt.id();
-            touchPos_ = pt.position();
+            touchPos_ = touchPoint(pt);
             stage_.pointerDown(stagePoint(toStage(touchPos_)));
             continue;
         }
         if (pt.id() != touchId_) continue;  // other fingers do nothing
-        touchPos_ = pt.position();
+        touchPos_ = touchPoint(pt);
         if (pt.state() == QEventPoint::Released) {
             touchId_ = -1;
             stage_.pointerUp(stagePoint(toStage(touchPos_)));

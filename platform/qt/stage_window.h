@@ -44,6 +44,7 @@ protected:
 private:
     void onTimer();
     void handleTouch(QTouchEvent* e);
+    QPointF touchPoint(const QEventPoint& pt) const;
     // After anything that may have changed the stage: cursor, on-screen keyboard, repaint.
     void afterStageChange();
     void refreshCursor();

@@ -1,6 +1,5 @@
 #include "svg_cache.h"
 
-#include <QHash>
 #include <QPainter>
 #include <QSvgRenderer>
 #include <iostream>
@@ -33,17 +32,29 @@ QSvgRenderer* rendererFor(const std::string& file)
 struct Key {
     std::string file;
     int w, h;
-    bool operator<(const Key& o) const { return std::tie(file, w, h) < std::tie(o.file, o.w, o.h); }
+    double ratio;
+    int tint;  // -1: none
+    bool operator<(const Key& o) const
+    {
+        return std::tie(file, w, h, ratio, tint) < std::tie(o.file, o.w, o.h, o.ratio, o.tint);
+    }
 };
 }  // namespace
 
-QImage svgImage(const std::string& file, QSize pixels)
+void tintImage(QImage& img, rt::Rgb tint)
+{
+    QPainter p(&img);
+    p.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    p.fillRect(QRect(QPoint(0, 0), img.size()), QColor(tint.r, tint.g, tint.b));
+}
+
+QImage svgImage(const std::string& file, QSize pixels, double pixelRatio, std::optional<rt::Rgb> tint)
 {
     static std::map<Key, QImage> images;
     static qint64 bytes = 0;
     if (pixels.isEmpty()) return {};
     pixels = pixels.boundedTo(QSize(kMaxSide, kMaxSide));
-    Key key{file, pixels.width(), pixels.height()};
+    Key key{file, pixels.width(), pixels.height(), pixelRatio, tint ? int(tint->hex()) : -1};
     if (auto it = images.find(key); it != images.end()) return it->second;
     QSvgRenderer* r = rendererFor(file);
     if (!r) return {};
@@ -54,6 +65,8 @@ QImage svgImage(const std::string& file, QSize pixels)
         p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
         r->render(&p, QRectF(0, 0, pixels.width(), pixels.height()));
     }
+    if (tint) tintImage(img, *tint);
+    img.setDevicePixelRatio(pixelRatio);  // set once here: setting it later would copy the pixels
     if (bytes + img.sizeInBytes() > kImageBudget) {
         images.clear();
         bytes = 0;

@@ -2,12 +2,19 @@
 
 #include <QImage>
 #include <QSize>
+#include <optional>
 #include <string>
+
+#include "platform/core/color.h"
 
 namespace rtqt {
 
-// A drawing file rendered at one pixel size, kept for the next frames. A null image when
-// the file cannot be read as SVG (said once on standard error, with the file).
-QImage svgImage(const std::string& file, QSize pixels);
+// A drawing file rendered at one pixel size (for a device of that pixel ratio), tinted or
+// not, kept for the next frames. A null image when the file cannot be read as SVG (said
+// once on standard error, with the file).
+QImage svgImage(const std::string& file, QSize pixels, double pixelRatio, std::optional<rt::Rgb> tint);
+
+// Recolours every pixel of `img` in `tint`, keeping its alpha.
+void tintImage(QImage& img, rt::Rgb tint);
 
 }  // namespace rtqt

@@ -33,6 +33,8 @@ struct GoodPath {
     Point end;  // of the last segment that has one
 };
 
+void PrintTo(const GoodPath& c, std::ostream* os) { *os << '"' << c.data << '"'; }
+
 class ParseGood : public testing::TestWithParam<GoodPath> {};
 
 TEST_P(ParseGood, GivesSegmentsAndEndPoint)
@@ -100,6 +102,17 @@ TEST(PathData, ArcsFollowTheSweepAndGrowTooSmallRadii)
     auto below = rt::parsePathData("M0 0 A 10 10 0 0 0 20 0");
     ASSERT_TRUE(below);
     EXPECT_NEAR(rt::pathBounds(*below).bottom(), 10, 1e-3);
+
+    // A quarter turn, or the three quarters round the other centre.
+    auto small = rt::parsePathData("M0 0 A 10 10 0 0 1 10 10");
+    auto large = rt::parsePathData("M0 0 A 10 10 0 1 1 10 10");
+    ASSERT_TRUE(small && large);
+    rt::Rect s = rt::pathBounds(*small), l = rt::pathBounds(*large);
+    EXPECT_NEAR(s.w, 10, 1e-3);
+    EXPECT_NEAR(s.h, 10, 1e-3);
+    EXPECT_NEAR(l.y, -10, 1e-3);
+    EXPECT_NEAR(l.w, 20, 1e-3);
+    EXPECT_NEAR(l.h, 20, 1e-3);
 }
 
 TEST(PathData, EmptyDataIsAnEmptyPath)
@@ -184,6 +197,8 @@ struct ShapeCase {
     rt::Rect bounds;
     std::vector<Point> in, out;
 };
+
+void PrintTo(const ShapeCase& c, std::ostream* os) { *os << c.what; }
 
 class Shapes : public testing::TestWithParam<ShapeCase> {};
 

@@ -43,10 +43,12 @@ struct Recorder : rt::Clip {
         frameScript(1, [this] {
             seenName = name();
             seenX = x();
+            seenParent = parent() != nullptr;
         });
     }
     std::string seenName;
     double seenX = -1;
+    bool seenParent = false;
 };
 
 struct BadCase {
@@ -54,6 +56,8 @@ struct BadCase {
     const char* json;
     const char* error;  // the one line expected, whole
 };
+
+void PrintTo(const BadCase& c, std::ostream* os) { *os << c.what; }
 
 class BadArtwork : public testing::TestWithParam<BadCase> {};
 
@@ -390,6 +394,15 @@ TEST(Library, FallbackSymbolsAreBuiltByTheirOwnLibrary)
     EXPECT_EQ(module.library->find("boutonKit"), kit.library->find("boutonKit"));
     EXPECT_EQ(module.library->create("commun")->totalFrames(), 5) << "own symbols come first";
     EXPECT_EQ(module.library->create<Recorder>("boutonKit")->library(), kit.library);
+
+    // make() binds without running the first frame; start() runs it.
+    auto made = std::dynamic_pointer_cast<Recorder>(module.library->make("boutonKit"));
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->currentFrame(), 0);
+    EXPECT_EQ(made->library(), kit.library);
+    made->start();
+    EXPECT_EQ(made->currentFrame(), 1);
+    EXPECT_EQ(module.library->make("absent"), nullptr);
 }
 
 TEST(Library, PlacementsGiveTheirValuesBeforeTheFirstFrameRuns)
@@ -418,6 +431,7 @@ TEST(Library, PlacementsGiveTheirValuesBeforeTheFirstFrameRuns)
     ASSERT_TRUE(e);
     EXPECT_EQ(e->seenName, "e");
     EXPECT_DOUBLE_EQ(e->seenX, 10);
+    EXPECT_TRUE(e->seenParent) << "started once in place";
     EXPECT_DOUBLE_EQ(e->y(), 20);
     EXPECT_DOUBLE_EQ(e->scaleX(), 2);
     EXPECT_DOUBLE_EQ(e->scaleY(), 3);

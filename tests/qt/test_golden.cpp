@@ -40,7 +40,7 @@ rt::TextStyle style(double size, std::uint32_t colour = 0x000000, bool bold = fa
     return s;
 }
 
-std::shared_ptr<rt::TextField> text(const std::string& t, rt::TextStyle s, double x, double y, double w, double h)
+std::shared_ptr<rt::TextField> makeText(const std::string& t, rt::TextStyle s, double x, double y, double w, double h)
 {
     auto f = std::make_shared<rt::TextField>();
     f->setStyle(s);
@@ -57,25 +57,25 @@ public:
     {
         stage.addChild(rectShape({0, 0, 800, 600}, 0xf4f1e8));
 
-        auto title = text("Température de l’eau : é à ’", style(22, 0x203040, true), 20, 12, 520, 32);
+        auto title = makeText("Température de l’eau : é à ’", style(22, 0x203040, true), 20, 12, 520, 32);
         title->setStatic(true);
         stage.addChild(title);
 
-        auto answer = text("12,5", style(16), 20, 60, 120, 26);
+        auto answer = makeText("12,5", style(16), 20, 60, 120, 26);
         answer->setEditable(true);
         answer->setBorder(true);
         answer->setBackground(rgba(0xffffff));
         stage.addChild(answer);
         stage.setFocus(answer.get());
 
-        auto centred = text("centré", style(14, 0x802000), 160, 60, 120, 26);
+        auto centred = makeText("centré", style(14, 0x802000), 160, 60, 120, 26);
         rt::TextStyle cs = centred->style();
         cs.align = rt::TextStyle::Align::Centre;
         centred->setStyle(cs);
         centred->setBorder(true);
         stage.addChild(centred);
 
-        auto notes = text("Le bécher contient de l’eau salée. On chauffe doucement et l’on note la température "
+        auto notes = makeText("Le bécher contient de l’eau salée. On chauffe doucement et l’on note la température "
                           "toutes les minutes, jusqu’à l’ébullition.",
                           style(13), 20, 100, 200, 70);
         notes->setMultiline(true);
@@ -108,7 +108,7 @@ public:
         // Rotated and scaled.
         auto turned = std::make_shared<rt::DisplayObject>();
         turned->addChild(rectShape({-40, -15, 80, 30}, 0x6a3d9a));
-        auto label = text("tourné", style(14, 0xffffff), -30, -10, 60, 20);
+        auto label = makeText("tourné", style(14, 0xffffff), -30, -10, 60, 20);
         label->setStatic(true);
         turned->addChild(label);
         turned->setRotation(30);
@@ -144,7 +144,7 @@ public:
             svg.box = {0, 0, 100, 120};
             svg.svgFile = svgFile.toStdString();
             auto flask = shape({svg});
-            flask->setPosition(560 + i * 80, 420);
+            flask->setPosition(440 + i * 110, 440);
             if (i == 1) flask->setScale(0.5);
             if (i == 2) flask->setRotation(-20);
             stage.addChild(flask);

@@ -1,0 +1,250 @@
+#!/usr/bin/env python3
+"""Writes the lab shell's artwork (shell_*.json beside this file): the five navigation
+bars with their command icons, the score bar with one frame per point, and the keypads.
+Run it after editing:
+    python3 assets/kit/shell_generer.py
+"""
+
+import json
+import os
+
+ICI = os.path.dirname(os.path.abspath(__file__))
+
+ENCRE = "#1f2a44"
+BLANC = "#ffffff"
+BLEU = "#2e7dd7"
+BLEU_FONCE = "#1b5fa8"
+BLEU_PALE = "#dcebfb"
+VERT = "#2e9d4a"
+ORANGE = "#e07b00"
+ROUGE = "#c23a2b"
+VIOLET = "#6b4fb8"
+GRIS = "#8a94a6"
+PAPIER = "#f4f7fb"
+
+
+def fichier(nom, symboles):
+    with open(os.path.join(ICI, nom), "w", encoding="utf-8") as f:
+        json.dump({"symbols": symboles}, f, ensure_ascii=False, indent=1)
+        f.write("\n")
+
+
+def field(name, box, size, colour=ENCRE, align="left", **kw):
+    f = {"name": name, "box": box, "size": size, "colour": colour, "align": align}
+    f.update(kw)
+    return f
+
+
+# ---- navigation bar ------------------------------------------------------------------------------
+# Icons are drawn on a 64 x 64 disc centred on the registration point and placed at half
+# scale, so that the hovered button (twice the rest scale) shows them at their drawn size.
+
+def disque(couleur):
+    return [{"circle": [0, 0, 30], "fill": couleur, "stroke": BLANC, "width": 3}]
+
+
+def trait(d, w=5):
+    return {"path": d, "stroke": BLANC, "width": w}
+
+
+def plein(d):
+    return {"path": d, "fill": BLANC}
+
+
+ICONES = {
+    # a house: back to the index
+    "btIndex": (BLEU, [plein("M -16 -2 L 0 -17 L 16 -2 Z"), {"rect": [-11, -3, 22, 17], "fill": BLANC},
+                       {"rect": [-4, 4, 8, 10], "fill": BLEU}]),
+    # a pencil: put the right answer in place
+    "btCorrige": (VIOLET, [plein("M -14 14 L -11 3 L 7 -15 L 15 -7 L -3 11 Z"),
+                           {"path": "M -14 14 L -11 3 L -3 11 Z", "fill": "#f2c14e"}]),
+    # an arrow to the right: go on
+    "btSuite": (BLEU, [plein("M -15 -5 L 2 -5 L 2 -14 L 17 0 L 2 14 L 2 5 L -15 5 Z")]),
+    # a tick: verify the answers
+    "btVerif": (VERT, [trait("M -14 1 L -4 11 L 15 -11", 7)]),
+    # a finishing flag: the final note
+    "btFin": (ROUGE, [{"rect": [-13, -16, 3, 32], "fill": BLANC},
+                      plein("M -10 -16 L 15 -16 L 9 -8 L 15 0 L -10 0 Z")]),
+    # a lit bulb: explain
+    "btExplique": (ORANGE, [{"circle": [0, -4, 10], "fill": BLANC}, {"rect": [-5, 6, 10, 4], "fill": BLANC},
+                            {"rect": [-4, 11, 8, 3], "fill": BLANC}]),
+    # a speech bubble with a question mark: the questions
+    "btQuestions": (BLEU_FONCE, [plein("M -15 -13 L 15 -13 L 15 7 L -2 7 L -9 14 L -8 7 L -15 7 Z"),
+                                 {"path": "M -4 -6 Q -4 -10 0 -10 Q 4 -10 4 -6 Q 4 -3 0 -1 L 0 1",
+                                  "stroke": BLEU_FONCE, "width": 3},
+                                 {"circle": [0, 4, 1.6], "fill": BLEU_FONCE}]),
+    # a circular arrow: start the experiment again
+    "btReset": (ORANGE, [trait("M 12 -6 A 13 13 0 1 0 13 4", 5), plein("M 6 -12 L 17 -13 L 15 -2 Z")]),
+    # axes and a rising curve: the graph
+    "btGraph": (VERT, [trait("M -14 -14 L -14 13 L 15 13", 3), trait("M -12 9 Q -2 8 2 -2 Q 6 -12 14 -12", 4)]),
+    # a grid: the table
+    "btTableau": (BLEU_FONCE, [{"rect": [-15, -12, 30, 24], "stroke": BLANC, "width": 3},
+                               trait("M -15 -4 L 15 -4 M -15 4 L 15 4 M -5 -12 L -5 12 M 5 -12 L 5 12", 2)]),
+}
+
+# a lifebuoy: the TC509 bar's help button
+AIDE = (VIOLET, [{"circle": [0, 0, 15], "stroke": BLANC, "width": 8},
+                 trait("M -11 -11 L -6 -6 M 11 -11 L 6 -6 M -11 11 L -6 6 M 11 11 L 6 6", 4)])
+
+X_BOUTONS = {"btIndex": 30, "btGraph": 395, "btTableau": 395, "btReset": 450, "btCorrige": 505,
+             "btExplique": 560, "btQuestions": 615, "btVerif": 670, "btSuite": 725, "btFin": 770}
+HUIT = ["btIndex", "btCorrige", "btSuite", "btVerif", "btFin", "btExplique", "btQuestions", "btReset"]
+VARIANTES = {
+    "barreNavigation": HUIT,
+    "barreNavigationTC311": HUIT + ["btGraph"],
+    "barreNavigationTC406": HUIT + ["btTableau"],
+    "barreNavigationTC509": HUIT,
+    "barreNavigationTP505": HUIT[:-1],
+}
+
+
+def bouton_nav(nom, icone):
+    couleur, formes = icone
+    return {"placements": [{"draw": disque(couleur) + formes}]}
+
+
+def barres():
+    symboles = {}
+    for nom, icone in ICONES.items():
+        symboles["icone_" + nom] = bouton_nav(nom, icone)
+    symboles["icone_btAide"] = bouton_nav("btAide", AIDE)
+    for variante, boutons in VARIANTES.items():
+        pl = [
+            {"draw": [{"rect": [0, 0, 800, 50], "fill": PAPIER},
+                      {"line": [0, 0.5, 800, 0.5], "stroke": "#c8d3e0", "width": 1}]},
+            {"name": "barre", "draw": [{"rrect": [62, 9, 300, 32, 16], "fill": ENCRE}]},
+            {"field": field("etiquette", [62, 15, 300, 22], 15, BLANC, "centre", bold=True), "mouse": False},
+        ]
+        for b in sorted(boutons, key=lambda n: X_BOUTONS[n]):
+            icone = "icone_btAide" if variante == "barreNavigationTC509" and b == "btCorrige" else "icone_" + b
+            pl.append({"symbol": icone, "name": b, "x": X_BOUTONS[b], "y": 25, "scale": 0.5, "hand": True})
+        symboles[variante] = {"class": variante, "placements": pl}
+    fichier("shell_barre.json", symboles)
+
+
+# ---- score bar -----------------------------------------------------------------------------------
+# 32 cells of 5 pixels: `carre` outlines the points at stake, `rond` fills the points earned,
+# each with its number beside the cells.
+
+POINTS = 32
+CELLULE, PAS, X0, Y0, H = 4, 5, 8, 7, 12
+
+
+def cellules(n):
+    return " ".join(f"M {X0 + PAS * i} {Y0} h {CELLULE} v {H} h -{CELLULE} Z" for i in range(n))
+
+
+def score():
+    carre, rond = [], []
+    for n in range(1, POINTS + 1):
+        carre.append({"frames": n, "draw": [{"path": cellules(n), "fill": BLANC, "stroke": GRIS, "width": 1}]})
+        carre.append({"frames": n, "text": f"/ {n}", "box": [124, 22, 50, 16], "size": 12, "colour": ENCRE,
+                      "bold": True})
+        rond.append({"frames": n, "draw": [{"path": cellules(n), "fill": VERT}]})
+        rond.append({"frames": n, "text": str(n), "box": [70, 22, 50, 16], "size": 12, "colour": VERT,
+                     "bold": True, "align": "right"})
+    symboles = {
+        "scoreCarre": {"frames": POINTS, "placements": carre},
+        "scoreRond": {"frames": POINTS, "placements": rond},
+        "score": {"class": "score", "placements": [
+            {"draw": [{"rrect": [0, 0, 176, 42, 8], "fill": "#ffffffe6", "stroke": "#c8d3e0", "width": 1}]},
+            {"text": "Score", "box": [8, 22, 60, 16], "size": 12, "colour": GRIS, "bold": True},
+            {"symbol": "scoreCarre", "name": "carre"},
+            {"symbol": "scoreRond", "name": "rond"},
+        ]},
+    }
+    fichier("shell_score.json", symboles)
+
+
+# ---- keypads -------------------------------------------------------------------------------------
+# Keys of 44 stage pixels, a finger's width on a tablet; the open key stays at the origin.
+
+T, P = 44, 50  # key size, pitch
+
+
+def touche(dessin=None, libelle=None):
+    """A key: frame 1 at rest, frame 2 under the pointer."""
+    pl = [
+        {"frames": 1, "draw": [{"rrect": [0, 0, T, T, 8], "fill": BLANC, "stroke": "#9fb2c8", "width": 1.5}]},
+        {"frames": 2, "draw": [{"rrect": [0, 0, T, T, 8], "fill": BLEU_PALE, "stroke": BLEU, "width": 2.5}]},
+    ]
+    if dessin:
+        pl.append({"draw": dessin})
+    if libelle is not None:
+        pl.append({"field": field("etiquette", [0, 9, T, 26], 20, ENCRE, "centre", bold=True), "mouse": False})
+    return {"frames": 2, "placements": pl}
+
+
+def touches():
+    return {
+        "toucheClavier": touche(libelle=True),
+        "toucheVirgule": touche([{"circle": [22, 30, 3.5], "fill": ENCRE}]),
+        "toucheEffacer": touche([{"path": "M 12 22 L 19 14 L 34 14 L 34 30 L 19 30 Z", "fill": ROUGE},
+                                 {"path": "M 22 18 L 29 26 M 29 18 L 22 26", "stroke": BLANC, "width": 2.5}]),
+        "toucheOuvrir": touche([{"rect": [9, 11, 26, 20], "stroke": BLEU_FONCE, "width": 2}]
+                               + [{"rect": [12 + 7 * c, 14 + 6 * r, 5, 4], "fill": BLEU_FONCE}
+                                  for r in range(3) for c in range(3)]),
+        "toucheCasse": {"frames": 1, "placements": [
+            {"draw": [{"rrect": [0, 0, 2 * T + P - T, T, 8], "fill": "#eef3f9", "stroke": "#9fb2c8", "width": 1.5}]}]},
+        "toucheMinuscules": {"placements": [{"symbol": "toucheCasse"},
+                                            {"text": "abc", "box": [0, 11, 2 * T + P - T, 22], "size": 17,
+                                             "colour": ENCRE, "align": "centre"}]},
+        "toucheMajuscules": {"placements": [{"symbol": "toucheCasse"},
+                                            {"text": "ABC", "box": [0, 11, 2 * T + P - T, 22], "size": 17,
+                                             "colour": ENCRE, "align": "centre", "bold": True}]},
+    }
+
+
+def panneau(x, y, w, h):
+    return {"frames": 3, "draw": [{"rrect": [x, y, w, h, 12], "fill": "#f7faffee", "stroke": BLEU, "width": 2}]}
+
+
+def clavier_num(nom, legende):
+    ox, oy = -4, P + 2  # the grid, below the open key
+    pl = [panneau(ox - 6, oy - 6, 3 * P + 6, 4 * P + 6)]
+    grille = [["7", "8", "9"], ["4", "5", "6"], ["1", "2", "3"], ["0", "V", "R"]]
+    for r, rang in enumerate(grille):
+        for c, k in enumerate(rang):
+            sym = {"V": "toucheVirgule", "R": "toucheEffacer"}.get(k, "toucheClavier")
+            pl.append({"frames": 3, "symbol": sym, "name": "touche" + k, "x": ox + P * c, "y": oy + P * r,
+                       "hand": True})
+    pl.append({"symbol": "toucheOuvrir", "name": "toucheOpen", "hand": True})
+    if legende:
+        pl.append({"field": field("etiquette", [T + 6, 14, 130, 18], 13, BLEU_FONCE),
+                   "mouse": False})
+    return {"class": nom, "frames": 3, "placements": pl}
+
+
+def clavier_alpha():
+    colonnes, ox, oy = 7, -130, P + 2
+    lignes = 4
+    pl = [panneau(ox - 6, oy - 6, colonnes * P + 6, (lignes + 1) * P + 6)]
+    for i in range(26):
+        r, c = divmod(i, colonnes)
+        pl.append({"frames": 3, "symbol": "toucheClavier", "name": f"touche{10 + i}", "x": ox + P * c,
+                   "y": oy + P * r, "hand": True})
+    ybas = oy + P * lignes
+    pl += [
+        {"frames": 3, "symbol": "toucheMinuscules", "name": "toucheMin", "x": ox, "y": ybas, "hand": True},
+        {"frames": 3, "symbol": "toucheMajuscules", "name": "toucheMaj", "x": ox, "y": ybas, "hand": True,
+         "visible": False},
+        {"frames": 3, "symbol": "toucheEffacer", "name": "toucheR", "x": ox + P * (colonnes - 1), "y": ybas,
+         "hand": True},
+        {"symbol": "toucheOuvrir", "name": "toucheOpen", "hand": True},
+    ]
+    return {"class": "clavierAlphaVirtuel", "frames": 3, "placements": pl}
+
+
+def claviers():
+    symboles = touches()
+    symboles["clavierNumVirtuel2"] = clavier_num("clavierNumVirtuel2", True)
+    symboles["clavierNumVirtuelTC406"] = clavier_num("clavierNumVirtuelTC406", False)
+    symboles["clavierNumVirtuelTP403"] = clavier_num("clavierNumVirtuelTP403", False)
+    symboles["clavierAlphaVirtuel"] = clavier_alpha()
+    fichier("shell_claviers.json", symboles)
+
+
+if __name__ == "__main__":
+    barres()
+    score()
+    claviers()

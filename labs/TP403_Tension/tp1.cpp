@@ -1,0 +1,74 @@
+#include "drag_mes_elec.h"
+#include "platform/core/numbers.h"
+#include "platform/core/text_field.h"
+#include "tp403.h"
+
+namespace tp403 {
+
+namespace {
+constexpr int kVoltmetre = 2, kVolt = 1;
+}
+
+void TP403::definirTP1()
+{
+    kit::Ecran e;
+    e.boutons = {"btIndex", "btQuestions", "btFin"};
+    e.initialiser = [this] { initialiserImg10(); };
+    e.actualiser = [this] { actualiserImg10(); };
+    e.listes = {"aniQuest1.cb1", "aniQuest1.cb2"};
+    e.notation.tp = 1;
+    e.notation.ligneInvite = 2;
+    e.notation.regle = [](unsigned points) { return points / 2; };
+    e.notation.items = {
+        {"aniQuest1.smiley1", [this] { return choix("aniQuest1.cb1") == kVoltmetre; }, 1},
+        {"aniQuest1.smiley2", [this] { return choix("aniQuest1.cb2") == kVolt; }, 1},
+        {"placementDipole.smiley", [this] { return child<DragMesElec>("placementDipole")->placementJuste(); }, 2},
+    };
+    definirEcran(10, e);
+}
+
+void TP403::initialiserImg10()
+{
+    numeroDuTP = 1;
+    maxTP[1] = 2;
+    etape = 0;
+    ctrlValid = false;
+    child("affichage")->setMouseEnabled(false);
+    auto k = clavier();
+    k->setVisible(false);
+    k->gotoAndStop(1);
+    child<rt::TextField>("no_TP.etiqNo")->setText("1");
+    child<rt::TextField>("no_TP.etiqDer")->setText(rt::numberToText(nombreDeTP));
+    child("afficheNote_TP")->setVisible(false);
+    ecrireBulle({"mess_R11", "mess_R12", "mess_R13"});
+    auto feuille = child<rt::Clip>("aniQuest1");
+    feuille->setVisible(false);
+    feuille->gotoAndStop(2);
+    child("aniQuest1.smiley1")->setVisible(false);
+    child("aniQuest1.smiley2")->setVisible(false);
+    child("placementDipole.smiley")->setVisible(false);
+}
+
+void TP403::actualiserImg10()
+{
+    if (etape == 0) {
+        ecrireLigne("mess_TP10", "", "mess_TP11", "mess_TP04");
+        if (bouton("btVerif")->visible()) etape = 1;
+    }
+    if (etape != 1) return;
+    etapeQuestions(2);
+    child<rt::TextField>("aniQuest1.etiquette1")->setText("\n" + message("mess_Q11"));
+    child<rt::TextField>("aniQuest1.etiquette2")->setText("\n" + message("mess_Q12"));
+    if (!ctrlValid) {
+        notTPA = choix("aniQuest1.cb1") == kVoltmetre ? 1 : 0;
+        notTPB = choix("aniQuest1.cb2") == kVolt ? 1 : 0;
+        notTPC = child<DragMesElec>("placementDipole")->placementJuste() ? 2 : 0;
+    }
+    noterEnDirect();
+    if (ctrlValid)
+        afficherVerifie();
+    else
+        ecrireLigne("", "mess_TP02", "", "");
+}
+
+}  // namespace tp403

@@ -1,0 +1,66 @@
+#include "drag_dipoles.h"
+#include "platform/core/numbers.h"
+#include "platform/core/text_field.h"
+#include "tp403.h"
+
+namespace tp403 {
+
+void TP403::definirTP10()
+{
+    kit::Ecran e;
+    e.boutons = {"btFin", "btVerif"};
+    e.initialiser = [this] { initialiserImg19(); };
+    e.actualiser = [this] { actualiserImg19(); };
+    e.notation.tp = 10;
+    e.notation.ligneInvite = 3;
+    e.notation.invite = "mess_TP01";
+    e.notation.items = {
+        {"placementDipole.smiley", [this] { return child<DragDipoles>("placementDipole")->placementJuste(); }, 3},
+    };
+    definirEcran(19, e);
+}
+
+void TP403::initialiserImg19()
+{
+    numeroDuTP = 10;
+    maxTP[10] = 3;
+    etape = 0;
+    ctrlValid = false;
+    child("affichage")->setMouseEnabled(false);
+    auto k = clavier();
+    k->setVisible(false);
+    k->gotoAndStop(1);
+    child<rt::TextField>("no_TP.etiqNo")->setText("10");
+    child<rt::TextField>("no_TP.etiqDer")->setText(rt::numberToText(nombreDeTP));
+    child("afficheNote_TP")->setVisible(false);
+    ecrireBulle({"mess_R100", "mess_R101", "mess_R102", "mess_R103"});
+    ligne1 = message("mess_TP100") + "\n" + message("mess_TP101") + "\n" + message("mess_TP102") + " " +
+             message("mess_TP103") + " " + message("mess_TP104");
+    ligne2.clear();
+    ligne3 = message("mess_TP01");
+    ligne4.clear();
+}
+
+void TP403::actualiserImg19()
+{
+    child<rt::TextField>("affichRouge")->setText(ctrlConduRouge);
+    child<rt::TextField>("affichNoir")->setText(ctrlConduNoir);
+    noterEnDirect();
+    if (!ctrlValid) {
+        ligne1 = message("mess_TP100") + "\n" + message("mess_TP101") + "\n" + message("mess_TP102") + " " +
+                 message("mess_TP103") + " " + message("mess_TP104");
+        ligne2.clear();
+        ligne3 = message("mess_TP01");
+        ligne4.clear();
+        return;
+    }
+    afficherVerifie();
+    if (notAffiche != maxAffiche) {
+        ligne3 = message("message004");
+        bouton("btCorrige")->setVisible(true);
+    }
+}
+
+void TP403::corriger() { child<DragDipoles>("placementDipole")->corriger(); }
+
+}  // namespace tp403

@@ -1,0 +1,116 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "conducteur.h"
+#include "kit/activite_tp.h"
+#include "kit/decimal.h"
+#include "lecture.h"
+#include "zone_tactile.h"
+
+namespace tp403 {
+
+// The answer keys of one bench screen with one lamp (TP 2 to TP 4).
+struct DonneesUneLampe {
+    int tp = 0;
+    int generateur = 1;
+    int normale = 2;
+    int calibreMontage = 6;           // the selector position the set-up mark needs
+    kit::Decimal exacte;              // 2 points, in volts
+    kit::Intervalle approchee;        // 1 point, in volts
+    std::vector<std::string> explications;
+};
+
+// The answer keys of one bench screen with two lamps (TP 5 to TP 9).
+struct DonneesDeuxLampes {
+    int tp = 0;
+    int generateur = 1;
+    int lampe1 = 1, lampe2 = 1;      // the lamp holders' frames
+    int ampoules = 2;                // the bulbs' look at set-up
+    int feuille = 4;                 // the question sheet's frame
+    const char* ligne2 = "";
+    const char* question1 = "";
+    const char* question2 = "";
+    std::vector<std::string> explications;
+    struct Reponse {
+        kit::Decimal exacte, approchee;
+    };
+    std::array<Reponse, 3> reponses;
+};
+
+// The voltage lab's main clip: a multimeter with two leads on lettered test points, benches
+// with one or two lamps, a volt unit converter and ten TP screens.
+class TP403 : public kit::ActiviteTP, public HoteConducteurs, public HoteCibles {
+public:
+    TP403();
+
+    std::vector<std::string> cibles{"O", "A", "B", "C", "D", "E", "F"};
+    std::string ctrlConduRouge = "Z", ctrlConduNoir = "Z";
+    std::string signe, valTension, valeurMaxi = "1______";
+    int notTPA = 0, notTPB = 0, notTPC = 0;
+
+    // The leads' placement operations.
+    void positionnerFicheNoire();
+    void positionnerFicheRouge();
+    void fermerInterrupteur(rt::Event& e);
+    void montrerQuestions() override;
+
+    void executer(const std::string& operation) override;
+    std::string lettreCible(unsigned k) const override;
+
+protected:
+    void initialiserIndex() override;
+
+private:
+    // Méthode screens.
+    void initialiserMet1();
+    void actualiserMet1();
+    void resetAniM1(rt::Event& e);
+    void jouerAniM1(rt::Event& e);
+    void initialiserMet2();
+    void actualiserMet2();
+    void expliBranch(rt::Event& e);
+    void expliRien();
+    void allerBranch();
+    void initialiserMet3();
+    void actualiserMet3();
+
+    // TP screens.
+    void definirTP1();
+    void initialiserImg10();
+    void actualiserImg10();
+    void definirUneLampe(int frame, DonneesUneLampe d);
+    void initialiserUneLampe(const DonneesUneLampe& d);
+    void actualiserUneLampe(const DonneesUneLampe& d);
+    void definirDeuxLampes(int frame, DonneesDeuxLampes d);
+    void initialiserDeuxLampes(const DonneesDeuxLampes& d);
+    void actualiserDeuxLampes(const DonneesDeuxLampes& d);
+    void definirTP10();
+    void initialiserImg19();
+    void actualiserImg19();
+    void corriger();
+
+    // The bench shared by TP 2 to TP 9.
+    void preparerBanc(int tp, int generateur);
+    void mesurer(int tp);
+    void positionnerFiche(const std::string& conducteur, std::string& lettre);
+    void placerFiche(const std::string& conducteur, const std::string& cible, double decalage);
+    void ramenerFiches();
+    void preparerFeuille(int frame, int reponses);
+    void etapeQuestions(int feuille);
+    void afficherVerifie();
+    void ecrireBulle(const std::vector<std::string>& lignes);
+    void ecrireLigne(const std::string& l1, const std::string& l2, const std::string& l3, const std::string& l4);
+    std::string texte(const std::string& chemin) const;
+    int choix(const std::string& chemin) const;
+    // Points of one typed value with its unit list: 2 exact, 1 approximate, 0 otherwise.
+    int pointsValeur(int reponse, const kit::Decimal& exacte, const kit::Intervalle& approchee) const;
+    bool montageJuste(const DonneesUneLampe& d) const;
+
+    const TableLecture* tableCourante_ = nullptr;
+    int noBranchement_ = 0;
+};
+
+}  // namespace tp403

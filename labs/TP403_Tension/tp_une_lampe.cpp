@@ -1,0 +1,84 @@
+#include "platform/core/text_field.h"
+#include "tables.h"
+#include "tp403.h"
+
+namespace tp403 {
+
+namespace {
+constexpr int kOuvert = 1;
+}
+
+void TP403::definirUneLampe(int frame, DonneesUneLampe d)
+{
+    kit::Ecran e;
+    e.boutons = {"btQuestions", "btFin"};
+    e.initialiser = [this, d] { initialiserUneLampe(d); };
+    e.actualiser = [this, d] { actualiserUneLampe(d); };
+    e.champs = {{"aniQuest1.reponse1.valeur"}};
+    e.listes = {"aniQuest1.reponse1.cb"};
+    e.notation.tp = d.tp;
+    e.notation.ligneInvite = 2;
+    e.notation.regle = [](unsigned points) { return points / 2; };
+    auto valeur = [this, d] { return pointsValeur(1, d.exacte, d.approchee); };
+    e.notation.items = {
+        {"", [this] { return ctrlConduRouge == "B" && ctrlConduNoir == "C"; }, 2},
+        {"", [this] { return ctrlConduRouge == "C" && ctrlConduNoir == "B"; }, 1},
+        {"aniQuest1.smiley1", [valeur] { return valeur() == 2; }, 2},
+        {"", [valeur] { return valeur() == 1; }, 1},
+        {"smileyMontage", [this, d] { return montageJuste(d); }, 0},
+    };
+    definirEcran(frame, e);
+}
+
+void TP403::initialiserUneLampe(const DonneesUneLampe& d)
+{
+    preparerBanc(d.tp, d.generateur);
+    maxTP[std::size_t(d.tp)] = 2;
+    child<rt::Clip>("lampe1")->gotoAndStop(1);
+    child<rt::Clip>("lampe1.ampoule")->gotoAndStop(1);
+    auto inter = child<rt::Clip>("inter");
+    inter->gotoAndStop(kOuvert);
+    inter->setHandCursor(true);
+    inter->on(rt::Ev::Press, this, &TP403::fermerInterrupteur);
+    ecrireBulle(d.explications);
+    preparerFeuille(3, 1);
+    auto montage = child<rt::Clip>("smileyMontage");
+    montage->gotoAndStop(1);
+    montage->setVisible(false);
+}
+
+bool TP403::montageJuste(const DonneesUneLampe& d) const
+{
+    const auto& lampe = tableDuTP(d.tp).groupes[1].valeurs;
+    const char* attendu = d.calibreMontage == 5 ? lampe.calibre2V : lampe.calibre20V;
+    return ctrlConduRouge == "B" && ctrlConduNoir == "C" && signe.empty() &&
+           valTension == (attendu ? attendu : valeurMaxi) &&
+           child<rt::Clip>("multimetre.boutons")->currentFrame() == d.calibreMontage &&
+           child<rt::Clip>("inter")->currentFrame() == 2;
+}
+
+void TP403::actualiserUneLampe(const DonneesUneLampe& d)
+{
+    mesurer(d.tp);
+    if (etape == 0) {
+        ecrireLigne("mess_TP20", "mess_TP21", "mess_TP04", "");
+        if (bouton("btVerif")->visible()) etape = 1;
+    }
+    if (etape != 1) return;
+    etapeQuestions(3);
+    child<rt::TextField>("aniQuest1.etiquette1")->setText("\n" + message("mess_Q21"));
+    if (!ctrlValid) {
+        notTPA = ctrlConduRouge == "B" && ctrlConduNoir == "C"   ? 2
+                 : ctrlConduRouge == "C" && ctrlConduNoir == "B" ? 1
+                                                                 : 0;
+        notTPB = pointsValeur(1, d.exacte, d.approchee);
+        notTPC = 0;
+    }
+    noterEnDirect();
+    if (ctrlValid)
+        afficherVerifie();
+    else
+        ecrireLigne("", "mess_TP02", "", "");
+}
+
+}  // namespace tp403

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "library.h"
+#include "reporter.h"
+#include "symbol.h"
+
+namespace rt::detail {
+
+// Where a symbol is defined: a file of the Reporter and a line in it.
+struct SymbolPlace {
+    int file;
+    int line;
+};
+using SymbolPlaces = std::map<std::string, SymbolPlace>;
+
+// Within one symbol, while its file is being reported on.
+void checkNames(Reporter& rep, const Symbol& s);
+void checkScrollTargets(Reporter& rep, const Symbol& s);
+
+// Across the symbols of a library; `places` holds every symbol of `symbols`.
+void checkReferences(Reporter& rep, const std::map<std::string, Symbol>& symbols, const SymbolPlaces& places,
+                     const Library* fallback);
+void checkCycles(Reporter& rep, const std::map<std::string, Symbol>& symbols, const SymbolPlaces& places);
+
+}  // namespace rt::detail

@@ -1,0 +1,123 @@
+#include "artwork_reader.h"
+
+#include <algorithm>
+
+#include "json_object.h"
+#include "placement_reader.h"
+
+namespace rt::detail {
+
+namespace {
+
+int lineOfByte(const std::string& text, std::size_t byte)
+{
+    byte = std::min(byte > 0 ? byte - 1 : 0, text.size());
+    return 1 + int(std::count(text.begin(), text.begin() + std::ptrdiff_t(byte), '\n'));
+}
+
+// The parser's words without its prefix and position ("[json.exception...] parse error at line 3, column 5: ").
+std::string parseReason(const std::string& what)
+{
+    auto column = what.find("column");
+    auto colon = column == std::string::npos ? what.find(": ") : what.find(": ", column);
+    return colon == std::string::npos ? what : what.substr(colon + 2);
+}
+
+}  // namespace
+
+void ArtworkReader::fileProblem(const std::string& fileName, const std::string& what)
+{
+    rep_.add(rep_.addFile(fileName), 0, "", what);
+    unreadable_ = true;
+}
+
+void ArtworkReader::readFile(const std::string& text, const std::string& fileName)
+{
+    int file = rep_.addFile(fileName);
+    rep_.enter(file, nullptr);
+    Json doc;
+    try {
+        doc = Json::parse(text);
+    } catch (const Json::exception& e) {
+        std::size_t byte = 0;
+        if (const auto* pe = dynamic_cast<const Json::parse_error*>(&e)) byte = pe->byte;
+        rep_.failAt(lineOfByte(text, byte), "bad JSON: " + parseReason(e.what()));
+        unreadable_ = true;
+        return;
+    }
+    LineIndex lines(text);
+    rep_.enter(file, &lines);
+    try {
+        for (const auto& d : lines.duplicates()) {
+            auto seg = segments(d.path);
+            rep_.setSymbol(seg.size() >= 2 && seg[0] == "symbols" ? seg[1] : "");
+            rep_.failAt(d.line, seg.size() == 2 ? "is defined twice in this file" : "key '" + seg.back() + "' is given twice");
+        }
+        rep_.setSymbol("");
+        JsonObject root(rep_, doc, "", "the file");
+        const Json* syms = root.get("symbols");
+        if (!syms || !syms->is_object()) {
+            rep_.fail(root.at("symbols"), "the file needs a \"symbols\" object");
+        } else {
+            for (const auto& e : syms->items()) readSymbol(e.key(), e.value(), sub(root.at("symbols"), e.key()), file);
+        }
+        rep_.setSymbol("");
+        root.finish();
+    } catch (const std::exception& e) {
+        rep_.failAt(0, std::string("cannot be read: ") + e.what());
+    }
+    rep_.enter(file, nullptr);  // the index ends here
+}
+
+void ArtworkReader::readSymbol(const std::string& name, const Json& j, const std::string& at, int file)
+{
+    rep_.setSymbol(name);
+    if (name.empty()) rep_.fail(at, "a symbol needs a name");
+    Symbol s;
+    s.name = name;
+    s.file = rep_.file(file);
+    JsonObject o(rep_, j, at, "a symbol");
+    if (auto c = o.text("class")) {
+        s.linkage = *c;
+        if (!classes_.contains(*c)) o.fail("class", "names an unknown class '" + *c + "'");
+    }
+    s.frames = o.integer("frames", 1).value_or(1);
+    if (const Json* labels = o.get("labels")) {
+        if (!labels->is_object()) o.fail("labels", "must be an object of frame numbers");
+        else
+            for (const auto& e : labels->items()) {
+                auto f = wholeNumber(e.value());
+                if (!f || *f < 1) rep_.fail(sub(o.at("labels"), e.key()), "label '" + e.key() + "' must be a frame number from 1");
+                else s.labels[e.key()] = *f;
+            }
+    }
+    s.autoplay = o.flag("autoplay").value_or(false);
+    if (const Json* ps = o.get("placements")) {
+        if (!ps->is_array()) o.fail("placements", "must be an array");
+        else
+            for (std::size_t i = 0; i < ps->size(); ++i)
+                s.placements.push_back(readPlacement(rep_, (*ps)[i], sub(o.at("placements"), i), s, folder_));
+    }
+    o.finish();
+    checkNames(rep_, s);
+    checkScrollTargets(rep_, s);
+
+    int line = rep_.line(at);
+    if (auto it = places_.find(name); it != places_.end()) {
+        rep_.failAt(line, "is defined twice (also at " + rep_.file(it->second.file) + ":" +
+                              std::to_string(it->second.line) + ")");
+        return;
+    }
+    places_[name] = {file, line};
+    symbols_[name] = std::move(s);
+}
+
+std::vector<std::string> ArtworkReader::finish()
+{
+    // A file that did not parse may hold the symbols that others name.
+    if (!unreadable_) checkReferences(rep_, symbols_, places_, fallback_);
+    checkCycles(rep_, symbols_, places_);
+    return rep_.sorted();
+}
+
+}  // namespace rt::detail

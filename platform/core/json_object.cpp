@@ -1,0 +1,156 @@
+#include "json_object.h"
+
+#include <cmath>
+
+#include "numbers.h"
+
+namespace rt::detail {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string rangeText(double lo, double hi)
+{
+    if (lo == -kInf) return "must be at most " + numberToText(hi);
+    if (hi == kInf) return "must be at least " + numberToText(lo);
+    return "must be between " + numberToText(lo) + " and " + numberToText(hi);
+}
+
+}  // namespace
+
+std::optional<int> wholeNumber(const Json& j)
+{
+    if (!j.is_number()) return std::nullopt;
+    double d = j.get<double>();
+    if (!std::isfinite(d) || d != std::floor(d) || d < INT_MIN || d > INT_MAX) return std::nullopt;
+    return int(d);
+}
+
+JsonObject::JsonObject(Reporter& r, const Json& j, std::string path, const std::string& what)
+    : r_(r), path_(std::move(path))
+{
+    if (j.is_object()) j_ = &j;
+    else r_.fail(path_, what + " must be an object");
+}
+
+const Json* JsonObject::get(const std::string& key)
+{
+    known_.insert(key);
+    if (!j_) return nullptr;
+    auto it = j_->find(key);
+    return it == j_->end() ? nullptr : &*it;
+}
+
+std::optional<double> JsonObject::number(const std::string& key, double lo, double hi)
+{
+    const Json* v = get(key);
+    if (!v) return std::nullopt;
+    if (!v->is_number() || !std::isfinite(v->get<double>())) {
+        fail(key, "must be a number");
+        return std::nullopt;
+    }
+    double d = v->get<double>();
+    if (d < lo || d > hi) {
+        fail(key, rangeText(lo, hi));
+        return std::nullopt;
+    }
+    return d;
+}
+
+std::optional<int> JsonObject::integer(const std::string& key, int lo, int hi)
+{
+    const Json* v = get(key);
+    if (!v) return std::nullopt;
+    auto n = wholeNumber(*v);
+    if (!n) fail(key, "must be a whole number");
+    else if (*n < lo || *n > hi) fail(key, rangeText(lo, hi == INT_MAX ? kInf : hi));
+    else return n;
+    return std::nullopt;
+}
+
+std::optional<bool> JsonObject::flag(const std::string& key)
+{
+    const Json* v = get(key);
+    if (!v) return std::nullopt;
+    if (!v->is_boolean()) {
+        fail(key, "must be true or false");
+        return std::nullopt;
+    }
+    return v->get<bool>();
+}
+
+std::optional<std::string> JsonObject::text(const std::string& key)
+{
+    const Json* v = get(key);
+    if (!v) return std::nullopt;
+    if (!v->is_string()) {
+        fail(key, "must be a string");
+        return std::nullopt;
+    }
+    return v->get<std::string>();
+}
+
+std::optional<Rgba> JsonObject::colour(const std::string& key)
+{
+    auto t = text(key);
+    if (!t) return std::nullopt;
+    auto c = parseColour(*t);
+    if (!c) fail(key, "is not a colour \"#rrggbb\" or \"#rrggbbaa\": \"" + *t + "\"");
+    return c;
+}
+
+std::optional<Rgb> JsonObject::rgb(const std::string& key)
+{
+    auto t = text(key);
+    if (!t) return std::nullopt;
+    auto c = parseColour(*t);
+    if (!c || t->size() != 7) {
+        fail(key, "is not a colour \"#rrggbb\": \"" + *t + "\"");
+        return std::nullopt;
+    }
+    return c->rgb;
+}
+
+std::optional<std::vector<double>> JsonObject::numbers(const std::string& key, const std::string& form, std::size_t count)
+{
+    const Json* v = get(key);
+    if (!v) return std::nullopt;
+    bool ok = v->is_array() && (count == 0 || v->size() == count);
+    std::vector<double> out;
+    if (ok)
+        for (const auto& e : *v) {
+            if (!e.is_number() || !std::isfinite(e.get<double>())) ok = false;
+            else out.push_back(e.get<double>());
+        }
+    if (!ok) {
+        fail(key, "must be " + form);
+        return std::nullopt;
+    }
+    return out;
+}
+
+std::string JsonObject::file(const std::string& key, const std::string& kind, const fs::path& folder)
+{
+    auto name = text(key);
+    if (!name) return {};
+    if (name->empty()) {
+        fail(key, "must name a " + kind + " file");
+        return {};
+    }
+    std::error_code ec;
+    fs::path resolved = (folder / *name).lexically_normal();
+    fs::path absolute = fs::absolute(resolved, ec);
+    if (!ec) resolved = absolute;
+    if (!fs::is_regular_file(resolved, ec)) fail(key, "names a missing " + kind + " file '" + *name + "'");
+    return resolved.string();
+}
+
+void JsonObject::finish()
+{
+    if (!j_) return;
+    for (const auto& e : j_->items())
+        if (!known_.count(e.key())) r_.fail(at(e.key()), "unknown key '" + e.key() + "'");
+}
+
+}  // namespace rt::detail

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "json_lines.h"
+#include "reporter.h"
+#include "symbol.h"
+
+namespace rt::detail {
+
+// One entry of a symbol's "placements", at `at` in its file; its frames must fit in `s`.
+// Drawing and sound files are looked up in `folder`.
+Placement readPlacement(Reporter& rep, const Json& j, const std::string& at, const Symbol& s,
+                        const std::filesystem::path& folder);
+
+}  // namespace rt::detail

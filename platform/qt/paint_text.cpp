@@ -1,0 +1,123 @@
+#include <algorithm>
+
+#include "paint_context.h"
+#include "picture_cache.h"
+#include "platform/core/stage.h"
+#include "platform/core/text_field.h"
+#include "text_layout.h"
+
+namespace rtqt {
+
+namespace {
+constexpr double kGutter = 2;  // the runtime's fields keep this much between box and text
+
+// Everything a field's picture shows.
+struct TextLook {
+    std::string text;
+    rt::TextStyle style;
+    double w = 0, h = 0;
+    bool wrap = false, clip = false, border = false;
+    std::optional<rt::Rgba> background;
+    int scrollV = 1;
+};
+
+bool sameLook(const TextLook& a, const TextLook& b)
+{
+    const rt::TextStyle &s = a.style, &t = b.style;
+    return a.text == b.text && s.font == t.font && s.size == t.size && s.colour == t.colour && s.bold == t.bold &&
+           s.italic == t.italic && s.align == t.align && s.leading == t.leading && a.w == b.w && a.h == b.h &&
+           a.wrap == b.wrap && a.clip == b.clip && a.border == b.border && a.background == b.background &&
+           a.scrollV == b.scrollV;
+}
+
+double alignOffset(rt::TextStyle::Align a, double spare)
+{
+    spare = std::max(0.0, spare);
+    switch (a) {
+    case rt::TextStyle::Align::Centre: return spare / 2;
+    case rt::TextStyle::Align::Right: return spare;
+    default: return 0;
+    }
+}
+
+std::shared_ptr<const TextBlock> blockOf(const TextLook& look)
+{
+    return layoutText(look.style, QString::fromStdString(look.text), look.wrap ? std::max(1.0, look.w - 2 * kGutter) : 0);
+}
+
+// Static texts from the artwork may run past their box; other fields show only their box.
+QRectF extent(const TextLook& look)
+{
+    QRectF box(0, 0, look.w, look.h);
+    if (look.clip || look.text.empty()) return box;
+    auto block = blockOf(look);
+    return box.united(QRectF(kGutter, kGutter, block->width + alignOffset(look.style.align, look.w - 2 * kGutter),
+                             block->lines * block->lineHeight));
+}
+
+// `caret`: the caret's position in code points, or -1.
+void paintLook(PaintContext& ctx, const TextLook& look, const QTransform& t, int caret)
+{
+    QPainter& p = ctx.p;
+    ctx.setTransform(t);
+    QRectF box(0, 0, look.w, look.h);
+    if (look.background) p.fillRect(box, ink(ctx, *look.background));
+    if (look.border) {
+        p.setPen(QPen(ink(ctx, QColor(Qt::black)), 1));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(box);
+    }
+    if (look.text.empty() && caret < 0) return;
+    const QString text = QString::fromStdString(look.text);
+    auto block = blockOf(look);
+    const double lh = block->lineHeight;
+    const int first = std::clamp(look.scrollV, 1, std::max(1, block->lines)) - 1;
+    const double area = look.w - 2 * kGutter;
+    const double top = kGutter - first * lh;
+    p.save();
+    if (look.clip) p.setClipRect(box, Qt::IntersectClip);
+    const QColor colour = ink(ctx, look.style.colour);
+    p.setPen(colour);
+    for (int i = first; i < block->lines; ++i) {
+        if (look.clip && top + i * lh >= look.h) break;
+        QTextLine line = block->layout.lineAt(i);
+        line.draw(&p, QPointF(kGutter + alignOffset(look.style.align, area - line.naturalTextWidth()), top));
+    }
+    if (caret >= 0 && block->lines > 0) {
+        int pos = utf16Offset(text, caret);
+        int i = 0;
+        while (i + 1 < block->lines && pos >= block->layout.lineAt(i + 1).textStart()) ++i;
+        QTextLine line = block->layout.lineAt(i);
+        double x = kGutter + alignOffset(look.style.align, area - line.naturalTextWidth()) + line.cursorToX(pos);
+        double y = top + i * lh;
+        p.setPen(QPen(colour, 1));
+        p.drawLine(QPointF(x, y), QPointF(x, y + lh));
+    }
+    p.restore();
+}
+}  // namespace
+
+void paintTextField(PaintContext& ctx, const rt::TextField& f, const QTransform& t)
+{
+    static PictureCache<TextLook, sameLook> cache(16 * 1024 * 1024, 2, 2000);
+    TextLook look{f.shownText(), f.style(), f.boxWidth(), f.boxHeight(), f.wordWrap(), !f.isStatic(),
+                  f.border(),    f.background(), f.scrollV()};
+    if (look.text.empty() && !look.border && !look.background && !f.editable()) return;
+    // The focused field changes with every key and shows its caret: it is drawn as it is.
+    if (f.editable() && ctx.stage.focus() == &f) {
+        paintLook(ctx, look, t, f.caret());
+        return;
+    }
+    const double r = ctx.pixelRatio;
+    const QTransform device = t * QTransform::fromScale(r, r);
+    if (std::abs(device.determinant()) < 1e-9) return;
+    const PictureKey key = pictureKey(device, ctx.tint, r);
+    const Picture* pic = cache.get(&f, look, key, [&] {
+        return makePicture(ctx.stage, extent(look), key, ctx.tint,
+                           [&](PaintContext& sub, const QTransform& local) { paintLook(sub, look, local, -1); });
+    });
+    if (pic) blitPicture(ctx, *pic, t);
+    else paintLook(ctx, look, t, -1);
+}
+
+}  // namespace rtqt

@@ -1,0 +1,341 @@
+#include <gtest/gtest.h>
+
+#include "kit/activite_tp.h"
+#include "kit/clavier_num.h"
+#include "kit/decimal.h"
+#include "platform/core/combo_box.h"
+#include "test_shell_bench.h"
+
+namespace {
+
+// A lab of three frames: the index, one TP screen (two fields, a list, two marks, a
+// bench object it raises) and the final note; maxima and final form per test.
+const char* const kLabo = R"(
+  "labo": { "class": "LaboEssai", "frames": 3, "labels": { "bilan": 3 }, "placements": [
+    { "frames": 1, "symbol": "Bt_Couleur", "name": "bt_TP1", "x": 100, "y": 200 },
+    { "frames": 2, "field": { "name": "r1", "box": [400, 100, 100, 24], "editable": true } },
+    { "frames": 2, "field": { "name": "r2", "box": [400, 150, 100, 24], "editable": true } },
+    { "frames": 2, "list": { "name": "liste", "x": 400, "y": 200, "width": 100 } },
+    { "frames": 2, "symbol": "marque", "name": "m1", "x": 520, "y": 100 },
+    { "frames": 2, "symbol": "marque", "name": "m2", "x": 520, "y": 200 },
+    { "frames": 2, "symbol": "objet", "name": "pion", "x": 50, "y": 400 },
+    { "frames": 3, "field": { "name": "notAffiche1", "box": [300, 100, 100, 20] } },
+    { "frames": 3, "field": { "name": "notAffiche2", "box": [300, 130, 100, 20] } },
+    { "frames": 3, "field": { "name": "afficheTotal", "box": [300, 160, 100, 20] } },
+    { "frames": 3, "field": { "name": "afficheFinal", "box": [300, 190, 100, 20] } },
+    { "field": { "name": "affichage", "box": [0, 0, 400, 80], "multiline": true } },
+    { "field": { "name": "etiquetEtape", "box": [700, 520, 90, 20] } },
+    { "symbol": "score", "name": "barreScore", "x": 620, "y": 6 },
+    { "symbol": "clavierNumVirtuel2", "name": "clavier", "x": 250, "y": 300 },
+    { "symbol": "barreNavigation", "name": "barreMenu", "y": 550 } ] },
+  "marque": { "frames": 2, "placements": [ { "draw": [ { "rect": [0, 0, 20, 20], "fill": "#00aa00" } ] } ] },
+  "objet": { "placements": [ { "draw": [ { "rect": [0, 0, 40, 40], "fill": "#888888" } ] } ] })";
+
+kit::LabParams parametres(std::vector<unsigned> maxima = {2, 20}, unsigned total = 22)
+{
+    kit::LabParams p;
+    p.code = "essai";
+    p.lignesIntro = 1;
+    p.boutonsTP = {{.nom = "bt_TP1", .ecran = 2, .ligne1 = "TP :", .ligne2 = "Essai"}};
+    p.nombreDeTP = int(maxima.size());
+    p.maxima = maxima;
+    p.formeBilan = total == 20 ? kit::FormeBilan::Sur20 : kit::FormeBilan::TotalEtNote;
+    for (std::size_t i = 0; i < maxima.size(); ++i) p.lignesBilan.push_back({{int(i) + 1}, maxima[i]});
+    p.totalBilan = total;
+    p.retours = kit::labParams("TC310").retours;
+    p.cablageIndex = kit::cablageStandard();
+    p.claviers = {{.instance = "clavier"}};
+    return p;
+}
+
+class LaboEssai : public kit::ActiviteTP {
+public:
+    explicit LaboEssai(const kit::LabParams& p)
+        : ActiviteTP(p, {{"message10", "Bienvenue."}, {"mess_TP02", "Réponds puis vérifie."}})
+    {
+        definirEcran(
+            2,
+            {.boutons = {"btFin", "btVerif", "btIndex"},
+             .initialiser =
+                 [this] {
+                     gererPlans({"pion"});
+                     clavier()->setPosition(250, 250);
+                     ++miseEnPlace;
+                 },
+             .actualiser = [this] { noterEnDirect(); },
+             .champs = {{"r1"}, {.chemin = "r2", .accepte = "0-9"}},
+             .listes = {"liste"},
+             .notation = {.tp = 1,
+                          .items = {{"m1", [this] { return kit::egal(champ("r1")->text(), kit::Decimal::of("1.8")); }},
+                                    {"m2", [this] { return child<rt::ComboBox>("liste")->selectedIndex() == 1; }}}}});
+    }
+    int miseEnPlace = 0;
+};
+
+struct Labo : BancKit {
+    explicit Labo(const kit::LabParams& p = parametres())
+        : BancKit(kLabo, "labo",
+                  [p](rt::ClassRegistry& c) { c.add("LaboEssai", [p] { return std::make_shared<LaboEssai>(p); }); })
+    {
+    }
+    LaboEssai& labo() { return *std::dynamic_pointer_cast<LaboEssai>(hote); }
+    rt::TextField& texte(const std::string& path) { return *get<rt::TextField>(path); }
+    void ouvrirTP()
+    {
+        cliquer("bt_TP1");
+        auto* liste = get<rt::ComboBox>("liste");
+        liste->addItem("cuivre");
+        liste->addItem("verre");
+    }
+    void focus(const std::string& path) { h.stage.setFocus(get<rt::TextField>(path)); }
+    void taperClavier(const std::string& touches)
+    {
+        for (char c : touches) cliquer(std::string("clavier.") + (c == '.' ? "toucheV" : "touche" + std::string(1, c)));
+    }
+};
+
+TEST(Shell, NoteOutOf20IsRoundedHalfUpInIntegers)
+{
+    struct Cas {
+        unsigned note, total, sur20;
+    };
+    const Cas cas[] = {{3, 24, 3}, {20, 32, 13}, {23, 23, 20}, {26, 26, 20}, {1, 8, 3},
+                       {3, 8, 8},  {4, 12, 7},   {0, 21, 0},   {5, 0, 0},    {1, 40, 1}};
+    for (const auto& c : cas) EXPECT_EQ(kit::noteSur20(c.note, c.total), c.sur20) << c.note << " / " << c.total;
+}
+
+TEST(Shell, IndexZeroesTheNotesButNotMaxTot)
+{
+    Labo l;
+    auto& lab = l.labo();
+    lab.notTP[1] = 2;
+    lab.maxTP[1] = 2;
+    lab.notTP[2] = 7;
+    lab.noteTot = 9;
+    lab.maxTot = 22;
+    l.ouvrirTP();
+    lab.allerIndex();
+    EXPECT_EQ(lab.notTP[1], 0u);
+    EXPECT_EQ(lab.notTP[2], 0u);
+    EXPECT_EQ(lab.maxTP[1], 0u);
+    EXPECT_EQ(lab.noteTot, 0u);
+    EXPECT_EQ(lab.maxTot, 22u);
+    EXPECT_FALSE(l.get("barreScore")->visible());
+    EXPECT_EQ(l.texte("affichage").text(), "Bienvenue.");
+    EXPECT_EQ(l.texte("bt_TP1.texteOption").text(), "TP :\nEssai");
+}
+
+TEST(Shell, LiveNoteTrailsTheAnswersByOneTick)
+{
+    Labo l;
+    l.ouvrirTP();
+    auto& lab = l.labo();
+    EXPECT_EQ(lab.maxTP[1], 2u);
+    l.texte("r1").setText("1.8");
+    l.tick();  // marks set from the answers
+    EXPECT_EQ(lab.notTP[1], 0u);
+    l.tick();  // the note read from the marks of the previous tick
+    EXPECT_EQ(lab.notTP[1], 1u);
+    EXPECT_FALSE(l.get("m1")->visible());
+    EXPECT_EQ(lab.ligne1, "Réponds puis vérifie.");
+}
+
+TEST(Shell, VerifierFreezesOneMarkingOfTheAnswersAsTheyStandIncludingTheKeypad)
+{
+    Labo l;
+    l.ouvrirTP();
+    auto& lab = l.labo();
+    l.focus("r1");
+    l.cliquer("clavier.toucheOpen");
+    l.tick();
+    // Typed on the keypad and verified before any tick copied it into the field.
+    l.taperClavier("1.8");
+    l.get<rt::ComboBox>("liste")->choose(1);
+    EXPECT_EQ(l.texte("r1").text(), "");
+    l.cliquer("barreMenu.btVerif");
+    EXPECT_TRUE(lab.ctrlValid);
+    EXPECT_EQ(l.texte("r1").text(), "1.8");
+    EXPECT_EQ(lab.notTP[1], 2u);
+    EXPECT_EQ(lab.notAffiche, 2u);
+    EXPECT_EQ(lab.maxAffiche, 2u);
+    EXPECT_EQ(l.get<rt::Clip>("m1")->currentFrame(), 1);
+    EXPECT_EQ(lab.noteTot, 2u);
+    EXPECT_EQ(lab.maxTot, 2u);
+    EXPECT_TRUE(l.get("barreScore")->visible());
+    EXPECT_EQ(l.get<rt::Clip>("barreScore.carre")->currentFrame(), 2);
+    EXPECT_EQ(l.get<rt::Clip>("barreScore.rond")->currentFrame(), 2);
+    l.tick();
+    EXPECT_EQ(lab.ligne1, "Bravo ! Tu peux poursuivre ton travail.");
+    EXPECT_EQ(lab.ligne2, "Pour plus de renseignements, clique sur le bouton \"Expliquer\".");
+    EXPECT_TRUE(l.get("m1")->visible());
+    EXPECT_FALSE(l.get("barreMenu.btVerif")->visible());
+    EXPECT_TRUE(l.get("barreMenu.btSuite")->visible());
+    // A later change turns its mark but leaves the note frozen.
+    l.get<rt::ComboBox>("liste")->choose(0);
+    l.tick(2);
+    EXPECT_EQ(l.get<rt::Clip>("m2")->currentFrame(), 2);
+    EXPECT_EQ(lab.notTP[1], 2u);
+    EXPECT_EQ(lab.noteTot, 2u);
+    EXPECT_EQ(lab.ligne1, "Bravo ! Tu peux poursuivre ton travail.");
+}
+
+TEST(Shell, UntouchedListAndBlankFieldEarnNothing)
+{
+    Labo l;
+    l.ouvrirTP();
+    auto* liste = l.get<rt::ComboBox>("liste");
+    EXPECT_FALSE(liste->prompt().empty());
+    EXPECT_EQ(liste->selectedIndex(), -1);
+    l.cliquer("barreMenu.btVerif");
+    EXPECT_EQ(l.labo().notTP[1], 0u);
+    EXPECT_EQ(l.get<rt::Clip>("m2")->currentFrame(), 2);
+    EXPECT_FALSE(l.get("barreScore.rond")->visible());
+    l.tick();
+    EXPECT_EQ(l.labo().ligne1, "Tu as fait des erreurs. Essaie de les corriger et poursuis ton travail.");
+}
+
+TEST(Shell, KeypadCopyFollowsTheFocusedField)
+{
+    Labo l;
+    l.ouvrirTP();
+    auto& lab = l.labo();
+    auto* k = l.get<kit::ClavierNumVirtuel>("clavier");
+    EXPECT_FALSE(k->visible());
+    l.focus("r1");
+    EXPECT_TRUE(k->visible());
+    EXPECT_EQ(lab.noClavier, 1u);
+    l.cliquer("clavier.toucheOpen");
+    l.taperClavier("12");
+    l.tick();
+    EXPECT_EQ(l.texte("r1").text(), "12");
+    // Field 2 takes the focus: the buffer empties, field 1 keeps its text, field 2 empties.
+    l.focus("r2");
+    EXPECT_EQ(k->nTotal, "");
+    l.texte("r2").setText("99");
+    l.tick();
+    EXPECT_EQ(l.texte("r1").text(), "12");
+    EXPECT_EQ(l.texte("r2").text(), "");
+    // Closed: the physical keyboard types, filtered; opening puts the buffer back.
+    l.taperClavier("7");
+    l.cliquer("clavier.toucheOpen");
+    l.tick();
+    EXPECT_EQ(l.texte("r2").text(), "");
+    l.h.stage.typeText("3.a4");
+    l.tick();
+    EXPECT_EQ(l.texte("r2").text(), "34");
+    l.cliquer("clavier.toucheOpen");
+    l.tick();
+    EXPECT_EQ(l.texte("r2").text(), "7");
+}
+
+TEST(Shell, LeavingAFieldRearmsThePointKeyWhileTheKeypadIsOpen)
+{
+    Labo l;
+    l.ouvrirTP();
+    l.focus("r1");
+    l.cliquer("clavier.toucheOpen");
+    l.taperClavier("1.5.");
+    EXPECT_EQ(l.get<kit::ClavierNumVirtuel>("clavier")->nTotal, "1.5");
+    l.focus("r2");
+    l.focus("r1");
+    l.taperClavier("2.");
+    EXPECT_EQ(l.get<kit::ClavierNumVirtuel>("clavier")->nTotal, "2.");
+}
+
+TEST(Shell, AnswerFieldsKeepTheSystemKeyboardClosed)
+{
+    Labo l;
+    l.ouvrirTP();
+    for (const char* f : {"r1", "r2"}) {
+        EXPECT_TRUE(l.get<rt::TextField>(f)->keepsSoftKeyboardClosed()) << f;
+        l.focus(f);
+        EXPECT_FALSE(l.h.stage.softKeyboardWanted()) << f;
+    }
+}
+
+TEST(Shell, RoadsOutStopTheScreenAndRemoveWhatItRaised)
+{
+    for (const char* road : {"btIndex", "btFin"}) {
+        Labo l;
+        l.ouvrirTP();
+        auto& lab = l.labo();
+        l.tick(2);
+        EXPECT_TRUE(l.get("pion")->codeOwned());
+        EXPECT_FALSE(lab.ligne1.empty());
+        l.cliquer(std::string("barreMenu.") + road);
+        EXPECT_FALSE(l.get("pion")) << road;
+        EXPECT_TRUE(lab.plans().empty());
+        EXPECT_EQ(lab.ligne1, "");
+        EXPECT_EQ(lab.ecranCourant(), nullptr);
+        EXPECT_FALSE(lab.hasAny(rt::Ev::Tick)) << road;
+        l.tick(2);
+        EXPECT_EQ(l.texte("affichage").text(), std::string(road) == "btFin" ? "" : "Bienvenue.");
+    }
+}
+
+TEST(Shell, ResetRunsTheSetUpAgainAndKeepsTheUpdate)
+{
+    Labo l;
+    l.ouvrirTP();
+    auto& lab = l.labo();
+    lab.etape = 3;
+    lab.reset();
+    EXPECT_EQ(lab.miseEnPlace, 2);
+    EXPECT_TRUE(lab.hasAny(rt::Ev::Tick));
+    EXPECT_FALSE(lab.ctrlValid);
+}
+
+TEST(Shell, FinalNoteCountsOnlyVerifiedNotesInTheTotal)
+{
+    Labo l(parametres({12, 20}, 32));
+    l.ouvrirTP();
+    auto& lab = l.labo();
+    l.texte("r1").setText("1.8");
+    l.tick(2);
+    EXPECT_EQ(lab.notTP[1], 1u);
+    l.cliquer("barreMenu.btFin");  // before "Vérifier": the row shows the note, the total leaves it out
+    EXPECT_EQ(l.texte("notAffiche1").text(), "1 / 12");
+    EXPECT_EQ(l.texte("notAffiche2").text(), "0 / 20");
+    EXPECT_EQ(l.texte("afficheTotal").text(), "0 / 32");
+    EXPECT_EQ(l.texte("afficheFinal").text(), "0 / 20");
+    EXPECT_TRUE(l.get("barreMenu.btIndex")->visible());
+    EXPECT_FALSE(l.get("barreMenu.btFin")->visible());
+
+    lab.gotoAndStop(1);
+    lab.notTP[1] = 12;
+    lab.notTP[2] = 8;
+    lab.noteTot = 20;
+    lab.gotoAndStop("bilan");
+    EXPECT_EQ(l.texte("notAffiche1").text(), "12 / 12");
+    EXPECT_EQ(l.texte("notAffiche2").text(), "8 / 20");
+    EXPECT_EQ(l.texte("afficheTotal").text(), "20 / 32");
+    EXPECT_EQ(l.texte("afficheFinal").text(), "13 / 20");
+}
+
+TEST(Shell, EveryLabHasItsParameters)
+{
+    const char* codes[] = {"TC310", "TC311", "TC404", "TC406", "TC504", "TC509",
+                           "TP305", "TP310", "TP403", "TP410", "TP505", "TP507"};
+    for (const char* code : codes) {
+        const auto& p = kit::labParams(code);
+        EXPECT_EQ(p.code, code);
+        EXPECT_EQ(&kit::labParams(p.stem), &p);
+        EXPECT_EQ(int(p.maxima.size()), p.nombreDeTP) << code;
+        unsigned somme = 0;
+        for (unsigned m : p.maxima) somme += m;
+        if (p.formeBilan != kit::FormeBilan::Serie) {
+            unsigned lignes = 0;
+            for (const auto& l : p.lignesBilan) lignes += l.max;
+            EXPECT_EQ(lignes, p.totalBilan) << code;
+            EXPECT_EQ(p.formeBilan == kit::FormeBilan::Sur20, p.totalBilan == 20) << code;
+        }
+        EXPECT_EQ(somme, std::string(code) == "TC311" ? 23u : p.totalBilan) << code;
+        EXPECT_FALSE(p.methodes.empty()) << code;
+        EXPECT_FALSE(p.cablageIndex.empty()) << code;
+    }
+    EXPECT_EQ(kit::labParams("TP507").symboleBarre(), "barreNavigationTP505");
+    EXPECT_EQ(kit::labParams("TC406").symboleClavier(kit::labParams("TC406").claviers[1]), "clavierNumVirtuelTC406");
+    EXPECT_TRUE(kit::labParams("inconnu").code.empty());
+}
+
+}  // namespace
