@@ -34,8 +34,31 @@ std::string cpuModel()
     return "unknown";
 }
 
+// Keeps the process on the first processor it may use (taskset chooses which).
+int pinToOneCore()
+{
+    cpu_set_t allowed;
+    if (sched_getaffinity(0, sizeof allowed, &allowed) != 0) return -1;
+    for (int c = 0; c < CPU_SETSIZE; ++c)
+        if (CPU_ISSET(c, &allowed)) {
+            cpu_set_t one;
+            CPU_ZERO(&one);
+            CPU_SET(c, &one);
+            return sched_setaffinity(0, sizeof one, &one) == 0 ? c : -1;
+        }
+    return -1;
+}
+
+double residentMb()
+{
+    std::ifstream in("/proc/self/statm");
+    long pages = 0, resident = 0;
+    in >> pages >> resident;
+    return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024 * 1024);
+}
+
 struct Figures {
-    double median, mean, p95, worst;
+    double best, median, mean, p95, worst;
 };
 
 Figures summarise(std::vector<double> v)
@@ -43,12 +66,13 @@ Figures summarise(std::vector<double> v)
     std::sort(v.begin(), v.end());
     double sum = 0;
     for (double x : v) sum += x;
-    return {v[v.size() / 2], sum / double(v.size()), v[v.size() * 95 / 100], v.back()};
+    return {v.front(), v[v.size() / 2], sum / double(v.size()), v[v.size() * 95 / 100], v.back()};
 }
 
 void print(const char* what, const Figures& f, double target)
 {
-    std::printf("%-40s median %6.3f ms  mean %6.3f  p95 %6.3f  worst %6.3f", what, f.median, f.mean, f.p95, f.worst);
+    std::printf("%-34s best %6.3f ms  median %6.3f  mean %6.3f  p95 %6.3f  worst %6.3f", what, f.best, f.median,
+                f.mean, f.p95, f.worst);
     if (target > 0) std::printf("  (target < %g ms: %s)", target, f.median < target ? "met" : "MISSED");
     std::printf("\n");
 }
@@ -75,12 +99,8 @@ int main(int argc, char** argv)
 {
     const auto start = Clock::now();
     bool allCores = argc > 1 && std::strcmp(argv[1], "--all-cores") == 0;
-    if (!allCores) {
-        cpu_set_t one;
-        CPU_ZERO(&one);
-        CPU_SET(0, &one);
-        sched_setaffinity(0, sizeof one, &one);
-    }
+    int core = -1;
+    if (!allCores) core = pinToOneCore();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     std::string error;
@@ -88,19 +108,25 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "paillasse_bench: %s\n", error.c_str());
         return 1;
     }
+    const double qtStarted = msSince(start);
+    const double qtResident = residentMb();
     auto text = std::make_unique<rtqt::QtTextMeasurer>();
     auto sound = std::make_unique<rtqt::QtSoundPlayer>();
     auto system = std::make_unique<rtqt::QtSystemServices>();
     rt::Stage stage(rt::Services{text.get(), sound.get(), system.get()});
     BusyStage busy(stage, BENCH_DRAWING);
+    const double built = msSince(start);
     QImage first = rtqt::renderImage(stage, 1920, 1080);
     const double firstFrame = msSince(start);
 
-    std::printf("machine: %ld processors, %s; measured on %s\n", sysconf(_SC_NPROCESSORS_ONLN), cpuModel().c_str(),
-                allCores ? "every core" : "one core (cpu 0)");
+    std::printf("machine: %ld processors, %s; measured on ", sysconf(_SC_NPROCESSORS_ONLN), cpuModel().c_str());
+    if (core < 0) std::printf("every core\n");
+    else std::printf("one core (cpu %d)\n", core);
     std::printf("busy stage: %d display objects\n\n", busy.objectCount());
-    std::printf("%-40s %6.1f ms  (target < 150 ms: %s)\n", "start to first frame (1920x1080)", firstFrame,
+    std::printf("%-34s %6.1f ms  (target < 150 ms: %s)\n", "start to first frame (1920x1080)", firstFrame,
                 firstFrame < 150 ? "met" : "MISSED");
+    std::printf("  Qt and the font %.1f ms, services, stage and tree %.1f ms, first paint %.1f ms\n", qtStarted,
+                built - qtStarted, firstFrame - built);
 
     std::vector<double> warm, ignored;
     measureFrames(stage, 1920, 1080, 30, warm, ignored);
@@ -115,6 +141,7 @@ int main(int argc, char** argv)
 
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    std::printf("%-40s %6.1f MB\n", "peak resident memory", double(usage.ru_maxrss) / 1024);
+    std::printf("%-34s %6.1f MB  (%.1f MB of it once Qt and the font are up)\n", "peak resident memory",
+                double(usage.ru_maxrss) / 1024, qtResident);
     return 0;
 }

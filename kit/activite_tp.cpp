@@ -247,7 +247,11 @@ void ActiviteTP::preparerEcran(const Ecran& e)
         k->setVisible(false);
         k->gotoAndStop(Clavier::kFermeReinit);
     }
-    const Notation& n = e.notation;
+    preparerNotation(e.notation);
+}
+
+void ActiviteTP::preparerNotation(const Notation& n)
+{
     if (n.tp <= 0 || n.tp > 10) return;
     numeroDuTP = n.tp;
     maxTP[std::size_t(n.tp)] = params_.maxTP(n.tp);
@@ -445,6 +449,14 @@ void ActiviteTP::expliquerRien()
 }
 
 // ---------------------------------------------------------------- live marking
+
+void ActiviteTP::changerNotation(Notation n)
+{
+    auto it = ecrans_.find(ecranFrame_);
+    if (it == ecrans_.end()) return;
+    it->second.notation = std::move(n);
+    preparerNotation(it->second.notation);
+}
 
 std::vector<bool> ActiviteTP::marquer(const Notation& n)
 {

@@ -96,9 +96,17 @@ public:
     virtual void reset();
     void expliquer();
     void expliquerRien();
+    // Shows these buttons of the bar and hides the others of its variant.
+    void montrerBoutons(const std::vector<std::string>& montres);
+    // Attaches commands to the bar's buttons; attaching one again changes nothing.
+    void cabler(const std::vector<Commande>& cablage);
 
-    // --- live marking: called by a TP screen's step machine at each tick of its question step
+    // --- live marking: called by a TP screen's step machine at each tick of its question step,
+    // after it set its lines: unverified, it blanks them all but the prompt's line.
     void noterEnDirect();
+    // A screen that notes several TPs or steps in turn (TC311's screen 11, TC406's steps)
+    // puts the next one's marking in place: numeroDuTP, its maximum, unverified, marks hidden.
+    void changerNotation(Notation n);
 
     // --- answer fields and keypads
     void ecrireClavier(unsigned numero);
@@ -119,7 +127,6 @@ public:
     rt::Ref<rt::TextField> champ(const std::string& chemin) const;
     rt::Ref<Clavier> clavier(const std::string& instance = "") const;  // "": the lab's first keypad
     const Ecran* ecranCourant() const;
-    int frameCourante() const { return ecranFrame_; }
 
 protected:
     virtual void initialiserConstantes() {}  // the index's lab-wide values
@@ -135,16 +142,15 @@ private:
     void exposer();
     void remplirMessages();
     void entrerIndex();
-    void montrerBoutons(const std::vector<std::string>& montres);
     void entrerEcran(int frame);
     void preparerEcran(const Ecran& e);
+    void preparerNotation(const Notation& n);
     static unsigned numeroDe(const Ecran& e, std::size_t i);
     void brancherChamps(const Ecran& e);
     void actualiserEcran();
     void ecrireAffichage(const Ecran& e);
     void entrerBilan();
     void ecrireBilan();
-    void cabler(const std::vector<Commande>& cablage);
     std::vector<bool> marquer(const Notation& n);  // sets every mark from its answer
     std::vector<bool> marquesPrecedentes(const Notation& n) const;
     void montrerMarques(const Notation& n, bool visible);

@@ -1,5 +1,6 @@
 #include "avertissement.h"
 
+#include "garde.h"
 #include "host.h"
 #include "platform/core/text_field.h"
 
@@ -36,11 +37,11 @@ void Avertissement::demarrer()
     texte->setText("");
     texte->setMouseEnabled(false);
     for (auto& bouton : {suite, retour}) {
-        bouton->on(rt::Ev::Enter, this, &Avertissement::zoomer);
-        bouton->on(rt::Ev::Leave, this, &Avertissement::dezoomer);
+        attacherGarde(*bouton, rt::Ev::Enter, this, &Avertissement::zoomer);
+        attacherGarde(*bouton, rt::Ev::Leave, this, &Avertissement::dezoomer);
     }
-    suite->on(rt::Ev::Click, this, &Avertissement::allerQuestions);
-    retour->on(rt::Ev::Click, this, &Avertissement::masquerMoi);
+    attacherGarde(*suite, rt::Ev::Click, this, &Avertissement::allerQuestions);
+    attacherGarde(*retour, rt::Ev::Click, this, &Avertissement::masquerMoi);
 }
 
 void Avertissement::zoomer(rt::Event& e)

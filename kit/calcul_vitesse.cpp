@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "garde.h"
+
 namespace kit {
 
 namespace {
@@ -44,9 +46,9 @@ void CalculVitesse::attacherCurseur()
 {
     auto c = child("curseur");
     c->setHandCursor(true);
-    c->on(rt::Ev::Press, this, &CalculVitesse::deplacerCurseur);
-    c->on(rt::Ev::Release, this, &CalculVitesse::arreterCurseur);
-    c->on(rt::Ev::Move, this, &CalculVitesse::donnerExplications);
+    attacherGarde(*c, rt::Ev::Press, this, &CalculVitesse::deplacerCurseur);
+    attacherGarde(*c, rt::Ev::Release, this, &CalculVitesse::arreterCurseur);
+    attacherGarde(*c, rt::Ev::Move, this, &CalculVitesse::donnerExplications);
 }
 
 void CalculVitesse::montrerCurseur(bool shown)

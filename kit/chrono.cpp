@@ -1,5 +1,6 @@
 #include "chrono.h"
 
+#include "garde.h"
 #include "platform/core/numbers.h"
 #include "platform/core/text_field.h"
 
@@ -11,14 +12,6 @@ Chrono::Chrono(Copie copie) : copie_(copie)
     members().expose("chronoMax", &chronoMax);
     members().expose("actionFin", &actionFin);
     frameScript(1, [this] { demarrer(); });
-}
-
-Chrono::~Chrono()
-{
-    if (moteur) {
-        moteur->stop();
-        moteur->removeAllHandlers();
-    }
 }
 
 void Chrono::remettreAZero()
@@ -34,7 +27,7 @@ void Chrono::demarrer()
     // The repeat count is the limit as it stands now; the widget starts before its
     // screen's set-up writes the limit, so the timer runs without end.
     moteur = rt::Timer::create(1000, int(chronoMax));
-    moteur->on(rt::Ev::TimerTick, this, &Chrono::avancer);
+    attacherGarde(*moteur, rt::Ev::TimerTick, this, &Chrono::avancer);
     on(rt::Ev::Tick, this, &Chrono::donnerChrono);
 }
 

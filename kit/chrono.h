@@ -20,7 +20,6 @@ public:
     enum class Copie { TC310, TP410 };
 
     explicit Chrono(Copie copie = Copie::TC310);
-    ~Chrono() override;
 
     double chrono = 0;
     unsigned chronoMax = 0;

@@ -129,15 +129,23 @@ Decimal Decimal::fois(std::int64_t k) const
 std::string Decimal::texte() const
 {
     if (estZero()) return "0";
-    std::string s = chiffres_;
+    std::string t = negatif_ ? "-" : "";
     if (exposant_ >= 0) {
-        s.append(std::size_t(exposant_), '0');
-    } else {
-        std::size_t frac = std::size_t(-exposant_);
-        if (frac >= s.size()) s.insert(0, frac - s.size() + 1, '0');
-        s.insert(s.size() - frac, ".");
+        t += chiffres_;
+        t.append(std::size_t(exposant_), '0');
+        return t;
     }
-    return negatif_ ? "-" + s : s;
+    std::size_t frac = std::size_t(-exposant_), n = chiffres_.size();
+    if (frac >= n) {
+        t += "0.";
+        t.append(frac - n, '0');
+        t += chiffres_;
+    } else {
+        t.append(chiffres_, 0, n - frac);
+        t += '.';
+        t.append(chiffres_, n - frac, frac);
+    }
+    return t;
 }
 
 std::strong_ordering operator<=>(const Decimal& a, const Decimal& b)

@@ -1,5 +1,6 @@
 #include "echelle_ph.h"
 
+#include "garde.h"
 #include "host.h"
 #include "platform/core/numbers.h"
 
@@ -21,10 +22,10 @@ void EchelPH::demarrer()
     glissiere = {-140, -31, 280, 0};
     auto c = child("curseur");
     c->setHandCursor(true);
-    c->on(rt::Ev::Enter, this, &EchelPH::survoler);
-    c->on(rt::Ev::Leave, this, &EchelPH::arreterSurvol);
-    c->on(rt::Ev::Press, this, &EchelPH::glisser);
-    c->on(rt::Ev::Release, this, &EchelPH::arreter);
+    attacherGarde(*c, rt::Ev::Enter, this, &EchelPH::survoler);
+    attacherGarde(*c, rt::Ev::Leave, this, &EchelPH::arreterSurvol);
+    attacherGarde(*c, rt::Ev::Press, this, &EchelPH::glisser);
+    attacherGarde(*c, rt::Ev::Release, this, &EchelPH::arreter);
 }
 
 double EchelPH::caler(double x) { return rt::roundHalfUp(x / kPas) * kPas; }

@@ -1,5 +1,6 @@
 #include "equa_triangle.h"
 
+#include "garde.h"
 #include "host.h"
 
 namespace kit {
@@ -42,8 +43,8 @@ void EquaTriangle::demarrer()
     auto main = child("mainGlisse");
     main->setPosition(kMaison.x, kMaison.y);
     main->setHandCursor(true);
-    main->on(rt::Ev::Press, this, &EquaTriangle::glisser);
-    main->on(rt::Ev::Release, this, &EquaTriangle::poser);
+    attacherGarde(*main, rt::Ev::Press, this, &EquaTriangle::glisser);
+    attacherGarde(*main, rt::Ev::Release, this, &EquaTriangle::poser);
 }
 
 void EquaTriangle::glisser()

@@ -214,10 +214,12 @@ def multimetre():
         circle(cx, cy, 50, "#2a2e32", "#4b5157", 1.5),
         text("A", 14, 126, 12, "#f2b705", bold=True),
         text("V", 146, 126, 12, "#f2b705", bold=True),
-        text("COM", 43, 218, 9, "#d6d6d6", bold=True),
-        text("V", 116, 218, 9, "#ff6b6b", bold=True),
-        circle(60, 240, 8, "#111111", "#9a9a9a", 2),
-        circle(120, 240, 8, "#111111", "#e04040", 2),
+        text("A", 38, 218, 9, "#ffd54f", w=14, bold=True),
+        text("COM", 93, 218, 9, "#d6d6d6", w=26, bold=True),
+        text("V", 146, 218, 9, "#ff6b6b", w=10, bold=True),
+        circle(45, 240, 7, "#111111", "#c9a227", 2),
+        circle(105, 240, 8, "#111111", "#9a9a9a", 2),
+        circle(150, 240, 8, "#111111", "#e04040", 2),
         text("DIGITAL MULTIMETER", 20, 200, 8, "#9aa0a6", w=130, align="centre"),
     ]
     for pos, ang in ANGLES.items():
@@ -411,7 +413,7 @@ def dipoles():
     symbole("symboleGenerateur", [
         draw([rect(-22, -15, 44, 30, "#ffffff"), line(-20, 0, -5, 0, FIL, 2), line(5, 0, 20, 0, FIL, 2),
               line(-5, -12, -5, 12, FIL, 2), line(3, -6, 3, 6, FIL, 5)]),
-        text("+", -16, -16, 10, ROUGE, bold=True),
+        text("+", -18, -16, 10, ROUGE, w=10, bold=True),
     ])
     symbole("placeDipole", [draw([rect(-22, -15, 44, 30, "#f3f7fb", "#9fb3c8", 1)])])
     # the label beside the lamp rather than under it, so that stacked rows do not touch
@@ -420,7 +422,7 @@ def dipoles():
               line(-10, 10, 10, -10, "#1f2a44", 2)], 1),
         draw([circle(0, 0, 20, "#ffe06655"), circle(0, 0, 14, "#ffe066", "#1f2a44", 2),
               line(-10, -10, 10, 10, "#1f2a44", 2), line(-10, 10, 10, -10, "#1f2a44", 2)], 2),
-        field("etiquette", [15, -9, 26, 18], 12, "#1f2a44", [1, 2], bold=True),
+        field("etiquette", [15, -9, 26, 18], 12, "#1f2a44", [1, 2], bold=True, background="#ffffff"),
     ], frames=2, cls="lampeShema_TP403")
     fils = []
     for y in (35, 85, 135):
@@ -653,8 +655,8 @@ def principal():
         inst("zoneTactiletexte", "cible5", 420, 248, 3),
         inst("aniMet2", "aniMet2", 545, 150, 3),
         inst("multimetre", "multimetre", 10, 172, 3),
-        inst("courbeDynamiqueNoire", "condNoir", 70, 300, 3),
-        inst("courbeDynamiqueRouge", "condRouge", 130, 300, 3),
+        inst("courbeDynamiqueNoire", "condNoir", 115, 300, 3),
+        inst("courbeDynamiqueRouge", "condRouge", 160, 300, 3),
     ]
 
     # Méthode 3
@@ -669,9 +671,9 @@ def principal():
     ]
 
     # TP 1 and TP 10
-    pl += [inst("dragMesElec", "placementDipole", 40, 165, 10, scale=1.3),
-           inst("dragDipoles", "placementDipole", 30, 165, 19, scale=1.3),
-           inst("tableauResultats", None, 520, 200, 19)]
+    pl += [inst("dragMesElec", "placementDipole", 60, 170, 10),
+           inst("dragDipoles", "placementDipole", 60, 205, 19),
+           inst("tableauResultats", None, 520, 215, 19)]
 
     # TP 2 to TP 9: the bench
     pl.append(inst("paillasse", "paillasse", 196, 312, [11, 18]))
@@ -694,7 +696,7 @@ def principal():
         field("affichNoir", [74, 432, 18, 18], 13, NOIR, [11, 19], bold=True),
         text("Rouge", 98, 434, 11, ROUGE, [11, 19]),
         field("affichRouge", [140, 432, 18, 18], 13, ROUGE, [11, 19], bold=True),
-        text("K", 594, 398, 11, "#16324f", [11, 13], bold=True),
+        text("K", 552, 366, 11, "#16324f", [11, 13], w=12, bold=True),
         text("Montage :", 190, 150, 12, "#16324f", [11, 13], bold=True),
         inst("marque", "smileyMontage", 256, 148, [11, 13]),
     ]
@@ -720,13 +722,15 @@ def principal():
     # the shell's texts and widgets, above the benches
     pl += [
         field("affichage", [330, 170, 440, 140], 14, "#10233a", 1, multiline=True, wrap=True),
-        field("affichage", [20, 48, 570, 96], 13, "#10233a", [2, 20], multiline=True, wrap=True),
+        field("affichage", [20, 48, 570, 96], 13, "#10233a", [2, 18], multiline=True, wrap=True),
+        field("affichage", [20, 48, 580, 140], 13, "#10233a", 19, multiline=True, wrap=True),
+        field("affichage", [20, 48, 570, 96], 13, "#10233a", 20, multiline=True, wrap=True),
         field("etiquetEtape", [764, 584, 34, 14], 9, "#9aa8b6", None),
         inst("no_TP", "no_TP", 610, 50, [10, 19]),
         inst("afficheNote_TP", "afficheNote_TP", 640, 90, [10, 19]),
         inst("qestionsTP5", "aniQuest1", 598, 140, [10, 18]),
-        inst("courbeDynamiqueNoire", "conduNoir", 70, 300, [11, 18]),
-        inst("courbeDynamiqueRouge", "conduRouge", 130, 300, [11, 18]),
+        inst("courbeDynamiqueNoire", "conduNoir", 115, 300, [11, 18]),
+        inst("courbeDynamiqueRouge", "conduRouge", 160, 300, [11, 18]),
         inst("bulleExplique", "bulleExplic", 25, 50, [10, 19]),
         inst("score", "barreScore", 515, 0),
         inst("clavierNumVirtuelTP403", "clavier", 290, 100),

@@ -123,32 +123,40 @@ def barres():
 
 
 # ---- score bar -----------------------------------------------------------------------------------
-# 32 cells of 5 pixels: `carre` outlines the points at stake, `rond` fills the points earned,
-# each with its number beside the cells.
+# Up to 32 points as two rows of 16 dots: `carre` rings the points at stake, `rond` fills
+# the points earned, each with its number beside the dots.
 
-POINTS = 32
-CELLULE, PAS, X0, Y0, H = 4, 5, 8, 7, 12
+POINTS, PAR_RANG = 32, 16
+R, PAS, X0, Y0 = 3.5, 9, 12, 10
 
 
-def cellules(n):
-    return " ".join(f"M {X0 + PAS * i} {Y0} h {CELLULE} v {H} h -{CELLULE} Z" for i in range(n))
+def points(n, plein):
+    """One path of n dots, so that a frame is one shape."""
+    d = []
+    for i in range(n):
+        rang, col = divmod(i, PAR_RANG)
+        x, y = X0 + PAS * col - R, Y0 + PAS * rang
+        d.append(f"M {x} {y} a {R} {R} 0 1 0 {2 * R} 0 a {R} {R} 0 1 0 {-2 * R} 0 Z")
+    forme = {"path": " ".join(d)}
+    forme.update({"fill": VERT} if plein else {"fill": BLANC, "stroke": GRIS, "width": 1.2})
+    return [forme]
 
 
 def score():
     carre, rond = [], []
     for n in range(1, POINTS + 1):
-        carre.append({"frames": n, "draw": [{"path": cellules(n), "fill": BLANC, "stroke": GRIS, "width": 1}]})
-        carre.append({"frames": n, "text": f"/ {n}", "box": [124, 22, 50, 16], "size": 12, "colour": ENCRE,
+        carre.append({"frames": n, "draw": points(n, False)})
+        carre.append({"frames": n, "text": f"/ {n}", "box": [118, 26, 50, 16], "size": 13, "colour": ENCRE,
                       "bold": True})
-        rond.append({"frames": n, "draw": [{"path": cellules(n), "fill": VERT}]})
-        rond.append({"frames": n, "text": str(n), "box": [70, 22, 50, 16], "size": 12, "colour": VERT,
+        rond.append({"frames": n, "draw": points(n, True)})
+        rond.append({"frames": n, "text": str(n), "box": [62, 26, 52, 16], "size": 13, "colour": VERT,
                      "bold": True, "align": "right"})
     symboles = {
         "scoreCarre": {"frames": POINTS, "placements": carre},
         "scoreRond": {"frames": POINTS, "placements": rond},
         "score": {"class": "score", "placements": [
-            {"draw": [{"rrect": [0, 0, 176, 42, 8], "fill": "#ffffffe6", "stroke": "#c8d3e0", "width": 1}]},
-            {"text": "Score", "box": [8, 22, 60, 16], "size": 12, "colour": GRIS, "bold": True},
+            {"draw": [{"rrect": [0, 0, 162, 46, 8], "fill": "#ffffffe6", "stroke": "#c8d3e0", "width": 1}]},
+            {"text": "Score", "box": [8, 27, 60, 16], "size": 12, "colour": GRIS, "bold": True},
             {"symbol": "scoreCarre", "name": "carre"},
             {"symbol": "scoreRond", "name": "rond"},
         ]},

@@ -158,6 +158,9 @@ void TC310::actualiserBanc()
         bouton("btIndex")->setVisible(false);
     }
     if (etape == 7) questionsEnDirect();
+    // A meter still on its way home when the tubes are placed finishes the trip.
+    auto ph = child("phMetre");
+    if (etape > 2 && (ph->x() != 570 || ph->y() != 304)) ramenerPH();
 }
 
 void TC310::etapeTubes(bool tp3)

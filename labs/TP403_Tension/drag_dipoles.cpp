@@ -41,6 +41,8 @@ void DragDipoles::placerDipole(rt::Event& e)
     if (!d) return;
     noDrag = kit::chiffreDuNom(*d, kPlaceDuNumero);
     d->gotoAndStop(1);
+    // Above the other symbols, so that the release over an occupied place is its own.
+    setChildIndex(d, numChildren() - 1);
     d->startDrag(false, zoneGliss);
 }
 

@@ -34,6 +34,7 @@ void TP403::initialiserImg19()
     child<rt::TextField>("no_TP.etiqDer")->setText(rt::numberToText(nombreDeTP));
     child("afficheNote_TP")->setVisible(false);
     ecrireBulle({"mess_R100", "mess_R101", "mess_R102", "mess_R103"});
+    bouton("btCorrige")->on(rt::Ev::Press, this, &TP403::corriger);
     ligne1 = message("mess_TP100") + "\n" + message("mess_TP101") + "\n" + message("mess_TP102") + " " +
              message("mess_TP103") + " " + message("mess_TP104");
     ligne2.clear();

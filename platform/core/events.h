@@ -82,15 +82,17 @@ public:
     bool has(Ev type, const HandlerKey& key) const;
     bool hasAny(Ev type) const;
 
+    // A handler bound to an object does nothing once that object is gone, and keeps it
+    // alive while it runs.
     template <class C>
     void on(Ev type, C* self, void (C::*m)(Event&))
     {
-        on(type, HandlerKey::ofMember(self, m), [self, m](Event& e) { (self->*m)(e); });
+        on(type, HandlerKey::ofMember(self, m), guarded(self, [self, m](Event& e) { (self->*m)(e); }));
     }
     template <class C>
     void on(Ev type, C* self, void (C::*m)())
     {
-        on(type, HandlerKey::ofMember(self, m), [self, m](Event&) { (self->*m)(); });
+        on(type, HandlerKey::ofMember(self, m), guarded(self, [self, m](Event&) { (self->*m)(); }));
     }
     template <class C>
     void off(Ev type, C* self, void (C::*m)(Event&)) { off(type, HandlerKey::ofMember(self, m)); }
@@ -112,6 +114,19 @@ public:
 
 protected:
     virtual void attached(Ev) {}
+
+    template <class C, class F>
+    static HandlerFn guarded(C* self, F fn)
+    {
+        if constexpr (requires { self->weak_from_this(); }) {
+            auto w = self->weak_from_this();
+            if (!w.expired())
+                return [w, fn](Event& e) {
+                    if (auto alive = w.lock()) fn(e);
+                };
+        }
+        return fn;
+    }
 
 private:
     std::vector<Attachment> attachments_;

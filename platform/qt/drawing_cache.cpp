@@ -9,7 +9,7 @@ namespace rtqt {
 
 bool paintDrawingCached(PaintContext& ctx, const rt::Drawing& d, const QTransform& t)
 {
-    static PictureCache<rt::Drawing, sameDrawing> cache(32 * 1024 * 1024, 4, 4000);
+    static PictureCache<rt::Drawing, sameDrawing> cache(20 * 1024 * 1024, 4, 4000);
     const double r = ctx.pixelRatio;
     const QTransform device = t * QTransform::fromScale(r, r);
     if (std::abs(device.determinant()) < 1e-9) return true;  // flattened: nothing shows

@@ -11,7 +11,7 @@
 namespace rtqt {
 
 namespace {
-constexpr qsizetype kMaxCachedPaths = 8000;
+constexpr qsizetype kMaxCachedPaths = 2000;
 
 QPainterPath toPainterPath(const rt::Path& path)
 {

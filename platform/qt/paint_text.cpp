@@ -99,7 +99,7 @@ void paintLook(PaintContext& ctx, const TextLook& look, const QTransform& t, int
 
 void paintTextField(PaintContext& ctx, const rt::TextField& f, const QTransform& t)
 {
-    static PictureCache<TextLook, sameLook> cache(16 * 1024 * 1024, 2, 2000);
+    static PictureCache<TextLook, sameLook> cache(8 * 1024 * 1024, 2, 2000);
     TextLook look{f.shownText(), f.style(), f.boxWidth(), f.boxHeight(), f.wordWrap(), !f.isStatic(),
                   f.border(),    f.background(), f.scrollV()};
     if (look.text.empty() && !look.border && !look.background && !f.editable()) return;

@@ -72,9 +72,8 @@ public:
         if (!pic) return nullptr;
         const qint64 size = pic->image.sizeInBytes();
         if (bytes_ + size > budget_ || (it == owners_.end() && owners_.size() >= maxOwners_)) {
-            owners_.clear();
-            bytes_ = 0;
-            it = owners_.end();
+            evictOldest(size);
+            it = owners_.find(owner);
         }
         if (it == owners_.end()) it = owners_.emplace(owner, Entry{content, {}}).first;
         auto& vs = it->second.variants;
@@ -101,6 +100,27 @@ private:
     void drop(Entry& e)
     {
         for (auto& v : e.variants) bytes_ -= v.picture.image.sizeInBytes();
+    }
+
+    // Makes room for `incoming` bytes and one owner, dropping the pictures used longest ago
+    // down to three quarters of the budget, so that this does not run at every frame.
+    void evictOldest(qint64 incoming)
+    {
+        std::vector<std::pair<std::uint64_t, const void*>> age;
+        for (auto& [owner, e] : owners_) {
+            std::uint64_t last = 0;
+            for (auto& v : e.variants) last = std::max(last, v.used);
+            age.push_back({last, owner});
+        }
+        std::sort(age.begin(), age.end());
+        const qint64 room = budget_ * 3 / 4 - incoming;
+        const std::size_t ownerRoom = maxOwners_ * 3 / 4;
+        for (auto& [last, owner] : age) {
+            if (bytes_ <= room && owners_.size() <= ownerRoom) break;
+            auto it = owners_.find(owner);
+            drop(it->second);
+            owners_.erase(it);
+        }
     }
 
     qint64 budget_;

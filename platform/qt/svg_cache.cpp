@@ -1,5 +1,6 @@
 #include "svg_cache.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QSvgRenderer>
 #include <iostream>
@@ -11,12 +12,15 @@ namespace rtqt {
 
 namespace {
 // Resident memory matters more than re-rendering a drawing after a burst of new sizes.
-constexpr qint64 kImageBudget = 24 * 1024 * 1024;
+constexpr qint64 kImageBudget = 12 * 1024 * 1024;
 constexpr int kMaxSide = 4096;
 
 QSvgRenderer* rendererFor(const std::string& file)
 {
     static std::map<std::string, std::unique_ptr<QSvgRenderer>> renderers;
+    // Renderers are Qt objects: they go with the application, not after it.
+    static const bool cleared = (qAddPostRoutine([] { renderers.clear(); }), true);
+    (void)cleared;
     auto it = renderers.find(file);
     if (it == renderers.end()) {
         auto r = std::make_unique<QSvgRenderer>(QString::fromStdString(file));

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QMetaObject>
+#include <QScreen>
 #include <QUrl>
 #include <iostream>
 
@@ -61,8 +62,15 @@ void QtSystemServices::applyFullScreen()
     if (!window_ || !honourFullScreen_) return;
     const bool now = window_->windowState() & Qt::WindowFullScreen;
     if (now == fullScreen_) return;
-    window_->setWindowState(fullScreen_ ? window_->windowState() | Qt::WindowFullScreen
-                                        : window_->windowState() & ~Qt::WindowFullScreen);
+    if (fullScreen_) {
+        // Without a window manager (a kiosk session) the state alone leaves the size as it was.
+        normalGeometry_ = window_->geometry();
+        if (QScreen* screen = window_->screen()) window_->setGeometry(screen->geometry());
+        window_->setWindowState(window_->windowState() | Qt::WindowFullScreen);
+    } else {
+        window_->setWindowState(window_->windowState() & ~Qt::WindowFullScreen);
+        if (normalGeometry_.isValid()) window_->setGeometry(normalGeometry_);
+    }
 }
 
 }  // namespace rtqt

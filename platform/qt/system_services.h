@@ -31,6 +31,7 @@ private:
     void applyFullScreen();
 
     QPointer<QWidget> window_;
+    QRect normalGeometry_;
     bool honourFullScreen_ = true;
     bool fullScreen_ = false;
     bool fullScreenAsked_ = false;

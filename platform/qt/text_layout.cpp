@@ -1,6 +1,7 @@
 #include "text_layout.h"
 
 #include <QFontMetricsF>
+#include <QCoreApplication>
 #include <QHash>
 #include <QTextOption>
 
@@ -9,7 +10,7 @@
 namespace rtqt {
 
 namespace {
-constexpr qsizetype kMaxCached = 4000;
+constexpr qsizetype kMaxCached = 1500;
 constexpr double kUnbounded = 1e7;
 
 QString cacheKey(const rt::TextStyle& s, const QString& text, double wrapWidth)
@@ -58,6 +59,9 @@ std::shared_ptr<TextBlock> build(const rt::TextStyle& style, const QString& text
 std::shared_ptr<const TextBlock> layoutText(const rt::TextStyle& style, const QString& text, double wrapWidth)
 {
     static QHash<QString, std::shared_ptr<const TextBlock>> cache;
+    // Laid-out text holds on to Qt's fonts, which must go before the application does.
+    static const bool cleared = (qAddPostRoutine([] { cache.clear(); }), true);
+    (void)cleared;
     QString key = cacheKey(style, text, wrapWidth);
     if (auto it = cache.constFind(key); it != cache.constEnd()) return *it;
     if (cache.size() >= kMaxCached) cache.clear();

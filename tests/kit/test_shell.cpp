@@ -285,6 +285,23 @@ TEST(Shell, ResetRunsTheSetUpAgainAndKeepsTheUpdate)
     EXPECT_FALSE(lab.ctrlValid);
 }
 
+TEST(Shell, AScreenCanNoteTheNextTpInTurn)
+{
+    Labo l;
+    l.ouvrirTP();
+    auto& lab = l.labo();
+    l.cliquer("barreMenu.btVerif");
+    EXPECT_TRUE(lab.ctrlValid);
+    lab.changerNotation({.tp = 2, .items = {{"m2", [] { return true; }, 5}}});
+    EXPECT_EQ(lab.numeroDuTP, 2);
+    EXPECT_EQ(lab.maxTP[2], 20u);
+    EXPECT_FALSE(lab.ctrlValid);
+    EXPECT_FALSE(l.get("m2")->visible());
+    l.tick(2);
+    EXPECT_EQ(lab.notTP[2], 5u);
+    EXPECT_EQ(lab.notTP[1], 0u);
+}
+
 TEST(Shell, FinalNoteCountsOnlyVerifiedNotesInTheTotal)
 {
     Labo l(parametres({12, 20}, 32));

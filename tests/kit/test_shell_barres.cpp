@@ -128,4 +128,32 @@ TEST(ScoreBar, FramesFollowTheTotalsAndHideWhileEmpty)
     EXPECT_FALSE(barre->visible());
 }
 
+TEST(ShellArtwork, EveryShellSymbolIsLinkedToItsClass)
+{
+    BancKit b(R"("hote": { "placements": [] })", "hote");
+    ASSERT_TRUE(b.kitLib);
+    const char* const symboles[] = {"score",
+                                    "barreNavigation",
+                                    "barreNavigationTC311",
+                                    "barreNavigationTC406",
+                                    "barreNavigationTC509",
+                                    "barreNavigationTP505",
+                                    "clavierNumVirtuel2",
+                                    "clavierNumVirtuelTC406",
+                                    "clavierNumVirtuelTP403",
+                                    "clavierAlphaVirtuel"};
+    for (const char* nom : symboles) {
+        const rt::Symbol* s = b.kitLib->find(nom);
+        ASSERT_NE(s, nullptr) << nom;
+        EXPECT_EQ(s->linkage, nom);
+        auto objet = b.kitLib->create(nom);
+        ASSERT_TRUE(objet) << nom;
+        EXPECT_EQ(objet->symbol(), s);
+    }
+    for (const auto& p : kit::allLabParams()) {
+        EXPECT_TRUE(b.kitLib->find(p.symboleBarre())) << p.code;
+        for (const auto& c : p.claviers) EXPECT_TRUE(b.kitLib->find(p.symboleClavier(c))) << p.code;
+    }
+}
+
 }  // namespace

@@ -11,21 +11,8 @@
 #include "platform/qt/front_end.h"
 
 // One QApplication for the whole test program, on the offscreen platform, with the
-// bundled font. Never destroyed: Qt does not like being torn down from static destructors.
-inline QApplication& qtApp()
-{
-    static QApplication* app = [] {
-        static int argc = 1;
-        static char name[] = "qt_tests";
-        static char* argv[] = {name, nullptr};
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        auto* a = new QApplication(argc, argv);
-        std::string error;
-        if (!rtqt::loadBundledFont(&error)) ADD_FAILURE() << error;
-        return a;
-    }();
-    return *app;
-}
+// bundled font; it goes when the last test has run.
+QApplication& qtApp();
 
 // A stage with the Qt text measurement and recording stand-ins for the rest.
 struct TestStage {

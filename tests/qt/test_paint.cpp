@@ -250,6 +250,32 @@ TEST(Paint, TextUsesTheFieldColourAndStaysInItsBox)
     EXPECT_EQ(outside, 0);
 }
 
+// A window on a screen of pixel ratio 2 paints at full resolution, not an upscaled half.
+TEST(Paint, HighDensityDevicesGetEveryDevicePixel)
+{
+    TestStage t;
+    auto s = shape({box(Kind::Ellipse, {0, 0, 101, 61}, rgba(0x2060a0), rgba(0x000000), 1.5)});
+    s->setPosition(100.25, 100.5);
+    t.stage.addChild(s);
+    auto label = std::make_shared<rt::TextField>();
+    label->setBox(200, 30);
+    label->setText("Température");
+    label->setPosition(300, 100);
+    t.stage.addChild(label);
+    QImage dense(1600, 1200, QImage::Format_ARGB32_Premultiplied);
+    dense.setDevicePixelRatio(2);
+    {
+        QPainter p(&dense);
+        rtqt::paintStage(p, t.stage, QRectF(0, 0, 800, 600));
+    }
+    QImage big = rtqt::renderImage(t.stage, 1600, 1200);
+    int off = 0;
+    for (int y = 150; y < 400; ++y)
+        for (int x = 150; x < 1000; ++x)
+            if (channelDistance(dense.pixel(x, y), big.pixel(x, y)) > 64) ++off;
+    EXPECT_LT(off, 40);
+}
+
 TEST(Paint, RenderPngWritesTheAskedSize)
 {
     TestStage t;

@@ -1,6 +1,7 @@
 #include "banc_widgets.h"
 
 #include "kit/bulles.h"
+#include "kit/garde.h"
 #include "kit/chrono.h"
 #include "kit/equa_triangle.h"
 #include "platform/core/numbers.h"
@@ -35,7 +36,7 @@ BancWidgets::BancWidgets()
             auto bt = child("ecran" + std::to_string(k));
             bt->child<rt::TextField>("numero")->setText(std::to_string(k));
             bt->setHandCursor(true);
-            bt->on(rt::Ev::Click, this, &BancWidgets::allerEcran);
+            kit::attacherGarde(*bt, rt::Ev::Click, this, &BancWidgets::allerEcran);
         }
     });
     ecran(kTriangle404, "actualiserImg1", &BancWidgets::initialiserTriangle, nullptr);
@@ -71,7 +72,7 @@ void BancWidgets::bouton(const std::string& nom, void (BancWidgets::*action)())
 {
     auto bt = child(nom);
     bt->setHandCursor(true);
-    bt->on(rt::Ev::Click, this, action);
+    kit::attacherGarde(*bt, rt::Ev::Click, this, action);
 }
 
 void BancWidgets::detacherMiseAJour(const std::string& nom)
@@ -230,7 +231,7 @@ void BancWidgets::initialiserAvert509()
     child("avertissement")->setVisible(false);
     child("barreMenu.btVerif")->setVisible(false);
     child("barreMenu.btQuestions")->setVisible(true);
-    child("barreMenu.btQuestions")->on(rt::Ev::Click, this, &BancWidgets::montrerQuestions);
+    kit::attacherGarde(*child("barreMenu.btQuestions"), rt::Ev::Click, this, &BancWidgets::montrerQuestions);
 }
 
 void BancWidgets::montrerQuestions()
@@ -252,7 +253,7 @@ void BancWidgets::initialiserBanc504()
     child("avertissement")->setVisible(false);
     bouton("btMesurer", &BancWidgets::mesurerTube);
     child("barreMenu.btQuestions")->setVisible(true);
-    child("barreMenu.btQuestions")->on(rt::Ev::Click, this, &BancWidgets::demanderQuestions504);
+    kit::attacherGarde(*child("barreMenu.btQuestions"), rt::Ev::Click, this, &BancWidgets::demanderQuestions504);
 }
 
 void BancWidgets::mesurerTube()
@@ -276,8 +277,8 @@ void BancWidgets::initialiserBoutons()
 {
     child("bt_MD1")->setHandCursor(true);
     child("bt_MD1")->child<rt::TextField>("texteOption")->setText("Méthode 1 :\nLe triangle des grandeurs");
-    child("bt_MD1")->on(rt::Ev::Click, rt::HandlerKey{this, "bt_MD1"}, [this](rt::Event&) { ++clicsOption; });
-    child("btLancer")->on(rt::Ev::Click, rt::HandlerKey{this, "btLancer"}, [this](rt::Event&) { ++clicsGo; });
+    kit::attacherGarde(*child("bt_MD1"), rt::Ev::Click, this, &BancWidgets::compterOption);
+    kit::attacherGarde(*child("btLancer"), rt::Ev::Click, this, &BancWidgets::compterGo);
     child<rt::TextField>("reponse1.titre")->setText("pH = ");
 }
 

@@ -59,6 +59,8 @@ private:
     void initialiserImg11();
     void actualiserImg11() { ++ticksImg11; }
     void initialiserBoutons();
+    void compterOption() { ++clicsOption; }
+    void compterGo() { ++clicsGo; }
     void initialiserEchelle();
     void actualiserEchelle();
     void initialiserRegles();
