@@ -235,7 +235,7 @@ void ActiviteTP::entrerEcran(int frame)
     preparerEcran(e);
     if (e.initialiser) e.initialiser();
     brancherChamps(e);
-    on(rt::Ev::Tick, rt::HandlerKey{this, kMiseAJour}, [this](rt::Event&) { actualiserEcran(); });
+    on(rt::Ev::Tick, rt::HandlerKey{this, kMiseAJour}, guarded(this, [this](rt::Event&) { actualiserEcran(); }));
 }
 
 void ActiviteTP::preparerEcran(const Ecran& e)
@@ -286,7 +286,7 @@ void ActiviteTP::brancherChamps(const Ecran& e)
         if (!c.accepte.empty()) f->setAccepted(c.accepte);
         unsigned n = numeroDe(e, i);
         f->on(rt::Ev::FocusIn, rt::HandlerKey{this, "ecrireClavier" + numero(n)},
-              [this, n](rt::Event&) { ecrireClavier(n); });
+              guarded(this, [this, n](rt::Event&) { ecrireClavier(n); }));
         if (params_.activerVirgule) f->on(rt::Ev::FocusOut, this, &ActiviteTP::activerVirgule);
     }
     if (!e.champs.empty()) on(rt::Ev::Tick, this, &ActiviteTP::ecrireValeur);
@@ -339,6 +339,11 @@ void ActiviteTP::quitterEcran(Route r)
     if (e) champ(e->cible)->setText("");
 }
 
+void ActiviteTP::detacherMiseAJour(const std::string&)
+{
+    quitterEcran(Route::Autre);
+}
+
 void ActiviteTP::poursuivre()
 {
     int suivant = currentFrame() + 1;
@@ -388,9 +393,9 @@ void ActiviteTP::cabler(const std::vector<Commande>& cablage)
             b->on(c.evenement, this, it->second);
         } else if (commandes_.count(c.action)) {
             std::string action = c.action;
-            b->on(c.evenement, rt::HandlerKey{this, "commande:" + action}, [this, action](rt::Event&) {
-                if (auto it = commandes_.find(action); it != commandes_.end() && it->second) it->second();
-            });
+            b->on(c.evenement, rt::HandlerKey{this, "commande:" + action}, guarded(this, [this, action](rt::Event&) {
+                      if (auto it = commandes_.find(action); it != commandes_.end() && it->second) it->second();
+                  }));
         }
     }
 }

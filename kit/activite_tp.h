@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "kit/avertissement.h"
 #include "kit/clavier_base.h"
 #include "kit/ecran.h"
 #include "kit/lab_params.h"
@@ -40,7 +41,7 @@ unsigned noteSur20(unsigned note, unsigned total);
 //
 // Handlers a lab does differently are virtual (montrerQuestions, reset, poursuivre, ...);
 // its own commands for the bar ("corriger") are registered with commande().
-class ActiviteTP : public rt::Clip {
+class ActiviteTP : public rt::Clip, public HoteMiseAJour {
 public:
     using Messages = std::vector<std::pair<std::string, std::string>>;
 
@@ -88,6 +89,8 @@ public:
     void allerA(int frame, Route r = Route::Autre);
     // Stops the shown screen's update and keypad copy, runs its clean-up, empties the lines.
     void quitterEcran(Route r);
+    // A widget's road out (the warning panel): the shown screen's update is the one running.
+    void detacherMiseAJour(const std::string& nom) override;
 
     // --- bar commands
     virtual void validerReponse();

@@ -41,11 +41,11 @@ TP403::TP403() : ActiviteTP(kit::labParams("TP403"), messagesTP403())
     definirTP1();
     using I = kit::Intervalle;
     using D = kit::Decimal;
-    definirUneLampe(11, {2, 2, 2, 6, D::of("6.03"), I::semiOuvert(D::of("6"), D::of("6.1")),
+    definirUneLampe(11, {2, 2, 6, D::of("6.03"), I::semiOuvert(D::of("6"), D::of("6.1")),
                          {"mess_R20", "mess_R21", "mess_R22", "mess_R23", "mess_R24", "mess_R25"}});
-    definirUneLampe(12, {3, 3, 3, 6, D::of("11.8"), I::ferme(D::of("12"), D::of("12")),
+    definirUneLampe(12, {3, 3, 6, D::of("11.8"), I::ferme(D::of("12"), D::of("12")),
                          {"mess_R30", "mess_R21", "mess_R22", "mess_R23", "mess_R24", "mess_R25"}});
-    definirUneLampe(13, {4, 4, 4, 5, D::of("1.88"), I::ferme(D::of("2"), D::of("2")),
+    definirUneLampe(13, {4, 4, 5, D::of("1.88"), I::ferme(D::of("2"), D::of("2")),
                          {"mess_R40", "mess_R21", "mess_R22", "mess_R23", "mess_R44", "mess_R25"}});
     auto r = [](const char* exacte, const char* approchee) {
         return DonneesDeuxLampes::Reponse{D::of(exacte), D::of(approchee)};

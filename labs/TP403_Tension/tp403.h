@@ -16,7 +16,6 @@ namespace tp403 {
 struct DonneesUneLampe {
     int tp = 0;
     int generateur = 1;
-    int normale = 2;
     int calibreMontage = 6;           // the selector position the set-up mark needs
     kit::Decimal exacte;              // 2 points, in volts
     kit::Intervalle approchee;        // 1 point, in volts

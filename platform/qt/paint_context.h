@@ -38,17 +38,18 @@ public:
         transform_ = t;
         transformKnown_ = true;
     }
-    void setOpacity(double o)
+    void applyOpacity(double o)
     {
-        if (o == opacity_) return;
+        if (o == painterOpacity_) return;
         p.setOpacity(o);
-        opacity_ = o;
+        painterOpacity_ = o;
     }
 
     QPainter& p;
     rt::Stage& stage;
     QTransform stageToPainter;  // stage coordinates to the painter's coordinates
     double pixelRatio = 1;      // device pixels per painter unit
+    double opacity = 1;         // of the object being painted, its parents' included
     // The tint of the subtree being painted: every colour becomes this one, its alpha kept.
     // Painting each object in one colour composes exactly as tinting the whole subtree would.
     std::optional<rt::Rgb> tint;
@@ -56,7 +57,7 @@ public:
 private:
     QTransform transform_;
     bool transformKnown_ = false;
-    double opacity_ = -1;
+    double painterOpacity_ = -1;
 };
 
 inline QTransform toQt(const rt::Matrix& m) { return QTransform(m.a, m.b, m.c, m.d, m.tx, m.ty); }
@@ -78,10 +79,8 @@ void paintComboBox(PaintContext& ctx, const rt::ComboBox& c, const QTransform& t
 void paintOpenList(PaintContext& ctx, const rt::ComboBox& c, const QTransform& t);
 void paintScrollBar(PaintContext& ctx, const rt::ScrollBar& s, const QTransform& t);
 
-// A drawing painted primitive by primitive, without the cache of pictures.
+// A drawing painted primitive by primitive, and the same through the cache of pictures.
 void paintDrawingDirectly(PaintContext& ctx, const rt::Drawing& d, const QTransform& t);
-// A drawing blitted from a cached picture made at the same scale and rotation; false when
-// it is not worth a picture (too large, or flat), and nothing was painted.
-bool paintDrawingCached(PaintContext& ctx, const rt::Drawing& d, const QTransform& t);
+void paintDrawingCached(PaintContext& ctx, const rt::Drawing& d, const QTransform& t);
 
 }  // namespace rtqt

@@ -85,12 +85,14 @@ void paintDrawing(PaintContext& ctx, const rt::Drawing& d, const QTransform& t)
     // A plain filled rectangle is as quick to fill as to blit.
     const bool plainRect = d.primitives.size() == 1 && d.primitives[0].kind == rt::Primitive::Kind::Rect &&
                            !d.primitives[0].stroke && t.type() <= QTransform::TxScale;
-    if (plainRect || !paintDrawingCached(ctx, d, t)) paintDrawingDirectly(ctx, d, t);
+    if (plainRect) paintDrawingDirectly(ctx, d, t);
+    else paintDrawingCached(ctx, d, t);
 }
 
 void paintDrawingDirectly(PaintContext& ctx, const rt::Drawing& d, const QTransform& t)
 {
     QPainter& p = ctx.p;
+    ctx.applyOpacity(ctx.opacity);
     for (const auto& prim : d.primitives) {
         if (prim.kind == rt::Primitive::Kind::Svg) {
             paintSvg(ctx, prim, t);
@@ -121,6 +123,7 @@ void paintGraphics(PaintContext& ctx, const rt::Graphics& g, const QTransform& t
     // is taken to stage coordinates and only the stage's own scale applies to the pen.
     QTransform toStage = t * ctx.stageToPainter.inverted();
     ctx.setTransform(ctx.stageToPainter);
+    ctx.applyOpacity(ctx.opacity);
     for (const auto& s : g.strokes()) {
         if (s.points.size() < 2) continue;
         QPainterPath path;

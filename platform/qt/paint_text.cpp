@@ -45,14 +45,18 @@ std::shared_ptr<const TextBlock> blockOf(const TextLook& look)
     return layoutText(look.style, QString::fromStdString(look.text), look.wrap ? std::max(1.0, look.w - 2 * kGutter) : 0);
 }
 
-// Static texts from the artwork may run past their box; other fields show only their box.
+// What a field's picture must hold: its box when it paints one, else only its text, which
+// static texts from the artwork may let run past the box.
 QRectF extent(const TextLook& look)
 {
-    QRectF box(0, 0, look.w, look.h);
-    if (look.clip || look.text.empty()) return box;
+    const QRectF box(0, 0, look.w, look.h);
+    if (look.background || look.border || look.text.empty()) return box;
     auto block = blockOf(look);
-    return box.united(QRectF(kGutter, kGutter, block->width + alignOffset(look.style.align, look.w - 2 * kGutter),
-                             block->lines * block->lineHeight));
+    const int shown = block->lines - (std::clamp(look.scrollV, 1, std::max(1, block->lines)) - 1);
+    const double x = kGutter + alignOffset(look.style.align, look.w - 2 * kGutter - block->width);
+    const double slack = look.style.italic ? look.style.size / 4 : 1;  // glyphs lean out of their advance
+    const QRectF text(x - slack, kGutter - 1, block->width + 2 * slack, shown * block->lineHeight + 2);
+    return look.clip ? text.intersected(box) : text;
 }
 
 // `caret`: the caret's position in code points, or -1.
@@ -60,6 +64,7 @@ void paintLook(PaintContext& ctx, const TextLook& look, const QTransform& t, int
 {
     QPainter& p = ctx.p;
     ctx.setTransform(t);
+    ctx.applyOpacity(ctx.opacity);
     QRectF box(0, 0, look.w, look.h);
     if (look.background) p.fillRect(box, ink(ctx, *look.background));
     if (look.border) {
@@ -108,16 +113,9 @@ void paintTextField(PaintContext& ctx, const rt::TextField& f, const QTransform&
         paintLook(ctx, look, t, f.caret());
         return;
     }
-    const double r = ctx.pixelRatio;
-    const QTransform device = t * QTransform::fromScale(r, r);
-    if (std::abs(device.determinant()) < 1e-9) return;
-    const PictureKey key = pictureKey(device, ctx.tint, r);
-    const Picture* pic = cache.get(&f, look, key, [&] {
-        return makePicture(ctx.stage, extent(look), key, ctx.tint,
-                           [&](PaintContext& sub, const QTransform& local) { paintLook(sub, look, local, -1); });
-    });
-    if (pic) blitPicture(ctx, *pic, t);
-    else paintLook(ctx, look, t, -1);
+    paintThroughPicture(
+        cache, ctx, &f, look, t, [&] { return extent(look); },
+        [&](PaintContext& c, const QTransform& local) { paintLook(c, look, local, -1); });
 }
 
 }  // namespace rtqt

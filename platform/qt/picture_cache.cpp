@@ -1,5 +1,6 @@
 #include "picture_cache.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "svg_cache.h"
@@ -11,9 +12,10 @@ constexpr qint64 kMaxPixels = 1024 * 1024;
 constexpr int kMargin = 1;  // device pixels around the bounds, for anti-aliasing
 }  // namespace
 
-PictureKey pictureKey(const QTransform& device, std::optional<rt::Rgb> tint, double ratio)
+PictureKey pictureKey(const QTransform& device, std::optional<rt::Rgb> tint, double ratio, double opacity)
 {
-    return {device.m11(), device.m12(), device.m21(), device.m22(), tint ? int(tint->hex()) : -1, ratio};
+    return {device.m11(), device.m12(),  device.m21(), device.m22(), tint ? int(tint->hex()) : -1,
+            ratio,        int(std::clamp(std::lround(opacity * 256), 0L, 256L))};
 }
 
 std::optional<Picture> makePicture(rt::Stage& stage, const QRectF& localBounds, const PictureKey& key,
@@ -35,6 +37,12 @@ std::optional<Picture> makePicture(rt::Stage& stage, const QRectF& localBounds, 
         paint(sub, linear * QTransform::fromTranslate(-x0, -y0));
     }
     if (tint) tintImage(pic.image, *tint);
+    if (key.alpha < 256) {
+        QPainter p(&pic.image);
+        p.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+        p.setOpacity(key.alpha / 256.0);
+        p.fillRect(pic.image.rect(), Qt::black);
+    }
     pic.image.setDevicePixelRatio(key.ratio);
     return pic;
 }
@@ -44,6 +52,7 @@ void blitPicture(PaintContext& ctx, const Picture& pic, const QTransform& t)
     const double r = ctx.pixelRatio;
     const double ox = std::round(t.dx() * r), oy = std::round(t.dy() * r);
     ctx.setTransform(QTransform());
+    ctx.applyOpacity(1);
     ctx.p.drawImage(QPointF((ox + pic.offset.x()) / r, (oy + pic.offset.y()) / r), pic.image);
 }
 

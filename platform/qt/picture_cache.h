@@ -5,6 +5,7 @@
 #include <QRectF>
 #include <QTransform>
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <optional>
 #include <unordered_map>
@@ -23,15 +24,17 @@ struct Picture {
 };
 
 // What a picture depends on besides the content: the device transform without its
-// translation, the tint and the pixel ratio.
+// translation, the tint, the pixel ratio and the opacity. The opacity is in the picture
+// itself, since Qt blends a picture with an opacity of its own several times slower.
 struct PictureKey {
     double m11 = 1, m12 = 0, m21 = 0, m22 = 1;
     int tint = -1;
     double ratio = 1;
+    int alpha = 256;  // in 1/256
     bool operator==(const PictureKey&) const = default;
 };
 
-PictureKey pictureKey(const QTransform& device, std::optional<rt::Rgb> tint, double ratio);
+PictureKey pictureKey(const QTransform& device, std::optional<rt::Rgb> tint, double ratio, double opacity);
 
 // Paints content at its local coordinates through the transform given.
 using PaintFn = std::function<void(PaintContext&, const QTransform&)>;
@@ -42,6 +45,25 @@ std::optional<Picture> makePicture(rt::Stage& stage, const QRectF& localBounds, 
 
 // Blits `pic` for content whose local-to-painter transform is `t`.
 void blitPicture(PaintContext& ctx, const Picture& pic, const QTransform& t);
+
+template <class Content, bool (*Same)(const Content&, const Content&)>
+class PictureCache;
+
+// Paints content through its cached picture, or directly when it is too large for one.
+// `bounds` gives the content's local bounds, asked only when a picture is made.
+template <class Content, bool (*Same)(const Content&, const Content&), class Bounds>
+void paintThroughPicture(PictureCache<Content, Same>& cache, PaintContext& ctx, const void* owner,
+                         const Content& content, const QTransform& t, Bounds bounds, const PaintFn& paint)
+{
+    const double r = ctx.pixelRatio;
+    const QTransform device = t * QTransform::fromScale(r, r);
+    if (std::abs(device.determinant()) < 1e-9) return;  // flattened: nothing shows
+    const PictureKey key = pictureKey(device, ctx.tint, r, ctx.opacity);
+    const Picture* pic =
+        cache.get(owner, content, key, [&] { return makePicture(ctx.stage, bounds(), key, ctx.tint, paint); });
+    if (pic) blitPicture(ctx, *pic, t);
+    else paint(ctx, t);
+}
 
 // Pictures per owner object. The owner's content is kept beside its pictures, so that an
 // address taken over by other content is caught.

@@ -14,7 +14,7 @@ constexpr auto kHints = QPainter::Antialiasing | QPainter::TextAntialiasing;
 
 void paintOwn(PaintContext& ctx, const rt::DisplayObject& o, const QTransform& t, double opacity)
 {
-    ctx.setOpacity(opacity);
+    ctx.opacity = opacity;
     if (auto* s = dynamic_cast<const rt::Shape*>(&o)) {
         if (s->drawing()) paintDrawing(ctx, *s->drawing(), t);
     } else if (auto* f = dynamic_cast<const rt::TextField*>(&o)) {
@@ -51,7 +51,7 @@ void paintListOnTop(PaintContext& ctx)
         if (o->tint()) ctx.tint = o->tint();  // the outermost one stays
     }
     if (opacity <= 0) return;
-    ctx.setOpacity(opacity);
+    ctx.opacity = opacity;
     paintOpenList(ctx, *list, toQt(list->stageMatrix()) * ctx.stageToPainter);
 }
 

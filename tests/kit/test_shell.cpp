@@ -273,6 +273,19 @@ TEST(Shell, RoadsOutStopTheScreenAndRemoveWhatItRaised)
     }
 }
 
+TEST(Shell, AWidgetCanTakeTheScreensRoadOut)
+{
+    Labo l;
+    l.ouvrirTP();
+    auto& lab = l.labo();
+    l.tick();
+    kit::HoteMiseAJour& hote = lab;
+    hote.detacherMiseAJour("actualiserImg2");
+    EXPECT_FALSE(lab.hasAny(rt::Ev::Tick));
+    EXPECT_FALSE(l.get("pion"));
+    EXPECT_EQ(lab.ecranCourant(), nullptr);
+}
+
 TEST(Shell, ResetRunsTheSetUpAgainAndKeepsTheUpdate)
 {
     Labo l;
