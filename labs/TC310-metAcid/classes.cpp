@@ -1,7 +1,5 @@
 #include "classes.h"
 
-#include "platform/core/text_field.h"
-
 namespace tc310 {
 
 AnimUnique::AnimUnique()

@@ -39,8 +39,8 @@ void TC310::exposerMembres()
     m.expose("controlPrecip1", &controlPrecip1);
     m.expose("controlPrecip2", &controlPrecip2);
     const char* lettres = "ABCDEF";
-    for (std::size_t i = 0; i < notTP_items.size(); ++i)
-        m.expose(std::string("notTP") + lettres[i], &notTP_items[i]);
+    for (std::size_t i = 0; i < pointsItems.size(); ++i)
+        m.expose(std::string("notTP") + lettres[i], &pointsItems[i]);
 }
 
 void TC310::initialiserConstantes()

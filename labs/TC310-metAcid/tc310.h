@@ -33,7 +33,7 @@ public:
     bool controlNitrate = false, controlSoude = false, controlPipRemplie = false;
     bool controlPrecip1 = false, controlPrecip2 = false;
     rt::Rect zoneDepAllum;
-    std::array<unsigned, 6> notTP_items{};  // notTPA .. notTPF
+    std::array<unsigned, 6> pointsItems{};  // notTPA .. notTPF
 
     // --- shell handlers this lab does its own way
     void montrerQuestions() override;

@@ -28,6 +28,10 @@ void TC310::initialiserImg10()
 void TC310::initialiserImg12()
 {
     initialiserBanc();
+    std::string m = std::to_string(noMetal >= 1 && noMetal <= 3 ? noMetal : 1);
+    child<rt::TextField>("bulleExplic.etiquette")
+        ->setText(message("mess_R31") + "\n" + message("mess_R32") + "\n" + message("mess_R33" + m) + "\n" +
+                  message("mess_R34" + m));
     for (int n = 1; n <= 2; ++n) child<rt::Clip>("tub" + std::to_string(n))->gotoAndStop(1);
     remplirTube(1, true, blanc);
     remplirTube(2, false, blanc);
@@ -256,7 +260,7 @@ void TC310::questionsEnDirect()
     else
         gererPlans({"clavier", "bulleExplic", "questionTP"});
     for (std::size_t i = 0; i < 4; ++i)
-        notTP_items[i] = child<rt::Clip>("questionTP.smiley" + std::to_string(i + 1))->currentFrame() == 1 ? 1 : 0;
+        pointsItems[i] = child<rt::Clip>("questionTP.smiley" + std::to_string(i + 1))->currentFrame() == 1 ? 1 : 0;
     noterEnDirect();
 }
 

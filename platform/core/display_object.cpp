@@ -8,10 +8,17 @@
 
 namespace rt {
 
-DisplayObject::DisplayObject() : module_(Stage::activeModuleId()) {}
+namespace {
+long gLive = 0;
+}
+
+long DisplayObject::liveCount() { return gLive; }
+
+DisplayObject::DisplayObject() : module_(Stage::activeModuleId()) { ++gLive; }
 
 DisplayObject::~DisplayObject()
 {
+    --gLive;
     for (auto& c : children_) c->parent_ = nullptr;
 }
 

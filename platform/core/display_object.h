@@ -26,6 +26,9 @@ public:
     DisplayObject(const DisplayObject&) = delete;
     DisplayObject& operator=(const DisplayObject&) = delete;
 
+    // Objects alive now: loading and unloading a module must bring it back where it was.
+    static long liveCount();
+
     const std::string& name() const { return name_; }
     void setName(std::string n) { name_ = std::move(n); }
     DisplayObject* parent() const { return parent_; }

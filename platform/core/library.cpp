@@ -72,6 +72,22 @@ void applyPlacement(DisplayObject& o, const Placement& p)
 }  // namespace
 
 
+Library::LoadResult Library::finishLoad(ArtworkReader& reader, const std::filesystem::path& folder,
+                                        std::shared_ptr<const Library> fallback, const ClassRegistry& classes)
+{
+    LoadResult result;
+    result.errors = reader.finish();
+    if (result.errors.empty()) {
+        auto lib = std::make_shared<Library>();
+        lib->symbols_ = reader.takeSymbols();
+        lib->folder_ = folder;
+        lib->fallback_ = std::move(fallback);
+        lib->classes_ = &classes;
+        result.library = std::move(lib);
+    }
+    return result;
+}
+
 Library::LoadResult Library::load(const std::filesystem::path& folder, std::shared_ptr<const Library> fallback,
                                   const ClassRegistry& classes)
 {
@@ -93,17 +109,7 @@ Library::LoadResult Library::load(const std::filesystem::path& folder, std::shar
         std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         reader.readFile(text, f.string());
     }
-    LoadResult result;
-    result.errors = reader.finish();
-    if (result.errors.empty()) {
-        auto lib = std::make_shared<Library>();
-        lib->symbols_ = reader.takeSymbols();
-        lib->folder_ = folder;
-        lib->fallback_ = std::move(fallback);
-        lib->classes_ = &classes;
-        result.library = std::move(lib);
-    }
-    return result;
+    return finishLoad(reader, folder, std::move(fallback), classes);
 }
 
 Library::LoadResult Library::fromText(const std::string& json, const std::filesystem::path& folder,
@@ -112,17 +118,7 @@ Library::LoadResult Library::fromText(const std::string& json, const std::filesy
 {
     ArtworkReader reader(folder, fallback.get(), classes);
     reader.readFile(json, fileName);
-    LoadResult result;
-    result.errors = reader.finish();
-    if (result.errors.empty()) {
-        auto lib = std::make_shared<Library>();
-        lib->symbols_ = reader.takeSymbols();
-        lib->folder_ = folder;
-        lib->fallback_ = std::move(fallback);
-        lib->classes_ = &classes;
-        result.library = std::move(lib);
-    }
-    return result;
+    return finishLoad(reader, folder, std::move(fallback), classes);
 }
 
 const Symbol* Library::find(const std::string& name) const

@@ -12,6 +12,10 @@
 
 namespace rt {
 
+namespace detail {
+class ArtworkReader;
+}
+
 // C++ classes that symbols name as their linkage.
 class ClassRegistry {
 public:
@@ -67,6 +71,10 @@ public:
     std::shared_ptr<DisplayObject> instantiate(const Placement& p) const;
 
 private:
+    // Every problem found, or the library when there was none.
+    static LoadResult finishLoad(detail::ArtworkReader& reader, const std::filesystem::path& folder,
+                                 std::shared_ptr<const Library> fallback, const ClassRegistry& classes);
+
     std::map<std::string, Symbol> symbols_;
     std::filesystem::path folder_;
     std::shared_ptr<const Library> fallback_;

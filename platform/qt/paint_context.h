@@ -50,6 +50,7 @@ public:
     QTransform stageToPainter;  // stage coordinates to the painter's coordinates
     double pixelRatio = 1;      // device pixels per painter unit
     double opacity = 1;         // of the object being painted, its parents' included
+    bool intoPicture = false;   // painting a picture for the cache
     // The tint of the subtree being painted: every colour becomes this one, its alpha kept.
     // Painting each object in one colour composes exactly as tinting the whole subtree would.
     std::optional<rt::Rgb> tint;

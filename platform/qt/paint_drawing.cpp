@@ -58,6 +58,11 @@ void paintSvg(PaintContext& ctx, const rt::Primitive& prim, const QTransform& t)
 {
     QRectF box = QRectF(prim.box.x, prim.box.y, prim.box.w, prim.box.h).normalized();
     if (box.isEmpty()) return;
+    if (ctx.intoPicture) {
+        ctx.setTransform(t);
+        renderSvg(ctx.p, prim.svgFile, box);
+        return;
+    }
     const double r = ctx.pixelRatio;
     if (t.type() <= QTransform::TxScale && t.m11() > 0 && t.m22() > 0) {
         // Axis-aligned: one image pixel per device pixel, placed on the pixel grid.

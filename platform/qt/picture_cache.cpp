@@ -34,6 +34,7 @@ std::optional<Picture> makePicture(rt::Stage& stage, const QRectF& localBounds, 
         QPainter p(&pic.image);
         p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
         PaintContext sub(p, stage, QTransform(), 1);
+        sub.intoPicture = true;
         paint(sub, linear * QTransform::fromTranslate(-x0, -y0));
     }
     if (tint) tintImage(pic.image, *tint);

@@ -45,6 +45,14 @@ struct Key {
 };
 }  // namespace
 
+bool renderSvg(QPainter& p, const std::string& file, const QRectF& box)
+{
+    QSvgRenderer* r = rendererFor(file);
+    if (!r) return false;
+    r->render(&p, box);
+    return true;
+}
+
 void tintImage(QImage& img, rt::Rgb tint)
 {
     QPainter p(&img);

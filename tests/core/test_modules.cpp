@@ -98,6 +98,23 @@ TEST_F(Modules, UnloadStopsEverythingTheModuleStarted)
     EXPECT_EQ(host->numChildren(), 0);
 }
 
+TEST_F(Modules, LoadingAndUnloadingAHundredTimesLeavesNothingBehind)
+{
+    auto host = std::make_shared<rt::ModuleHost>();
+    h.stage.addChild(host);
+    ASSERT_TRUE(host->load("busy", registry));
+    host->unload();
+    h.stage.tick();
+    long before = rt::DisplayObject::liveCount();
+    for (int i = 0; i < 100; ++i) {
+        ASSERT_TRUE(host->load("busy", registry));
+        h.stage.advanceMs(100);
+        host->unload();
+    }
+    h.stage.tick();
+    EXPECT_EQ(rt::DisplayObject::liveCount(), before);
+}
+
 TEST_F(Modules, UnknownOrBrokenModulesShowNothing)
 {
     auto host = std::make_shared<rt::ModuleHost>();

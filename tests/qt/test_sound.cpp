@@ -20,13 +20,13 @@ void put32(std::string& s, std::uint32_t v)
     put16(s, int(v >> 16));
 }
 
-struct WavSpec {
+struct WavParts {
     int tag = 1, channels = 1, rate = 8000, bits = 16;
     std::vector<std::int16_t> samples = {};
     std::string extraChunk = {};  // placed between the format and the data
 };
 
-std::string wav(const WavSpec& w)
+std::string wav(const WavParts& w)
 {
     std::string fmt;
     put16(fmt, w.tag);
@@ -47,7 +47,7 @@ std::string wav(const WavSpec& w)
 
 TEST(Wav, DecodesSixteenBitPcm)
 {
-    WavSpec mono{.samples = {0, 1000, -1000, 32767, -32768}};
+    WavParts mono{.samples = {0, 1000, -1000, 32767, -32768}};
     auto a = rtqt::decodeWav(wav(mono), nullptr);
     ASSERT_TRUE(a);
     EXPECT_EQ(a->rate, 8000);
@@ -55,7 +55,7 @@ TEST(Wav, DecodesSixteenBitPcm)
     EXPECT_EQ(a->samples, mono.samples);
 
     // An odd-sized chunk before the data is padded to an even size.
-    WavSpec stereo{.channels = 2, .rate = 44100, .samples = {1, 2, 3, 4}, .extraChunk = std::string("LIST\3\0\0\0abc\0", 12)};
+    WavParts stereo{.channels = 2, .rate = 44100, .samples = {1, 2, 3, 4}, .extraChunk = std::string("LIST\3\0\0\0abc\0", 12)};
     auto b = rtqt::decodeWav(wav(stereo), nullptr);
     ASSERT_TRUE(b);
     EXPECT_EQ(b->channels, 2);

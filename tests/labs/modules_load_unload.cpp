@@ -1,0 +1,41 @@
+#include <gtest/gtest.h>
+
+#include "kit/kit.h"
+#include "labs/labs.h"
+#include "platform/core/stage.h"
+
+namespace {
+
+// Each built lab loads from its artwork, and a hundred loads and unloads leave nothing alive.
+TEST(LabModules, LoadAndUnloadAHundredTimesWithoutGrowing)
+{
+    rt::FixedTextMeasurer text;
+    rt::SilentSoundPlayer sound;
+    rt::RecordingSystem system;
+    rt::Stage stage{rt::Services{&text, &sound, &system}};
+    rt::ModuleRegistry registry;
+    registry.setAssetsRoot(SOURCE_ASSETS);
+    kit::registerClasses(rt::ClassRegistry::global());
+    lab_modules::registerModules(registry);
+    auto host = std::make_shared<rt::ModuleHost>();
+    stage.addChild(host);
+    int built = 0;
+    for (const char* stem : {"TP403_Tension", "TC310-metAcid"}) {
+        SCOPED_TRACE(stem);
+        if (!host->load(stem, registry)) continue;  // a lab not built yet
+        ++built;
+        host->unload();
+        stage.tick();
+        long before = rt::DisplayObject::liveCount();
+        for (int i = 0; i < 100; ++i) {
+            ASSERT_TRUE(host->load(stem, registry));
+            for (int t = 0; t < 3; ++t) stage.tick();
+            host->unload();
+        }
+        stage.tick();
+        EXPECT_EQ(rt::DisplayObject::liveCount(), before);
+    }
+    EXPECT_GE(built, 1);
+}
+
+}  // namespace
