@@ -18,26 +18,9 @@ TP403::TP403() : ActiviteTP(kit::labParams("TP403"), messagesTP403())
     members().expose("notTPB", &notTPB);
     members().expose("notTPC", &notTPC);
 
-    kit::Ecran met1;
-    met1.boutons = {"btIndex"};
-    met1.initialiser = [this] { initialiserMet1(); };
-    met1.actualiser = [this] { actualiserMet1(); };
-    definirEcran(2, met1);
-
-    kit::Ecran met2;
-    met2.boutons = {"btIndex"};
-    met2.initialiser = [this] { initialiserMet2(); };
-    met2.actualiser = [this] { actualiserMet2(); };
-    met2.mise = kit::MiseEnLignes::Aucune;
-    definirEcran(3, met2);
-
-    kit::Ecran met3;
-    met3.boutons = {"btIndex"};
-    met3.initialiser = [this] { initialiserMet3(); };
-    met3.actualiser = [this] { actualiserMet3(); };
-    met3.mise = kit::MiseEnLignes::Suivies;
-    definirEcran(4, met3);
-
+    definirMethode(2, &TP403::initialiserMet1, &TP403::actualiserMet1, kit::MiseEnLignes::LigneVide);
+    definirMethode(3, &TP403::initialiserMet2, &TP403::actualiserMet2, kit::MiseEnLignes::Aucune);
+    definirMethode(4, &TP403::initialiserMet3, &TP403::actualiserMet3, kit::MiseEnLignes::Suivies);
     definirTP1();
     using I = kit::Intervalle;
     using D = kit::Decimal;
@@ -47,8 +30,9 @@ TP403::TP403() : ActiviteTP(kit::labParams("TP403"), messagesTP403())
                          {"mess_R30", "mess_R21", "mess_R22", "mess_R23", "mess_R24", "mess_R25"}});
     definirUneLampe(13, {4, 4, 5, D::of("1.88"), I::ferme(D::of("2"), D::of("2")),
                          {"mess_R40", "mess_R21", "mess_R22", "mess_R23", "mess_R44", "mess_R25"}});
+    // Two lamps: the approximate answer is one rounded value.
     auto r = [](const char* exacte, const char* approchee) {
-        return DonneesDeuxLampes::Reponse{D::of(exacte), D::of(approchee)};
+        return DonneesDeuxLampes::Reponse{D::of(exacte), I::ferme(D::of(approchee), D::of(approchee))};
     };
     definirDeuxLampes(14, {5, 3, 1, 1, 2, 4, "mess_TP51", "mess_Q51", "mess_Q52",
                            {"mess_R50", "mess_R51", "mess_R52"},
@@ -87,6 +71,15 @@ void TP403::montrerQuestions()
 {
     bouton("btQuestions")->setVisible(false);
     bouton("btVerif")->setVisible(true);
+}
+
+void TP403::preparerTexteEtClavier()
+{
+    child("affichage")->setMouseEnabled(false);
+    // Closed until an answer field asks for it.
+    auto k = clavier();
+    k->setVisible(false);
+    k->gotoAndStop(1);
 }
 
 void TP403::ecrireLigne(const std::string& l1, const std::string& l2, const std::string& l3,

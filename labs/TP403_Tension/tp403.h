@@ -34,9 +34,18 @@ struct DonneesDeuxLampes {
     const char* question2 = "";
     std::vector<std::string> explications;
     struct Reponse {
-        kit::Decimal exacte, approchee;
+        kit::Decimal exacte;         // 2 points, in volts
+        kit::Intervalle approchee;   // 1 point, in volts
     };
     std::array<Reponse, 3> reponses;
+};
+
+// How a screen sets the bench's instruments up.
+struct Appareils {
+    int generateur = 1;           // the generator's frame: its voltage
+    int boitier = 2;              // the multimeter case's frame
+    int calibre = 1;              // the selector's position
+    bool selecteurLibre = false;  // the selector may be turned
 };
 
 // The voltage lab's main clip: a multimeter with two leads on lettered test points, benches
@@ -63,7 +72,14 @@ protected:
     void initialiserIndex() override;
 
 private:
+    // Set-ups shared by every screen.
+    void preparerTexteEtClavier();
+    void preparerAppareils(const Appareils& a);
+
     // Méthode screens.
+    void definirMethode(int frame, void (TP403::*initialiser)(), void (TP403::*actualiser)(),
+                        kit::MiseEnLignes mise);
+    void preparerMethode();
     void initialiserMet1();
     void actualiserMet1();
     void resetAniM1(rt::Event& e);
@@ -77,6 +93,10 @@ private:
     void actualiserMet3();
 
     // TP screens.
+    void preparerTP(int tp, unsigned maximum);
+    bool ouvrirFeuille(int feuille);
+    void noterQuestions();
+    void afficherVerifie();
     void definirTP1();
     void initialiserImg10();
     void actualiserImg10();
@@ -89,23 +109,24 @@ private:
     void definirTP10();
     void initialiserImg19();
     void actualiserImg19();
+    void consigneTP10();
     void corriger();
 
     // The bench shared by TP 2 to TP 9.
-    void preparerBanc(int tp, int generateur);
+    void preparerBanc(int tp, int generateur, unsigned maximum);
     void mesurer(int tp);
     void positionnerFiche(const std::string& conducteur, std::string& lettre);
     void placerFiche(const std::string& conducteur, const std::string& cible, double decalage);
     void ramenerFiches();
     void preparerFeuille(int frame, int reponses);
-    void etapeQuestions(int feuille);
-    void afficherVerifie();
     void ecrireBulle(const std::vector<std::string>& lignes);
     void ecrireLigne(const std::string& l1, const std::string& l2, const std::string& l3, const std::string& l4);
     std::string texte(const std::string& chemin) const;
     int choix(const std::string& chemin) const;
     // Points of one typed value with its unit list: 2 exact, 1 approximate, 0 otherwise.
     int pointsValeur(int reponse, const kit::Decimal& exacte, const kit::Intervalle& approchee) const;
+    // Points of the leads on a one-lamp bench: 2 across B and C, 1 the wrong way round, 0 otherwise.
+    int pointsBranchement() const;
     bool montageJuste(const DonneesUneLampe& d) const;
 
     const TableLecture* tableCourante_ = nullptr;

@@ -9,7 +9,7 @@
 namespace rt {
 
 namespace {
-constexpr double kGutter = 2;  // between the box and the text, on each side
+constexpr double kGutter = TextField::kGutter;
 
 TextMeasurer& measurer()
 {

@@ -31,6 +31,7 @@ private:
 class TextField : public DisplayObject {
 public:
     enum class AutoSize { None, Left };
+    static constexpr double kGutter = 2;  // between the box and the text, on each side
 
     TextField();
 

@@ -9,7 +9,7 @@
 namespace rtqt {
 
 namespace {
-constexpr double kGutter = 2;  // the runtime's fields keep this much between box and text
+constexpr double kGutter = rt::TextField::kGutter;
 
 // Everything a field's picture shows.
 struct TextLook {
