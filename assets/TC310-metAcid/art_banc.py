@@ -22,13 +22,13 @@ def liquide_tube(couleur):
         inst("precipiteTube", "precipite", 0, 62, frames=31),
     ], cls="liquidTubBleu")
 
-S["liquideTubeAcide"] = liquide_tube("#a9d3ec")
+S["liquideTubeAcide"] = liquide_tube("#86bfe6")
 S["liquideTubeFer"] = liquide_tube("#a6cf78")
 
 flocons = [(-3, -38), (2, -32), (-1, -26), (3, -41), (-4, -20), (1, -14), (-2, -35), (4, -24), (0, -18), (-3, -29)]
 S["precipiteTube"] = sym(20, [
     draw([path("M -6.3 -43 L -6.3 0 A 6.3 6.3 0 0 0 6.3 0 L 6.3 -43 Z", fill="#f0f0f0")],
-         frames=[2, 20], alpha=0.05, keys=[{"f": 20, "alpha": 0.8}]),
+         frames=[2, 20], alpha=0.05, keys=[{"f": 20, "alpha": 0.92}]),
     draw([circ(x, y, 1.9, fill="#ffffff") for x, y in flocons], frames=[2, 20], alpha=0.2,
          keys=[{"f": 10, "alpha": 1}, {"f": 20, "y": 4}]),
 ], cls="animUnique")

@@ -164,7 +164,9 @@ def bouton_option():
     pl = []
     for f, fond in ((1, "#2e7dd7"), (2, "#5aa0f0"), (3, "#1b5fa8")):
         pl.append(draw([rrect(0, 0, 304, 54, 10, fond, "#1b5fa8", 1)], f))
-    pl.append(span({"field": {"name": "texteOption", "box": [4, 8, 296, 42], "size": 12, "colour": BLANC,
+    # 11 px, so that the longest caption ("Comment régler un multimètre en voltmètre ?") fits on one
+    # line; the box holds the two lines in the middle of the button
+    pl.append(span({"field": {"name": "texteOption", "box": [4, 11, 296, 40], "size": 11, "colour": BLANC,
                               "align": "centre", "multiline": True, "bold": True}, "mouse": False}, [1, 3]))
     symbole("Bt_Couleur", pl, frames=3, cls="Bt_Couleur")
 

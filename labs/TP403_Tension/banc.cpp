@@ -1,7 +1,6 @@
 #include "multimet_boutons.h"
 #include "platform/core/combo_box.h"
 #include "platform/core/text_field.h"
-#include "platform/core/numbers.h"
 #include "tables.h"
 #include "tp403.h"
 
@@ -78,32 +77,28 @@ void TP403::fermerInterrupteur(rt::Event& e)
     if (inter) inter->gotoAndStop(inter->currentFrame() == 1 ? 2 : 1);
 }
 
-void TP403::preparerBanc(int tp, int generateur)
+void TP403::preparerAppareils(const Appareils& a)
+{
+    child<rt::Clip>("paillasse")->gotoAndStop(6);
+    auto gen = child<rt::Clip>("generateur");
+    gen->gotoAndStop(a.generateur);
+    gen->setMouseChildren(false);
+    child<rt::Clip>("multimetre.boitier")->gotoAndStop(a.boitier);
+    auto selecteur = child<MultimetBoutons>("multimetre.boutons");
+    selecteur->gotoAndStop(a.calibre);
+    selecteur->activer(a.selecteurLibre);
+}
+
+void TP403::preparerBanc(int tp, int generateur, unsigned maximum)
 {
     ctrlConduRouge = ctrlConduNoir = "Z";
     signe.clear();
     valTension.clear();
-    numeroDuTP = tp;
-    etape = 0;
-    ctrlValid = false;
-    child("affichage")->setMouseEnabled(false);
-    auto k = clavier();
-    k->setVisible(false);
-    k->gotoAndStop(1);
-    child<rt::Clip>("multimetre.boitier")->gotoAndStop(3);
-    auto selecteur = child<MultimetBoutons>("multimetre.boutons");
-    selecteur->gotoAndStop(1);
-    selecteur->activer(true);
+    preparerTP(tp, maximum);
+    preparerAppareils({.generateur = generateur, .boitier = 3, .calibre = 1, .selecteurLibre = true});
     child<rt::TextField>("multimetre.boutons.affichage")->setText("");
-    auto gen = child<rt::Clip>("generateur");
-    gen->gotoAndStop(generateur);
-    gen->setMouseChildren(false);
-    child<rt::Clip>("paillasse")->gotoAndStop(6);
     ramenerFiches();
     valeurMaxi = "1______";
-    child<rt::TextField>("no_TP.etiqNo")->setText(rt::numberToText(tp));
-    child<rt::TextField>("no_TP.etiqDer")->setText(rt::numberToText(nombreDeTP));
-    child("afficheNote_TP")->setVisible(false);
     tableCourante_ = &tableDuTP(tp);
 }
 
@@ -152,25 +147,6 @@ int TP403::pointsValeur(int reponse, const kit::Decimal& exacte, const kit::Inte
                             approchee.hautInclus};
     if (unite == kIndexMV && enMilli.contient(*lu)) return 1;
     return 0;
-}
-
-void TP403::etapeQuestions(int feuille)
-{
-    auto f = child<rt::Clip>("aniQuest1");
-    f->gotoAndStop(feuille);
-    f->setVisible(true);
-}
-
-void TP403::afficherVerifie()
-{
-    ligne1 = message(notAffiche == maxAffiche ? "message001" : "message003");
-    ligne2 = message("message002");
-    ligne3.clear();
-    ligne4.clear();
-    bouton("btVerif")->setVisible(false);
-    bouton("btSuite")->setVisible(true);
-    bouton("btExplique")->setVisible(true);
-    child("afficheNote_TP")->setVisible(true);
 }
 
 }  // namespace tp403

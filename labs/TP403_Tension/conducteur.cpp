@@ -72,23 +72,26 @@ void CourbeDynamique::relacher()
 {
     // The plug's own release and the stage's come for one gesture: only the first counts.
     if (!ecoute_) return;
-    ecouterScene(false);
-    auto pd = child<rt::Clip>("p_d");
-    pd->stopDrag();
-    pd->gotoAndStop(1);
+    lacherFiche();
     if (auto* hote = dynamic_cast<HoteConducteurs*>(parent())) hote->executer(operation_);
     actualiserClip2();
 }
 
 void CourbeDynamique::ramener()
 {
+    auto pd = lacherFiche();
+    pd->setPosition(kMaisonX, kMaisonY);
+    pd->child("metal")->setVisible(true);
+    actualiserClip2();
+}
+
+rt::Ref<rt::Clip> CourbeDynamique::lacherFiche()
+{
     ecouterScene(false);
     auto pd = child<rt::Clip>("p_d");
     pd->stopDrag();
     pd->gotoAndStop(1);
-    pd->setPosition(kMaisonX, kMaisonY);
-    pd->child("metal")->setVisible(true);
-    actualiserClip2();
+    return pd;
 }
 
 void CourbeDynamique::actualiserClip() { actualiserClip2(); }

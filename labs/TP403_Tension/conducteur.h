@@ -43,6 +43,8 @@ public:
 private:
     void dessiner();
     void ecouterScene(bool oui);
+    // Ends a drag of the plug, at rest where it is.
+    rt::Ref<rt::Clip> lacherFiche();
 
     rt::Rgb couleur_;
     std::string operation_;

@@ -132,11 +132,7 @@ void ConvertisseurVolts0::remplirUnites()
 void ConvertisseurVolts0::fermer()
 {
     child<rt::Clip>("btConvertisseur")->gotoAndStop(1);
-    ctrlUnite = false;
-    volts_ = kit::Decimal::entier(nombreInitial);
-    nombre = enReel(volts_);
-    child("virgule")->setVisible(false);
-    for (const auto& c : kPlaces) child<rt::Clip>(c.bouton)->gotoAndStop(1);
+    initialiserTableau();
     child<rt::TextField>("asaisir")->setText("");
     auto clavier = child<kit::ClavierNumVirtuel>("clavier");
     clavier->setVisible(false);
@@ -195,6 +191,11 @@ void ConvertisseurVolts0::initialiserTableau()
     ctrlUnite = false;
     volts_ = kit::Decimal::entier(nombreInitial);
     nombre = enReel(volts_);
+    deselectionnerColonnes();
+}
+
+void ConvertisseurVolts0::deselectionnerColonnes()
+{
     child("virgule")->setVisible(false);
     for (const auto& c : kPlaces) child<rt::Clip>(c.bouton)->gotoAndStop(1);
 }
@@ -210,8 +211,7 @@ void ConvertisseurVolts0::controlerChoixUnites()
         selectionnerColonne(kBoutons[choix]);
     } else {
         ctrlUnite = false;
-        child("virgule")->setVisible(false);
-        for (const auto& c : kPlaces) child<rt::Clip>(c.bouton)->gotoAndStop(1);
+        deselectionnerColonnes();
     }
 }
 

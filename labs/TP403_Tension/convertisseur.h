@@ -53,6 +53,7 @@ private:
     void initialiser();
     void remplirUnites();
     void selectionnerColonne(const std::string& bouton);
+    void deselectionnerColonnes();
     void montrerFenetre(bool oui);
     void actualiserParTick();
     // The unit chosen in the list, as a power of ten of the volt; none for "Unité".

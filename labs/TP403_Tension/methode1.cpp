@@ -1,4 +1,4 @@
-#include "kit/nom_instance.h"
+#include "numero_cible.h"
 #include "tp403.h"
 
 namespace tp403 {
@@ -12,12 +12,7 @@ constexpr int kAspectFinal[] = {0, 1, 2, 2};
 
 void TP403::initialiserMet1()
 {
-    bouton("btSuite")->setVisible(false);
-    child("affichage")->setMouseEnabled(false);
-    auto k = clavier();
-    k->setVisible(false);
-    k->gotoAndStop(1);
-    k->setPosition(290, 65);
+    preparerMethode();
     child<rt::Clip>("aniMet1")->gotoAndStop(1);
     etape = 0;
     ecrireLigne("mess_MD10", "", "mess_MD01", "");
@@ -31,18 +26,15 @@ void TP403::initialiserMet1()
 
 void TP403::resetAniM1(rt::Event& e)
 {
-    if (!e.currentTarget) return;
-    unsigned s = kit::chiffreDuNom(*e.currentTarget, kPlaceDuNumero);
-    if (s < 1 || s > 3) return;
+    unsigned s = numeroDeLaCible(e, kPlaceDuNumero, 3);
+    if (s == 0) return;
     etape = 0;
     child<rt::Clip>("aniMet1")->gotoAndStop(kDebut[s]);
 }
 
 void TP403::jouerAniM1(rt::Event& e)
 {
-    if (!e.currentTarget) return;
-    unsigned s = kit::chiffreDuNom(*e.currentTarget, kPlaceDuNumero);
-    if (s >= 1 && s <= 3) etape = int(s);
+    if (unsigned s = numeroDeLaCible(e, kPlaceDuNumero, 3)) etape = int(s);
 }
 
 void TP403::actualiserMet1()

@@ -1,5 +1,5 @@
-#include "kit/nom_instance.h"
 #include "multimet_boutons.h"
+#include "numero_cible.h"
 #include "platform/core/numbers.h"
 #include "platform/core/text_field.h"
 #include "tp403.h"
@@ -37,22 +37,10 @@ const Branchement2 kBranchements[] = {
 
 void TP403::initialiserMet2()
 {
-    bouton("btSuite")->setVisible(false);
-    child("affichage")->setMouseEnabled(false);
-    auto k = clavier();
-    k->setVisible(false);
-    k->gotoAndStop(1);
-    k->setPosition(290, 65);
-    child<rt::Clip>("paillasse")->gotoAndStop(6);
-    auto gen = child<rt::Clip>("generateur");
-    gen->gotoAndStop(2);
-    gen->setMouseChildren(false);
+    preparerMethode();
+    preparerAppareils({.generateur = 2, .boitier = 2, .calibre = 1, .selecteurLibre = false});
     child<rt::Clip>("lampe1")->gotoAndStop(1);
     child<rt::Clip>("lampe1.ampoule")->gotoAndStop(2);
-    child<rt::Clip>("multimetre.boitier")->gotoAndStop(2);
-    auto selecteur = child<MultimetBoutons>("multimetre.boutons");
-    selecteur->gotoAndStop(1);
-    selecteur->activer(false);
     child("condRouge")->setMouseChildren(false);
     child("condNoir")->setMouseChildren(false);
     child<rt::TextField>("aniMet2.etiquette")->setText(kRepos);
@@ -69,9 +57,8 @@ void TP403::initialiserMet2()
 
 void TP403::expliBranch(rt::Event& e)
 {
-    if (!e.currentTarget) return;
-    unsigned b = kit::chiffreDuNom(*e.currentTarget, kPlaceDuNumero);
-    if (b < 1 || b > 5) return;
+    unsigned b = numeroDeLaCible(e, kPlaceDuNumero, 5);
+    if (b == 0) return;
     noBt = int(b);
     child<rt::TextField>("aniMet2.etiquette")->setText(message("mess_MD21" + std::to_string(b)));
 }

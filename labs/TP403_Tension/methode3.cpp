@@ -1,5 +1,4 @@
 #include "kit/bt_regle.h"
-#include "multimet_boutons.h"
 #include "platform/core/text_field.h"
 #include "tp403.h"
 
@@ -7,22 +6,10 @@ namespace tp403 {
 
 void TP403::initialiserMet3()
 {
-    bouton("btSuite")->setVisible(false);
-    child("affichage")->setMouseEnabled(false);
-    auto k = clavier();
-    k->setVisible(false);
-    k->gotoAndStop(1);
-    k->setPosition(290, 65);
-    child<rt::Clip>("paillasse")->gotoAndStop(6);
-    auto gen = child<rt::Clip>("generateur");
-    gen->gotoAndStop(1);
-    gen->setMouseChildren(false);
+    preparerMethode();
+    preparerAppareils({.generateur = 1, .boitier = 2, .calibre = 6, .selecteurLibre = false});
     child<rt::Clip>("lampe1")->gotoAndStop(1);
     child<rt::Clip>("lampe1.ampoule")->gotoAndStop(1);
-    child<rt::Clip>("multimetre.boitier")->gotoAndStop(2);
-    auto selecteur = child<MultimetBoutons>("multimetre.boutons");
-    selecteur->gotoAndStop(6);
-    selecteur->activer(false);
     child<rt::TextField>("multimetre.boutons.affichage")->setText("0.00");
     for (int i = 1; i <= 5; ++i) ctrl[std::size_t(i)] = false;
     etape = 0;

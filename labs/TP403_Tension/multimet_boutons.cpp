@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "kit/nom_instance.h"
+#include "numero_cible.h"
 
 namespace tp403 {
 
@@ -22,9 +22,7 @@ MultimetBoutons::MultimetBoutons()
 
 void MultimetBoutons::allerSurCalibre(rt::Event& e)
 {
-    if (!e.currentTarget) return;
-    unsigned position = kit::chiffreDuNom(*e.currentTarget, kPlaceDuNumero);
-    if (position >= 1) gotoAndStop(int(position));
+    if (unsigned position = numeroDeLaCible(e, kPlaceDuNumero, kPositions)) gotoAndStop(int(position));
 }
 
 void MultimetBoutons::activer(bool oui)

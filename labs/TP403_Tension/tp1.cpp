@@ -1,5 +1,4 @@
 #include "drag_mes_elec.h"
-#include "platform/core/numbers.h"
 #include "platform/core/text_field.h"
 #include "tp403.h"
 
@@ -29,17 +28,7 @@ void TP403::definirTP1()
 
 void TP403::initialiserImg10()
 {
-    numeroDuTP = 1;
-    maxTP[1] = 2;
-    etape = 0;
-    ctrlValid = false;
-    child("affichage")->setMouseEnabled(false);
-    auto k = clavier();
-    k->setVisible(false);
-    k->gotoAndStop(1);
-    child<rt::TextField>("no_TP.etiqNo")->setText("1");
-    child<rt::TextField>("no_TP.etiqDer")->setText(rt::numberToText(nombreDeTP));
-    child("afficheNote_TP")->setVisible(false);
+    preparerTP(1, 2);
     ecrireBulle({"mess_R11", "mess_R12", "mess_R13"});
     auto feuille = child<rt::Clip>("aniQuest1");
     feuille->setVisible(false);
@@ -51,12 +40,8 @@ void TP403::initialiserImg10()
 
 void TP403::actualiserImg10()
 {
-    if (etape == 0) {
-        ecrireLigne("mess_TP10", "", "mess_TP11", "mess_TP04");
-        if (bouton("btVerif")->visible()) etape = 1;
-    }
-    if (etape != 1) return;
-    etapeQuestions(2);
+    if (etape == 0) ecrireLigne("mess_TP10", "", "mess_TP11", "mess_TP04");
+    if (!ouvrirFeuille(2)) return;
     child<rt::TextField>("aniQuest1.etiquette1")->setText("\n" + message("mess_Q11"));
     child<rt::TextField>("aniQuest1.etiquette2")->setText("\n" + message("mess_Q12"));
     if (!ctrlValid) {
@@ -64,11 +49,7 @@ void TP403::actualiserImg10()
         notTPB = choix("aniQuest1.cb2") == kVolt ? 1 : 0;
         notTPC = child<DragMesElec>("placementDipole")->placementJuste() ? 2 : 0;
     }
-    noterEnDirect();
-    if (ctrlValid)
-        afficherVerifie();
-    else
-        ecrireLigne("", "mess_TP02", "", "");
+    noterQuestions();
 }
 
 }  // namespace tp403

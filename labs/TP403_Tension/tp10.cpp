@@ -1,5 +1,4 @@
 #include "drag_dipoles.h"
-#include "platform/core/numbers.h"
 #include "platform/core/text_field.h"
 #include "tp403.h"
 
@@ -22,19 +21,14 @@ void TP403::definirTP10()
 
 void TP403::initialiserImg19()
 {
-    numeroDuTP = 10;
-    maxTP[10] = 3;
-    etape = 0;
-    ctrlValid = false;
-    child("affichage")->setMouseEnabled(false);
-    auto k = clavier();
-    k->setVisible(false);
-    k->gotoAndStop(1);
-    child<rt::TextField>("no_TP.etiqNo")->setText("10");
-    child<rt::TextField>("no_TP.etiqDer")->setText(rt::numberToText(nombreDeTP));
-    child("afficheNote_TP")->setVisible(false);
+    preparerTP(10, 3);
     ecrireBulle({"mess_R100", "mess_R101", "mess_R102", "mess_R103"});
     bouton("btCorrige")->on(rt::Ev::Press, this, &TP403::corriger);
+    consigneTP10();
+}
+
+void TP403::consigneTP10()
+{
     ligne1 = message("mess_TP100") + "\n" + message("mess_TP101") + "\n" + message("mess_TP102") + " " +
              message("mess_TP103") + " " + message("mess_TP104");
     ligne2.clear();
@@ -48,11 +42,7 @@ void TP403::actualiserImg19()
     child<rt::TextField>("affichNoir")->setText(ctrlConduNoir);
     noterEnDirect();
     if (!ctrlValid) {
-        ligne1 = message("mess_TP100") + "\n" + message("mess_TP101") + "\n" + message("mess_TP102") + " " +
-                 message("mess_TP103") + " " + message("mess_TP104");
-        ligne2.clear();
-        ligne3 = message("mess_TP01");
-        ligne4.clear();
+        consigneTP10();
         return;
     }
     afficherVerifie();

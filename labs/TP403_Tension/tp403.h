@@ -72,7 +72,8 @@ protected:
     void initialiserIndex() override;
 
 private:
-    // Set-ups shared by every screen.
+    // Set-ups shared by the Méthode and TP screens: the text and the keypad; the bench's
+    // generator and multimeter (Méthodes 2 and 3, TP 2 to TP 9).
     void preparerTexteEtClavier();
     void preparerAppareils(const Appareils& a);
 

@@ -17,9 +17,7 @@ void TP403::definirDeuxLampes(int frame, DonneesDeuxLampes d)
         e.champs.push_back({bloc + ".valeur"});
         e.listes.push_back(bloc + ".cb");
         const auto r = d.reponses[std::size_t(k - 1)];
-        auto points = [this, k, r] {
-            return pointsValeur(k, r.exacte, kit::Intervalle::ferme(r.approchee, r.approchee));
-        };
+        auto points = [this, k, r] { return pointsValeur(k, r.exacte, r.approchee); };
         e.notation.items.push_back({"aniQuest1.smiley" + std::to_string(k), [points] { return points() == 2; }, 2});
         e.notation.items.push_back({"", [points] { return points() == 1; }, 1});
     }
@@ -28,8 +26,7 @@ void TP403::definirDeuxLampes(int frame, DonneesDeuxLampes d)
 
 void TP403::initialiserDeuxLampes(const DonneesDeuxLampes& d)
 {
-    preparerBanc(d.tp, d.generateur);
-    maxTP[std::size_t(d.tp)] = 3;
+    preparerBanc(d.tp, d.generateur, 3);
     child<rt::Clip>("lampe1")->gotoAndStop(d.lampe1);
     child<rt::Clip>("lampe2")->gotoAndStop(d.lampe2);
     child<rt::Clip>("lampe1.ampoule")->gotoAndStop(d.ampoules);
@@ -41,26 +38,18 @@ void TP403::initialiserDeuxLampes(const DonneesDeuxLampes& d)
 void TP403::actualiserDeuxLampes(const DonneesDeuxLampes& d)
 {
     mesurer(d.tp);
-    if (etape == 0) {
-        ecrireLigne("mess_TP50", d.ligne2, "mess_TP04", "");
-        if (bouton("btVerif")->visible()) etape = 1;
-    }
-    if (etape != 1) return;
-    etapeQuestions(d.feuille);
+    if (etape == 0) ecrireLigne("mess_TP50", d.ligne2, "mess_TP04", "");
+    if (!ouvrirFeuille(d.feuille)) return;
     child<rt::TextField>("aniQuest1.etiquette1")->setText(message(d.question1));
     child<rt::TextField>("aniQuest1.etiquette2")->setText(message(d.question2));
     if (!ctrlValid) {
         int* parts[] = {&notTPA, &notTPB, &notTPC};
         for (int k = 1; k <= 3; ++k) {
             const auto& r = d.reponses[std::size_t(k - 1)];
-            *parts[k - 1] = pointsValeur(k, r.exacte, kit::Intervalle::ferme(r.approchee, r.approchee));
+            *parts[k - 1] = pointsValeur(k, r.exacte, r.approchee);
         }
     }
-    noterEnDirect();
-    if (ctrlValid)
-        afficherVerifie();
-    else
-        ecrireLigne("", "mess_TP02", "", "");
+    noterQuestions();
 }
 
 }  // namespace tp403

@@ -21,8 +21,8 @@ void TP403::definirUneLampe(int frame, DonneesUneLampe d)
     e.notation.regle = [](unsigned points) { return points / 2; };
     auto valeur = [this, d] { return pointsValeur(1, d.exacte, d.approchee); };
     e.notation.items = {
-        {"", [this] { return ctrlConduRouge == "B" && ctrlConduNoir == "C"; }, 2},
-        {"", [this] { return ctrlConduRouge == "C" && ctrlConduNoir == "B"; }, 1},
+        {"", [this] { return pointsBranchement() == 2; }, 2},
+        {"", [this] { return pointsBranchement() == 1; }, 1},
         {"aniQuest1.smiley1", [valeur] { return valeur() == 2; }, 2},
         {"", [valeur] { return valeur() == 1; }, 1},
         {"smileyMontage", [this, d] { return montageJuste(d); }, 0},
@@ -32,8 +32,7 @@ void TP403::definirUneLampe(int frame, DonneesUneLampe d)
 
 void TP403::initialiserUneLampe(const DonneesUneLampe& d)
 {
-    preparerBanc(d.tp, d.generateur);
-    maxTP[std::size_t(d.tp)] = 2;
+    preparerBanc(d.tp, d.generateur, 2);
     child<rt::Clip>("lampe1")->gotoAndStop(1);
     child<rt::Clip>("lampe1.ampoule")->gotoAndStop(1);
     auto inter = child<rt::Clip>("inter");
@@ -47,12 +46,18 @@ void TP403::initialiserUneLampe(const DonneesUneLampe& d)
     montage->setVisible(false);
 }
 
+int TP403::pointsBranchement() const
+{
+    if (ctrlConduRouge == "B" && ctrlConduNoir == "C") return 2;
+    if (ctrlConduRouge == "C" && ctrlConduNoir == "B") return 1;
+    return 0;
+}
+
 bool TP403::montageJuste(const DonneesUneLampe& d) const
 {
     const auto& lampe = tableDuTP(d.tp).groupes[1].valeurs;
     const char* attendu = d.calibreMontage == 5 ? lampe.calibre2V : lampe.calibre20V;
-    return ctrlConduRouge == "B" && ctrlConduNoir == "C" && signe.empty() &&
-           valTension == (attendu ? attendu : valeurMaxi) &&
+    return pointsBranchement() == 2 && signe.empty() && valTension == (attendu ? attendu : valeurMaxi) &&
            child<rt::Clip>("multimetre.boutons")->currentFrame() == d.calibreMontage &&
            child<rt::Clip>("inter")->currentFrame() == 2;
 }
@@ -60,25 +65,15 @@ bool TP403::montageJuste(const DonneesUneLampe& d) const
 void TP403::actualiserUneLampe(const DonneesUneLampe& d)
 {
     mesurer(d.tp);
-    if (etape == 0) {
-        ecrireLigne("mess_TP20", "mess_TP21", "mess_TP04", "");
-        if (bouton("btVerif")->visible()) etape = 1;
-    }
-    if (etape != 1) return;
-    etapeQuestions(3);
+    if (etape == 0) ecrireLigne("mess_TP20", "mess_TP21", "mess_TP04", "");
+    if (!ouvrirFeuille(3)) return;
     child<rt::TextField>("aniQuest1.etiquette1")->setText("\n" + message("mess_Q21"));
     if (!ctrlValid) {
-        notTPA = ctrlConduRouge == "B" && ctrlConduNoir == "C"   ? 2
-                 : ctrlConduRouge == "C" && ctrlConduNoir == "B" ? 1
-                                                                 : 0;
+        notTPA = pointsBranchement();
         notTPB = pointsValeur(1, d.exacte, d.approchee);
         notTPC = 0;
     }
-    noterEnDirect();
-    if (ctrlValid)
-        afficherVerifie();
-    else
-        ecrireLigne("", "mess_TP02", "", "");
+    noterQuestions();
 }
 
 }  // namespace tp403

@@ -531,6 +531,12 @@ bool pathContains(const Path& path, Point p)
 
 Rect Drawing::bounds() const
 {
+    if (!bounds_) bounds_ = computeBounds();
+    return *bounds_;
+}
+
+Rect Drawing::computeBounds() const
+{
     Rect r;
     bool any = false;
     for (const auto& prim : primitives) {
@@ -549,6 +555,8 @@ Rect Drawing::bounds() const
 bool Drawing::hit(Point local) const
 {
     using K = Primitive::Kind;
+    Rect b = bounds();
+    if (!Rect{b.x - 1, b.y - 1, b.w + 2, b.h + 2}.contains(local)) return false;
     for (const auto& prim : primitives) {
         if (prim.kind == K::Svg) {
             if (positive(prim.box).contains(local)) return true;

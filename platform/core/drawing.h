@@ -37,8 +37,12 @@ struct Primitive {
 // A drawing from the artwork: immutable, shared by every instance.
 struct Drawing {
     std::vector<Primitive> primitives;
-    Rect bounds() const;
+    Rect bounds() const;  // computed once: a drawing does not change after loading
     bool hit(Point local) const;
+
+private:
+    Rect computeBounds() const;
+    mutable std::optional<Rect> bounds_;
 };
 
 // Builds the outline of a primitive from its parameters.

@@ -20,19 +20,21 @@ struct Hit {
     DisplayObject* obj = nullptr;
 };
 
-Hit findTarget(DisplayObject* o, Point p)
+// `toStage` is the object's own stage matrix, built on the way down.
+Hit findTarget(DisplayObject* o, Point p, const Matrix& parentToStage)
 {
     if (!o->visible()) return {};
+    const Matrix toStage = parentToStage * o->localMatrix();
     auto& kids = o->children();
     for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
-        Hit h = findTarget(it->get(), p);
+        Hit h = findTarget(it->get(), p, toStage);
         if (h.kind == Hit::None) continue;
         if (h.kind == Hit::Target && o->mouseChildren()) return h;
         // Content that does not take the pointer itself belongs to this object.
         if (o->mouseEnabled()) return {Hit::Target, o};
         if (h.kind == Hit::Target) continue;  // children closed off and the object transparent
     }
-    if (o->ownHit(o->stageToLocal(p), true)) {
+    if (o->ownHit(toStage.inverted().map(p), true)) {
         if (!o->interactive()) return {Hit::Parent, nullptr};
         if (o->mouseEnabled()) return {Hit::Target, o};
     }
@@ -169,7 +171,7 @@ DisplayObject* Stage::hitTarget(Point p) const
         Point local = list->stageToLocal(p);
         if (list->listRect().contains(local)) return list;
     }
-    Hit h = findTarget(self, p);
+    Hit h = findTarget(self, p, Matrix{});
     return h.kind == Hit::Target ? h.obj : self;
 }
 
