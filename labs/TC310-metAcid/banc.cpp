@@ -140,22 +140,23 @@ void TC310::verser(int tube)
 
 void TC310::enleverBouchon1()
 {
-    auto p = child<rt::Clip>("mainPip");
-    p->setVisible(false);
-    p->gotoAndStop(1);
-    p->setPosition(456, 180);
-    child<rt::Clip>("flac2")->gotoAndStop(1);
-    if (auto f = child<rt::Clip>("flac1"); f->currentFrame() == 1) f->gotoAndPlay(1);
+    enleverBouchon(1);
 }
 
 void TC310::enleverBouchon2()
 {
+    enleverBouchon(2);
+}
+
+// Opening one flask closes the other.
+void TC310::enleverBouchon(int flacon)
+{
     auto p = child<rt::Clip>("mainPip");
     p->setVisible(false);
     p->gotoAndStop(1);
-    p->setPosition(556, 180);
-    child<rt::Clip>("flac1")->gotoAndStop(1);
-    if (auto f = child<rt::Clip>("flac2"); f->currentFrame() == 1) f->gotoAndPlay(1);
+    p->setPosition(flacon == 1 ? 456 : 556, 180);
+    child<rt::Clip>("flac" + std::to_string(3 - flacon))->gotoAndStop(1);
+    if (auto f = child<rt::Clip>("flac" + std::to_string(flacon)); f->currentFrame() == 1) f->gotoAndPlay(1);
 }
 
 void TC310::appelerPipette(rt::Event& e)

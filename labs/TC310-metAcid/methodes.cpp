@@ -153,24 +153,8 @@ void TC310::poserTubeGaz()
 
 void TC310::actualiserImg4()
 {
-    auto boite = child("allumettes");
-    armer(
-        "allumettes", etape == 0, [this, boite] { boite->on(rt::Ev::Enter, this, &TC310::montrerMainAllum); },
-        [this, boite] { boite->off(rt::Ev::Enter, this, &TC310::montrerMainAllum); }, nullptr);
+    armerAllumette(etape == 0, etape == 1);
     auto allumette = child<rt::Clip>("mainAllum");
-    armer(
-        "mainAllum", etape == 1,
-        [this, allumette] {
-            allumette->on(rt::Ev::Press, this, &TC310::prendreAllumette);
-            allumette->on(rt::Ev::Release, this, &TC310::lacherAllumette);
-            allumette->setHandCursor(true);
-        },
-        [this, allumette] {
-            allumette->off(rt::Ev::Press, this, &TC310::prendreAllumette);
-            allumette->off(rt::Ev::Release, this, &TC310::lacherAllumette);
-            allumette->setHandCursor(false);
-        },
-        [this] { lacherAllumette(); });
 
     auto tube = child<rt::Clip>("tubeGaz1");
     if (etape == 0) {

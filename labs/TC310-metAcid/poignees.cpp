@@ -20,6 +20,41 @@ void TC310::armer(const std::string& nom, bool actif, std::function<void()> bran
     debrancher();
 }
 
+template <class Prendre, class Lacher>
+void TC310::armerPrise(const std::string& nom, bool actif, Prendre prendre, Lacher lacher,
+                       std::function<void()> finDeGlisse)
+{
+    auto o = child(nom);
+    armer(
+        nom, actif,
+        [this, o, prendre, lacher] {
+            o->on(rt::Ev::Press, this, prendre);
+            o->on(rt::Ev::Release, this, lacher);
+            o->setHandCursor(true);
+        },
+        [this, o, prendre, lacher] {
+            o->off(rt::Ev::Press, this, prendre);
+            o->off(rt::Ev::Release, this, lacher);
+            o->setHandCursor(false);
+        },
+        std::move(finDeGlisse));
+}
+
+void TC310::armerSurvol(const std::string& nom, bool actif, void (TC310::*montrer)())
+{
+    auto o = child(nom);
+    armer(
+        nom, actif, [this, o, montrer] { o->on(rt::Ev::Enter, this, montrer); },
+        [this, o, montrer] { o->off(rt::Ev::Enter, this, montrer); }, nullptr);
+}
+
+void TC310::armerAllumette(bool boite, bool allumette)
+{
+    armerSurvol("allumettes", boite, &TC310::montrerMainAllum);
+    armerPrise("mainAllum", allumette, &TC310::prendreAllumette, &TC310::lacherAllumette,
+               [this] { lacherAllumette(); });
+}
+
 void TC310::armerBanc()
 {
     auto ph = child("phMetre");
@@ -40,41 +75,15 @@ void TC310::armerBanc()
         [this] { relacherPH(); });
 
     PaireBanc p = paire();
-    for (int n : {p.gauche, p.droite}) {
-        std::string nom = "tub" + std::to_string(n);
-        auto t = child(nom);
-        armer(
-            nom, etape == 2,
-            [this, t] {
-                t->on(rt::Ev::Press, this, &TC310::deplacerTubes);
-                t->on(rt::Ev::Release, this, &TC310::relacherTube);
-                t->setHandCursor(true);
-            },
-            [this, t] {
-                t->off(rt::Ev::Press, this, &TC310::deplacerTubes);
-                t->off(rt::Ev::Release, this, &TC310::relacherTube);
-                t->setHandCursor(false);
-            },
-            [this] { relacherTube(); });
-    }
+    for (int n : {p.gauche, p.droite})
+        armerPrise("tub" + std::to_string(n), etape == 2, &TC310::deplacerTubes, &TC310::relacherTube,
+                   [this] { relacherTube(); });
 
     auto verre = child("acide");
-    armer(
-        "acide", etape == 3,
-        [this, verre] {
-            verre->on(rt::Ev::Press, this, &TC310::deplacerVerre);
-            verre->on(rt::Ev::Release, this, &TC310::relacherVerre);
-            verre->setHandCursor(true);
-        },
-        [this, verre] {
-            verre->off(rt::Ev::Press, this, &TC310::deplacerVerre);
-            verre->off(rt::Ev::Release, this, &TC310::relacherVerre);
-            verre->setHandCursor(false);
-        },
-        [this, verre] {
-            verre->setPosition(Xacide, Yacide);
-            plansBanc();
-        });
+    armerPrise("acide", etape == 3, &TC310::deplacerVerre, &TC310::relacherVerre, [this, verre] {
+        verre->setPosition(Xacide, Yacide);
+        plansBanc();
+    });
 
     for (int k = 1; k <= 2; ++k) {
         std::string nom = "flac" + std::to_string(k);
@@ -96,45 +105,9 @@ void TC310::armerBanc()
 
 void TC310::armerTP2()
 {
-    auto fer = child("fer");
-    armer(
-        "fer", etape == 0, [this, fer] { fer->on(rt::Ev::Enter, this, &TC310::montrerMainFer); },
-        [this, fer] { fer->off(rt::Ev::Enter, this, &TC310::montrerMainFer); }, nullptr);
-
-    auto mainFer = child("mainFer");
-    armer(
-        "mainFer", etape == 1,
-        [this, mainFer] {
-            mainFer->on(rt::Ev::Press, this, &TC310::prendreMetal);
-            mainFer->on(rt::Ev::Release, this, &TC310::lacherMetal);
-            mainFer->setHandCursor(true);
-        },
-        [this, mainFer] {
-            mainFer->off(rt::Ev::Press, this, &TC310::prendreMetal);
-            mainFer->off(rt::Ev::Release, this, &TC310::lacherMetal);
-            mainFer->setHandCursor(false);
-        },
-        nullptr);
-
-    auto boite = child("allumettes");
-    armer(
-        "allumettes", etape == 4, [this, boite] { boite->on(rt::Ev::Enter, this, &TC310::montrerMainAllum); },
-        [this, boite] { boite->off(rt::Ev::Enter, this, &TC310::montrerMainAllum); }, nullptr);
-
-    auto allumette = child("mainAllum");
-    armer(
-        "mainAllum", etape == 5,
-        [this, allumette] {
-            allumette->on(rt::Ev::Press, this, &TC310::prendreAllumette);
-            allumette->on(rt::Ev::Release, this, &TC310::lacherAllumette);
-            allumette->setHandCursor(true);
-        },
-        [this, allumette] {
-            allumette->off(rt::Ev::Press, this, &TC310::prendreAllumette);
-            allumette->off(rt::Ev::Release, this, &TC310::lacherAllumette);
-            allumette->setHandCursor(false);
-        },
-        [this] { lacherAllumette(); });
+    armerSurvol("fer", etape == 0, &TC310::montrerMainFer);
+    armerPrise("mainFer", etape == 1, &TC310::prendreMetal, &TC310::lacherMetal, nullptr);
+    armerAllumette(etape == 4, etape == 5);
 }
 
 }  // namespace tc310

@@ -118,6 +118,7 @@ private:
     void questionsEnDirect();
     void poserTube(int n);
     void verser(int tube);
+    void enleverBouchon(int flacon);
     void attendre(unsigned secondes);
     bool attenteFinie() const;
     bool eteindre(rt::Clip& allumette);  // true once the burnt match has faded out
@@ -125,6 +126,13 @@ private:
     // Per-step handlers; taken off an object in mid-drag, they end the drag first.
     void armer(const std::string& nom, bool actif, std::function<void()> brancher, std::function<void()> debrancher,
                std::function<void()> finDeGlisse);
+    // Press takes the object, Release drops it; the hand cursor shows it can be taken.
+    // A template, as the press handlers differ in signature; defined in poignees.cpp, its only user.
+    template <class Prendre, class Lacher>
+    void armerPrise(const std::string& nom, bool actif, Prendre prendre, Lacher lacher,
+                    std::function<void()> finDeGlisse);
+    void armerSurvol(const std::string& nom, bool actif, void (TC310::*montrer)());
+    void armerAllumette(bool boite, bool allumette);  // the box, then the match taken from it
     void armerBanc();
     void armerTP2();
     void glisserBorne(rt::DisplayObject* o, const rt::Rect& zone, std::function<void()> lacher);
