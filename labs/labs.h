@@ -11,5 +11,9 @@ void registerModules(rt::ModuleRegistry& modules);
 // Each built lab binds the classes its artwork links to.
 void bindTC310(rt::ClassRegistry& classes);
 void bindTP403(rt::ClassRegistry& classes);
+void bindTC311(rt::ClassRegistry& classes);
+void bindTC404(rt::ClassRegistry& classes);
+void bindTP305(rt::ClassRegistry& classes);
+void bindTP410(rt::ClassRegistry& classes);
 
 }  // namespace lab_modules
