@@ -20,7 +20,7 @@ TEST(LabModules, LoadAndUnloadAHundredTimesWithoutGrowing)
     auto host = std::make_shared<rt::ModuleHost>();
     stage.addChild(host);
     int built = 0;
-    for (const char* stem : {"TP403_Tension", "TC310-metAcid"}) {
+    for (const auto& stem : registry.stems()) {
         SCOPED_TRACE(stem);
         if (!host->load(stem, registry)) continue;  // a lab not built yet
         ++built;
@@ -35,7 +35,7 @@ TEST(LabModules, LoadAndUnloadAHundredTimesWithoutGrowing)
         stage.tick();
         EXPECT_EQ(rt::DisplayObject::liveCount(), before);
     }
-    EXPECT_GE(built, 1);
+    EXPECT_GE(built, 2);
 }
 
 }  // namespace
