@@ -18,8 +18,14 @@ DisplayObject::DisplayObject() : module_(Stage::activeModuleId()) { ++gLive; }
 
 DisplayObject::~DisplayObject()
 {
-    --gLive;
+    if (!sink_) --gLive;
     for (auto& c : children_) c->parent_ = nullptr;
+}
+
+void DisplayObject::markSink()
+{
+    if (!sink_) --gLive;
+    sink_ = true;
 }
 
 Stage* DisplayObject::stage() const

@@ -26,7 +26,8 @@ public:
     DisplayObject(const DisplayObject&) = delete;
     DisplayObject& operator=(const DisplayObject&) = delete;
 
-    // Objects alive now: loading and unloading a module must bring it back where it was.
+    // Objects alive now, stand-ins for missing names aside: loading and unloading a module
+    // must bring it back where it was.
     static long liveCount();
 
     const std::string& name() const { return name_; }
@@ -122,7 +123,7 @@ public:
     // The timeline moves its children without taking them over.
     void setTimelineTransform(double x, double y, double sx, double sy, double rot, double alpha);
 
-    void markSink() { sink_ = true; }
+    void markSink();
     bool isSink() const { return sink_; }
 
 protected:
