@@ -1,0 +1,698 @@
+#!/usr/bin/env python3
+"""Writes the artwork of the acid and base lab (the *.json files beside this script).
+
+The drawings are repetitive (ion tokens, a 460-frame burette, hand and glass animations),
+so they are generated; run `python3 generer.py` after a change and keep both in the tree.
+"""
+import json
+import math
+import os
+
+ICI = os.path.dirname(os.path.abspath(__file__))
+
+NOIR, BLANC = "#000000", "#ffffff"
+FIL = "#2b2b2b"
+ROUGE = "#d42020"
+BLEU = "#1f5fa8"
+GRIS = "#8a8f96"
+FOND = "#eef3f7"
+
+
+# --- shapes -------------------------------------------------------------------------------
+def rect(x, y, w, h, fill=None, stroke=None, width=1):
+    return paint({"rect": [x, y, w, h]}, fill, stroke, width)
+
+
+def rrect(x, y, w, h, r, fill=None, stroke=None, width=1):
+    return paint({"rrect": [x, y, w, h, r]}, fill, stroke, width)
+
+
+def circle(cx, cy, r, fill=None, stroke=None, width=1):
+    return paint({"circle": [cx, cy, r]}, fill, stroke, width)
+
+
+def ellipse(cx, cy, rx, ry, fill=None, stroke=None, width=1):
+    return paint({"ellipse": [cx, cy, rx, ry]}, fill, stroke, width)
+
+
+def line(x1, y1, x2, y2, stroke=FIL, width=2):
+    return paint({"line": [x1, y1, x2, y2]}, None, stroke, width)
+
+
+def polyline(pts, stroke=FIL, width=2):
+    return paint({"polyline": [c for p in pts for c in p]}, None, stroke, width)
+
+
+def polygon(pts, fill=None, stroke=None, width=1):
+    return paint({"polygon": [c for p in pts for c in p]}, fill, stroke, width)
+
+
+def path(d, fill=None, stroke=None, width=1):
+    return paint({"path": d}, fill, stroke, width)
+
+
+def paint(shape, fill, stroke, width):
+    if fill:
+        shape["fill"] = fill
+    if stroke:
+        shape["stroke"] = stroke
+        shape["width"] = width
+    return shape
+
+
+# --- placements -----------------------------------------------------------------------------
+def span(p, frames):
+    if frames is not None:
+        p["frames"] = frames
+    return p
+
+
+def draw(shapes, frames=None, **kw):
+    return span(dict({"draw": shapes}, **kw), frames)
+
+
+def text(t, x, y, size=12, colour=NOIR, frames=None, w=None, align=None, bold=False):
+    p = {"text": t, "size": size, "colour": colour}
+    if w is None:
+        p.update({"x": x, "y": y})
+    else:
+        p["box"] = [x, y, w, size + 8]
+    if align:
+        p["align"] = align
+    if bold:
+        p["bold"] = True
+    return span(p, frames)
+
+
+def field(name, box, size=12, colour=NOIR, frames=None, **kw):
+    f = {"name": name, "box": box, "size": size, "colour": colour}
+    f.update(kw)
+    p = {"field": f}
+    if not kw.get("editable"):
+        p["mouse"] = False
+    return span(p, frames)
+
+
+def inst(symbol, name, x=0, y=0, frames=None, **kw):
+    p = {"symbol": symbol, "x": x, "y": y}
+    if name:
+        p["name"] = name
+    p.update(kw)
+    return span(p, frames)
+
+
+def liste(name, x, y, width, frames=None, rows=8, prompt=None):
+    l = {"name": name, "x": x, "y": y, "width": width, "rows": rows}
+    if prompt:
+        l["prompt"] = prompt
+    return span({"list": l}, frames)
+
+
+SYMBOLES = {}
+
+
+def couleur_longue(v):
+    if isinstance(v, str) and len(v) == 4 and v.startswith("#"):
+        return "#" + "".join(c * 2 for c in v[1:])
+    return v
+
+
+def normaliser(o):
+    if isinstance(o, dict):
+        return {k: normaliser(couleur_longue(v)) for k, v in o.items()}
+    if isinstance(o, list):
+        return [normaliser(v) for v in o]
+    return o
+
+
+def separer_textes(placements):
+    # texts written among a drawing's shapes become placements of their own, on the same frames
+    sortie = []
+    for p in placements:
+        if "draw" in p and any("text" in s for s in p["draw"]):
+            formes = [s for s in p["draw"] if "text" not in s]
+            reste = {k: v for k, v in p.items() if k != "draw"}
+            sortie.append(dict(reste, draw=formes))
+            for t in p["draw"]:
+                if "text" in t:
+                    if "frames" in p and "frames" not in t:
+                        t = dict(t, frames=p["frames"])
+                    sortie.append(t)
+        else:
+            sortie.append(p)
+    return sortie
+
+
+def symbole(nom, placements, frames=1, cls=None, labels=None):
+    s = {"frames": frames, "placements": normaliser(separer_textes(placements))}
+    if cls:
+        s["class"] = cls
+    if labels:
+        s["labels"] = labels
+    SYMBOLES[nom] = s
+
+
+def ecrire(fichier, noms):
+    contenu = {"symbols": {n: SYMBOLES[n] for n in noms}}
+    with open(os.path.join(ICI, fichier), "w", encoding="utf-8") as f:
+        json.dump(contenu, f, ensure_ascii=False, indent=1)
+        f.write("\n")
+
+
+ACIDE, SOUDE, MELANGE = "#f08a7e", "#8fb8ea", "#b9e0a5"
+VERRE = "#4d6b88"
+ENCRE = "#16324f"
+
+
+def rot(pts, a, cx=0, cy=0):
+    c, s = math.cos(math.radians(a)), math.sin(math.radians(a))
+    return [(round(cx + (x - cx) * c - (y - cy) * s, 2), round(cy + (x - cx) * s + (y - cy) * c, 2)) for x, y in pts]
+
+
+# --- shared pieces ---------------------------------------------------------------------------
+def bouton_option():
+    pl = []
+    for f, fond in ((1, "#2e7dd7"), (2, "#5aa0f0"), (3, "#1b5fa8")):
+        pl.append(draw([rrect(0, 0, 300, 54, 10, fond, "#1b5fa8", 1)], f))
+    # wide enough for "Peut-on mélanger un acide et une base ?" on one line
+    pl.append(span({"field": {"name": "texteOption", "box": [4, 9, 292, 40], "size": 12, "colour": BLANC,
+                              "align": "centre", "multiline": True, "bold": True}, "mouse": False}, [1, 3]))
+    symbole("Bt_Couleur", pl, frames=3, cls="Bt_Couleur")
+
+
+def marques():
+    symbole("marque", [
+        draw([circle(11, 11, 10, "#2e9d48", "#1d6b30", 1.5),
+              polyline([(6, 11), (10, 15), (17, 7)], BLANC, 3)], 1),
+        draw([circle(11, 11, 10, "#d63b2f", "#952218", 1.5),
+              line(7, 7, 15, 15, BLANC, 3), line(15, 7, 7, 15, BLANC, 3)], 2),
+    ], frames=2)
+    symbole("no_TP", [
+        draw([rrect(0, 0, 120, 30, 8, "#1f5fa8", "#16457a", 1.5)]),
+        text("TP", 10, 5, 15, BLANC, bold=True),
+        field("etiqNo", [36, 5, 30, 22], 15, BLANC, bold=True, align="right"),
+        text("/", 70, 5, 15, BLANC, bold=True),
+        field("etiqDer", [80, 5, 34, 22], 15, BLANC, bold=True),
+    ])
+    symbole("afficheNote_TP", [
+        draw([rrect(0, 0, 150, 34, 8, "#fff6d6", "#c9a227", 1.5)]),
+        text("Note :", 10, 7, 15, "#5a4300", bold=True),
+        field("etiquetteNote", [62, 7, 30, 22], 15, "#b3261e", bold=True, align="right"),
+        text("/", 96, 7, 15, "#5a4300", bold=True),
+        field("etiquetteMax", [106, 7, 36, 22], 15, "#5a4300", bold=True),
+    ])
+    symbole("loupe", [draw([circle(22, 22, 20, "#ffffff", ENCRE, 3), circle(22, 22, 14, "#dff1ff", None),
+                            line(36, 36, 54, 54, ENCRE, 6), text("+", 14, 10, 20, ENCRE, bold=True)])])
+    symbole("fleche", [draw([polygon([(0, -6), (60, -6), (60, -14), (80, 0), (60, 14), (60, 6), (0, 6)],
+                                     "#f2b705", "#a07800", 1.5)])])
+
+
+def ph_metres():
+    corps = [rrect(0, 0, 110, 150, 12, "#2f3b4c", "#1b2430", 2), rrect(12, 14, 86, 40, 6, "#c8d6b9", "#1b2430", 1),
+             text("pH-mètre", 0, 64, 12, BLANC, w=110, align="centre", bold=True),
+             circle(35, 105, 12, "#5a6b80", "#1b2430"), circle(75, 105, 12, "#5a6b80", "#1b2430")]
+    symbole("phMetreBanc", [draw(corps),
+                            field("etiquette", [14, 20, 82, 30], 22, "#10233a", 2, bold=True, align="right")], frames=2)
+    # the small meter of the Méthode beakers, drawn at a quarter so that the beaker's scale enlarges it
+    petit = [rrect(0, 0, 30, 40, 4, "#2f3b4c", "#1b2430", 1), rrect(3, 4, 24, 12, 2, "#c8d6b9", None)]
+    symbole("phMetreBecher", [draw(petit + [line(15, 40, 15, 60, "#1b2430", 1.5)]),
+                              field("etiquette", [3, 4, 24, 12], 8, "#10233a", 2, bold=True, align="centre")],
+            frames=2)
+    tenu = [rrect(-75, -110, 60, 85, 8, "#2f3b4c", "#1b2430", 2), rrect(-69, -102, 48, 24, 4, "#c8d6b9", None),
+            path("M -45 -25 C -45 20 -203 -60 -203 -10", None, "#1b2430", 2), rect(-206, -10, 6, 80, "#c9d2dc", "#1b2430")]
+    symbole("phMetreSupport", [draw(tenu + [rect(-210, 70, 14, 6, "#8a8f96")])])
+    symbole("affichePH", [field("etiquette", [-69, -100, 46, 20], 13, "#10233a", 2, bold=True, align="right")],
+            frames=2)
+    gouttes = {4: [circle(-203, 80, 3, "#5aa0f0")], 5: [circle(-203, 92, 3, "#5aa0f0"), circle(-200, 80, 2, "#5aa0f0")]}
+    pl = [draw(tenu)]
+    for f, g in gouttes.items():
+        pl.append(draw(g, f))
+    pl.append(inst("affichePH", "pHmetre", 0, 0))
+    symbole("mainPip", pl, frames=5)
+
+
+# --- Méthode 1: ion tokens ---------------------------------------------------------------------
+def ions():
+    symbole("ionJeton", [
+        draw([circle(0, 0, 17, "#e4572e", "#9b2f14", 1.5)], 1), text("H⁺", -17, -9, 14, BLANC, 1, w=34, align="centre", bold=True),
+        draw([circle(0, 0, 17, "#2f6fce", "#1b4582", 1.5)], 2), text("HO⁻", -17, -9, 13, BLANC, 2, w=34, align="centre", bold=True),
+    ], frames=2)
+    pl = [draw([rrect(0, 0, 250, 250, 16, "#e7f2fb", VERRE, 2)], name="fond"),
+          draw([path("M 20 40 L 20 230 Q 20 240 30 240 L 220 240 Q 230 240 230 230 L 230 40", "#eaf4ff", VERRE, 3)])]
+    for k in range(16):
+        pl.append(inst("ionJeton", f"at{k + 1}", 50 + 50 * (k % 4), 75 + 48 * (k // 4)))
+    symbole("animIons2", pl)
+
+
+# --- Méthode 2: beakers, ruler, water ------------------------------------------------------------
+def petits_ions(liste):
+    d = []
+    for x, y, sorte in liste:
+        couleur = {"H": "#e4572e", "OH": "#2f6fce", "Na": "#8e5bd0", "Cl": "#2e9d48", "E": "#58a6d8"}[sorte]
+        d.append(circle(x, y, 3.2, couleur, "#333333", 0.4))
+        libelle = {"H": "H⁺", "OH": "HO⁻", "Na": "Na⁺", "Cl": "Cl⁻", "E": "H₂O"}[sorte]
+        d.append(text(libelle, x - 6, y + 3, 4, "#222222", w=12, align="centre"))
+    return d
+
+
+def becher_md2():
+    contour = [path("M -26 -30 L -24 26 Q -24 30 -20 30 L 20 30 Q 24 30 24 26 L 26 -30", None, VERRE, 1.5)]
+    liquides = {1: ACIDE, 2: SOUDE, 3: "#c9a6e8", 4: "#cfe8ff"}
+    contenus = {
+        1: [(-14, 0, "H"), (0, -4, "H"), (12, 4, "H"), (-6, 16, "H"), (-16, 14, "Cl"), (6, 14, "Cl"), (14, -6, "Cl"),
+            (-4, 6, "Cl"), (16, 18, "OH")],
+        2: [(-14, 0, "OH"), (0, -4, "OH"), (12, 4, "OH"), (-6, 16, "OH"), (-16, 14, "Na"), (6, 14, "Na"),
+            (14, -6, "Na"), (-4, 6, "Na"), (16, 18, "H")],
+        3: [(-16, -6, "H"), (-4, -6, "OH"), (8, -6, "H"), (18, -4, "OH"), (-16, 6, "Na"), (-4, 6, "Cl"), (8, 8, "Na"),
+            (18, 8, "Cl"), (-10, 18, "OH"), (4, 20, "H")],
+        4: [(-16, -6, "E"), (-2, -6, "E"), (14, -6, "E"), (-12, 18, "E"), (6, 18, "E"), (-16, 6, "Na"), (-4, 6, "Cl"),
+            (8, 8, "Na"), (18, 8, "Cl")],
+    }
+    pl = []
+    for f, c in liquides.items():
+        pl.append(draw([path("M -25 -14 L -24 26 Q -24 30 -20 30 L 20 30 Q 24 30 24 26 L 25 -14 Z", c, None)]
+                       + petits_ions(contenus[f]), f))
+    pl.append(draw(contour))
+    pl.append(inst("phMetreBecher", "phMetre", 14, -50, scale=0.5))
+    pl.append(field("etiquette", [-29, 32, 58, 12], 9, ENCRE, bold=True, align="centre"))
+    symbole("becherMD2", pl, frames=5)
+
+
+def regle_md2():
+    pl = [draw([rrect(0, 0, 60, 260, 10, "#ffffff", "#8aa4bf", 1.5)]),
+          text("Étapes", 0, 6, 11, ENCRE, w=60, align="centre", bold=True)]
+    for k in range(5):
+        pl.append(draw([rrect(24, 45 + 44 * k, 40, 40, 10, "#f2b705")], k + 1))
+    for k in range(5):
+        pl.append(inst("bt_regle_TC311", f"btRegle{k}", 30, 50 + 44 * k))
+    symbole("regleTC311", pl, frames=5)
+
+
+def eau():
+    pl = [draw([rrect(0, 0, 260, 110, 12, "#ffffff", "#8aa4bf", 1.5)]),
+          text("H⁺  +  HO⁻  →  H₂O", 0, 84, 14, ENCRE, w=260, align="centre", bold=True)]
+    for f in range(1, 21):
+        t = min(1.0, (f - 1) / 12)
+        if f <= 13:
+            hx, ox = 40 + 70 * t, 220 - 70 * t
+            pl.append(draw([circle(hx, 42, 16, "#e4572e", "#9b2f14", 1.5), circle(ox, 42, 18, "#2f6fce", "#1b4582", 1.5)],
+                           f))
+        else:
+            pl.append(draw([ellipse(130, 42, 34, 22, "#58a6d8", "#1b4582", 1.5), circle(104, 30, 9, "#e4572e"),
+                            circle(156, 30, 9, "#e4572e")], f))
+            pl.append(text("H₂O", 100, 34, 14, BLANC, f, w=60, align="centre", bold=True))
+    symbole("explicEau", pl, frames=20)
+
+
+# --- TP 1: the neutralisation bench --------------------------------------------------------------
+VERRE_PTS = [(-30, -80), (-26, 0), (26, 0), (30, -80)]  # the glass, its origin at the bottom centre
+
+
+def verre_dessin(niveau, couleur, angle=0, surligne=False):
+    h = 78 * niveau
+    liquide = [(-26 - 4 * niveau, -h), (-26, 0), (26, 0), (26 + 4 * niveau, -h)]
+    d = []
+    if niveau > 0:
+        d.append(polygon(rot(liquide, angle), couleur))
+    d.append(polyline(rot(VERRE_PTS, angle), "#f2b705" if surligne else VERRE, 4 if surligne else 2))
+    return d
+
+
+def verres():
+    # soda: rest, grabbed, tilting over the acid glass (frames 3 to 19), then back up and empty
+    pl = [draw(verre_dessin(0.6, SOUDE), 1), draw(verre_dessin(0.6, SOUDE, surligne=True), 2)]
+    for f in range(3, 20):
+        a = min(105, 105 * (f - 3) / 8)
+        reste = max(0.0, 0.6 * (1 - (f - 3) / 15))
+        d = verre_dessin(reste, SOUDE, a)
+        if 7 <= f <= 17:
+            bec = rot([(30, -80)], a)[0]
+            d.append(line(bec[0], bec[1], bec[0] - 2, 70, "#8fb8ea", 5))
+        pl.append(draw(d, f))
+    pl.append(draw(verre_dessin(0, SOUDE), 20))
+    pl.append(text("Soude", -30, 4, 12, ENCRE, w=60, align="centre", bold=True))
+    symbole("verreSoude", pl, frames=20)
+    pl = []
+    for f in range(1, 21):
+        t = (f - 1) / 19
+        couleur = ACIDE if f < 12 else MELANGE
+        pl.append(draw(verre_dessin(0.4 + 0.45 * t, couleur), f))
+    pl.append(text("Acide", -30, 4, 12, ENCRE, w=60, align="centre", bold=True))
+    symbole("verreAcide", pl, frames=20)
+
+
+SONDE_FIN = 140  # from the soda glass to the acid glass
+
+
+def sonde():
+    pl = []
+    for f in range(1, 16):
+        if f <= 2:
+            x, y = 0, 0
+        else:
+            t = (f - 2) / 13
+            x, y = SONDE_FIN * t, -90 * math.sin(math.pi * t)
+        d = [path(f"M {x} {y - 100} C {x} {y - 150} -40 -150 -30 -130", None, "#333333", 2),
+             rect(x - 3, y - 100, 6, 100, "#c9d2dc", "#555555", 1), rect(x - 3, y - 10, 6, 10, "#b3261e")]
+        if f == 2:
+            d.insert(0, rrect(x - 9, y - 106, 18, 112, 8, "#fff1b8", "#f2b705", 2))
+        pl.append(draw(d, f))
+    symbole("sonde", pl, frames=15)
+    symbole("thermometre", [draw([rrect(0, 0, 110, 62, 8, "#3a3f47", "#1b2430", 2), rrect(8, 8, 94, 30, 5, "#c8d6b9")]),
+                            field("etiquette", [10, 10, 66, 26], 20, "#10233a", bold=True, align="right"),
+                            text("°C", 78, 14, 15, "#10233a", bold=True),
+                            text("Thermomètre", 0, 42, 11, BLANC, w=110, align="centre")])
+
+
+# the hand's offset from its home on each frame: empty to the right, grabs the meter (7), rinses the
+# probe under the jet (15 to 25), comes back holding it (36)
+MAIN_CLES = [{"f": 1, "x": 70, "y": 60}, {"f": 7, "x": 0, "y": 0}, {"f": 15, "x": -30, "y": -60},
+             {"f": 25, "x": -30, "y": -60}, {"f": 36, "x": 0, "y": 0}]
+
+
+def main_tp1():
+    main = [path("M -22 -96 Q -10 -112 10 -100 L 40 -80 L 60 -40 L 30 -30 L 0 -40 Q -24 -50 -22 -96 Z",
+                 "#f1c9a5", "#a0714f", 1.5),
+            path("M -22 -96 Q -40 -90 -30 -76 M -22 -80 Q -40 -72 -28 -60", None, "#a0714f", 1.5)]
+    pl = [draw(main, x=70, y=60, keys=MAIN_CLES),
+          inst("mainPip", "mainPip", 0, 0, [7, 36], keys=[k for k in MAIN_CLES if k["f"] >= 7])]
+    symbole("mainEnDeplacement", pl, frames=36, cls="mainEnDeplacement")
+    symbole("filetEau", [draw([line(0, 0, 0, 50, "#5aa0f0", 4)])])
+    symbole("pissette", [draw([path("M -14 0 L -16 -50 Q -16 -58 -8 -58 L 8 -58 Q 16 -58 16 -50 L 14 0 Z",
+                                    "#e8f4ff", VERRE, 1.5),
+                               polyline([(0, -58), (0, -70), (-14, -76), (-22, -70)], VERRE, 3)])])
+
+
+# --- TP 2: burette and graph ---------------------------------------------------------------------
+BURETTE_FRAMES = 460
+COLONNE = 380  # from the 0 mL graduation (y 10) to 250 mL (y 390)
+
+
+def volume_de(f):
+    # frames 1 to 20 are the first drop; then 0.5 mL a frame
+    return max(0.0, (f - 20) / 2)
+
+
+def burette():
+    pl = [draw([rect(-9, 0, 18, 400, "#f4f8fc", VERRE, 1.5)])]
+    bas = 10 + COLONNE
+    fin = 1 - (10 + volume_de(BURETTE_FRAMES) * COLONNE / 250 - 10) / COLONNE
+    pl.append(draw([rect(-8, -COLONNE, 16, COLONNE, ACIDE)], y=bas,
+                   keys=[{"f": 20, "scaleY": 1}, {"f": BURETTE_FRAMES, "scaleY": round(fin, 4)}]))
+    grad = []
+    for v in range(0, 251, 10):
+        y = 10 + v * COLONNE / 250
+        grad.append(line(-9, y, -9 + (8 if v % 50 == 0 else 4), y, ENCRE, 1))
+    pl.append(draw(grad))
+    for v in range(0, 251, 50):
+        pl.append(text(str(v), -40, 10 + v * COLONNE / 250 - 7, 11, ENCRE, w=28, align="right"))
+    pl.append(draw([rect(-4, 400, 8, 22, "#f4f8fc", VERRE, 1.5)]))
+    pl.append(inst("robinet", "robinet", 0, 408))
+    symbole("burette200", pl, frames=BURETTE_FRAMES, cls="burette200")
+    symbole("robinet", [
+        draw([rrect(-22, -5, 44, 10, 4, "#b3261e", "#6d1712", 1)], 1),
+        draw([rrect(-5, -22, 10, 44, 4, "#2e9d48", "#1d6b30", 1)], 2),
+        draw([circle(0, 0, 5, "#333333")]),
+        draw([path("M 26 -6 Q 40 -20 54 -8 L 60 10 Q 44 22 30 10 Z", "#f1c9a5", "#a0714f", 1.5)],
+             name="main", visible=False),
+    ], frames=2)
+    pl = []
+    for f in range(1, 7):
+        pl.append(draw([line(0, 0, 0, 60, "#f4b0a8", 3), circle(0, 12 + 8 * f, 3, "#e4572e")], f))
+    symbole("coule", pl, frames=6)
+    becher = [path("M -50 -110 L -48 -4 Q -48 0 -44 0 L 44 0 Q 48 0 48 -4 L 50 -110", None, VERRE, 2)]
+    pl = [draw([rect(-47, -40, 94, 40, SOUDE)], keys=[{"f": 1, "scaleY": 1}, {"f": BURETTE_FRAMES, "scaleY": 2.3}]),
+          draw(becher), draw([rect(40, -150, 6, 130, "#c9d2dc", "#555555", 1)]),
+          text("40 mL de soude", -60, 4, 11, ENCRE, w=120, align="centre")]
+    symbole("becherTitrage", pl, frames=BURETTE_FRAMES)
+    symbole("potence", [draw([rect(-70, 0, 150, 14, "#6b4f3a"), rect(60, -420, 8, 420, "#8a8f96"),
+                              rect(-6, -330, 72, 8, "#8a8f96"), rect(2, -336, 14, 20, "#555555")])])
+
+
+GRAPH_X0, GRAPH_MLPX, GRAPH_PHPX = 30, 1.0, 25
+MESURES = [(0, 13.0), (50, 12.9), (100, 11.7), (110, 7.0), (120, 2.2), (150, 1.7), (200, 1.0)]
+
+
+def gx(v):
+    return GRAPH_X0 + v * GRAPH_MLPX
+
+
+def gy(ph):
+    return -ph * GRAPH_PHPX
+
+
+def axes(titre_x, vmax, pas_v, echelle_v):
+    d = [rect(-10, -380, 270 if vmax > 0 else 0, 410, "#ffffff", "#8aa4bf", 1.5)]
+    for ph in range(0, 15):
+        d.append(line(GRAPH_X0, gy(ph), GRAPH_X0 + vmax * echelle_v, gy(ph), "#e3ebf3", 1))
+    for v in range(0, vmax + 1, pas_v):
+        d.append(line(GRAPH_X0 + v * echelle_v, 0, GRAPH_X0 + v * echelle_v, gy(14), "#e3ebf3", 1))
+    d += [line(GRAPH_X0, 0, GRAPH_X0 + vmax * echelle_v + 6, 0, ENCRE, 2), line(GRAPH_X0, 0, GRAPH_X0, gy(14) - 6, ENCRE, 2)]
+    pl = [draw(d)]
+    for ph in range(0, 15, 2):
+        pl.append(text(str(ph), 0, gy(ph) - 7, 10, ENCRE, w=24, align="right"))
+    for v in range(0, vmax + 1, pas_v * (5 if vmax > 100 else 2)):
+        pl.append(text(str(v), GRAPH_X0 + v * echelle_v - 15, 4, 10, ENCRE, w=30, align="centre"))
+    pl.append(text("pH", GRAPH_X0 + 4, gy(14) - 4, 11, ENCRE, bold=True))
+    pl.append(text(titre_x, GRAPH_X0 + vmax * echelle_v - 140, 16, 10, ENCRE, w=150, align="right"))
+    return pl
+
+
+def graphique_tp2():
+    symbole("pointGraph", [draw([circle(0, 0, 4, "#1f5fa8", "#0d2f57", 1)])])
+    symbole("cibleGraph", [draw([circle(0, 0, 6, "#2e9d48", "#1d6b30", 1)])])
+    symbole("gommeTip", [draw([rect(-5, -5, 10, 10, "#f7d7e3", "#a05070", 1)])])
+    symbole("crayonOutil", [
+        draw([polygon([(0, 0), (6, -14), (40, -48), (48, -40), (14, -6)], "#f2b705", "#7a5a00", 1),
+              polygon([(0, 0), (6, -14), (14, -6)], "#333333"), circle(0, 0, 6)], 1),
+        draw([rrect(-6, -30, 30, 26, 4, "#f7d7e3", "#a05070", 1.5)], 2),
+        inst("gommeTip", "gomme", 0, 0, 2),
+    ], frames=2)
+    symbole("curseurGraph", [inst("crayonOutil", "crayon", 0, 0)])
+    outils = {1: ("Crayon", "#2e7dd7"), 2: ("Gomme", "#a05070"), 3: ("Corbeille", "#6b7785")}
+    for k, (nom, c) in outils.items():
+        pl = []
+        for f in range(1, 4):
+            pl.append(draw([rrect(0, 0, 70, 30, 6, c if f == k else "#dfe6ee", "#55606e", 1)], f))
+            pl.append(text(nom, 0, 7, 11, BLANC if f == k else ENCRE, f, w=70, align="centre", bold=True))
+        symbole(f"btOutil{k}", pl, frames=3)
+    pl = axes("Volume d'acide versé (mL)", 220, 10, GRAPH_MLPX)
+    pl.append(draw([polyline([(gx(v), gy(p)) for v, p in MESURES], "#2e9d48", 1)], [2, 3]))
+    pl.append(draw([line(gx(110), 0, gx(110), gy(7), "#b3261e", 1.5), line(GRAPH_X0, gy(7), gx(110), gy(7), "#b3261e", 1.5)], 3))
+    for j, (v, p) in enumerate(MESURES, 1):
+        pl.append(inst("cibleGraph", f"cib{j}", gx(v), gy(p)))
+    for k in range(1, 8):
+        pl.append(inst("pointGraph", f"point{k}", 15, 130, visible=False))
+    for k in range(1, 4):
+        pl.append(inst(f"btOutil{k}", f"bt{k}", 190, -370 + 36 * (k - 1), [1, 1], hand=True))
+    pl += [field("nbPt", [-6, -376, 30, 16], 11, ENCRE, bold=True),
+           text("points", 24, -376, 10, ENCRE),
+           field("consignes", [60, -372, 124, 16], 10, "#b3261e"),
+           inst("marque", "smiley", 230, -30),
+           inst("curseurGraph", "curseur", 0, 0, [1, 1], visible=False)]
+    symbole("pointsAPlacer1", pl, frames=3, cls="pointsAPlacer1")
+
+
+# --- TP 4 and TP 5: neutralisation curves ----------------------------------------------------------
+def courbe(nom, debut, fin, equivalence, vmax):
+    echelle = 200 / vmax
+    pts = []
+    for i in range(0, 101):
+        v = vmax * i / 100
+        ph = debut + (fin - debut) / (1 + math.exp(-(v - equivalence) * 1.6))
+        pts.append((round(GRAPH_X0 + v * echelle, 2), round(gy(ph), 2)))
+    pl = axes("Volume versé (mL)", vmax, 2, echelle)
+    pl.append(draw([polyline(pts, "#b3261e", 2.5)]))
+    pointilles = []
+    xe = GRAPH_X0 + equivalence * echelle
+    for y in range(0, int(-gy(7)), 8):
+        pointilles.append(line(xe, -y, xe, -y - 4, "#1f5fa8", 1.5))
+    for x in range(int(GRAPH_X0), int(xe), 8):
+        pointilles.append(line(x, gy(7), x + 4, gy(7), "#1f5fa8", 1.5))
+    for ph in (debut, fin):
+        for x in range(int(GRAPH_X0), int(GRAPH_X0 + 200), 8):
+            pointilles.append(line(x, gy(ph), x + 4, gy(ph), "#2e9d48", 1.5))
+    pl.append(draw(pointilles, 2))
+    symbole(nom, pl, frames=2)
+
+
+def explications():
+    symbole("phmetExplic", [draw([rrect(0, 0, 70, 90, 8, "#2f3b4c", "#1b2430", 2), rrect(8, 8, 54, 28, 4, "#c8d6b9")]),
+                            field("valeur", [10, 10, 50, 24], 18, "#10233a", bold=True, align="right"),
+                            text("pH-mètre", 0, 46, 10, BLANC, w=70, align="centre")])
+    pl = [draw([rrect(0, 0, 120, 140, 10, "#ffffff", "#8aa4bf", 1.5)])]
+    for f, titre in ((1, "au début"), (2, "à la fin"), (3, "neutralité")):
+        pl.append(text(titre, 0, 8, 13, ENCRE, f, w=120, align="centre", bold=True))
+    pl.append(inst("phmetExplic", "phmet", 25, 36))
+    symbole("vueMetre", pl, frames=3)
+    for nom in ("Explication1", "Explication2"):
+        pl = [draw([rrect(0, 0, 410, 160, 14, "#f6fbff", "#1f5fa8", 2)])]
+        for k in range(1, 4):
+            pl.append(inst("vueMetre", f"explic{k}", 10 + 133 * (k - 1), 10))
+        symbole(nom, pl, cls=nom)
+
+
+# --- question sheet ----------------------------------------------------------------------------------
+def feuille():
+    invite = "choisir…"
+    pl = [draw([rrect(0, 0, 440, 470, 14, "#ffffff", "#8aa4bf", 1.5)], 1),
+          draw([rrect(0, 0, 320, 420, 14, "#ffffff", "#8aa4bf", 1.5)], [2, 3])]
+    q1 = [("1. Comment la température a-t-elle varié ?", 12), ("2. Quelle forme d'énergie a été libérée ?", 82),
+          ("3. pH de la soude :", 152), ("    pH de l'acide :", 186), ("4. pH du mélange :", 236),
+          ("5. Qu'est-il arrivé à l'acide et à la soude ?", 292)]
+    for t, y in q1:
+        pl.append(text(t, 14, y, 13, ENCRE, 1, bold=True))
+    saisie = dict(editable=True, border=True, background="#ffffff", noSoftKeyboard=True)
+    pl += [liste("cb1", 27, 36, 250, [1, 2], prompt=invite), liste("cb2", 27, 106, 250, [1, 2], prompt=invite),
+           liste("cb4", 27, 316, 330, 1, prompt=invite),
+           field("reponse31", [180, 150, 70, 24], 14, ENCRE, 1, **saisie),
+           field("reponse32", [180, 184, 70, 24], 14, ENCRE, 1, **saisie),
+           field("reponse33", [180, 234, 70, 24], 14, ENCRE, 1, **saisie)]
+    for k, (x, y) in enumerate(((290, 36), (290, 106), (262, 167), (262, 234), (370, 316)), 1):
+        pl.append(inst("marque", f"smiley{k}", x, y, 1))
+    q2 = [("1. Au début, la solution du bécher :", 24), ("2. À la fin, la solution du bécher :", 97),
+          ("3. Volume d'acide versé à la neutralité :", 308)]
+    for t, y in q2:
+        pl.append(text(t, 14, y, 13, ENCRE, 2, bold=True))
+    q3 = [("1. pH au début :", 14), ("   pH à la fin :", 46), ("2. Solution dans le bécher :", 100),
+          ("   Solution dans la burette :", 152), ("3. Volume versé à la neutralité :", 308)]
+    for t, y in q3:
+        pl.append(text(t, 14, y, 13, ENCRE, 3, bold=True))
+    pl += [liste("cb11", 150, 12, 90, 3, prompt=invite), liste("cb12", 150, 44, 90, 3, prompt=invite),
+           liste("cb21", 27, 122, 200, 3, prompt=invite), liste("cb22", 27, 174, 200, 3, prompt=invite),
+           inst("blocReponse2", "reponse3", 30, 336, [2, 3])]
+    for k, (x, y) in enumerate(((290, 47), (290, 120), (290, 338)), 1):
+        pl.append(inst("marque", f"smiley{k}", x, y, 2))
+    for k, (x, y) in enumerate(((250, 28), (240, 148), (290, 338)), 1):
+        pl.append(inst("marque", f"smiley{k}", x, y, 3))
+    symbole("questTP2", pl, frames=3, cls="questTP2")
+
+
+# --- the main clip ---------------------------------------------------------------------------------
+TITRES = [("Réactions acides-bases", 1), ("Méthode 1 : l'échelle des pH", 2),
+          ("Méthode 2 : peut-on mélanger un acide et une base ?", 3), ("Réactions acides-bases", [10, 13]),
+          ("Bilan des travaux pratiques", 14)]
+
+
+def principal():
+    pl = [draw([rect(0, 0, 800, 600, FOND), rect(0, 0, 800, 40, "#1f5fa8"), rect(0, 40, 800, 3, "#f2b705")])]
+    for titre, f in TITRES:
+        pl.append(text(titre, 16, 9, 17, BLANC, f, bold=True))
+
+    # index
+    pl += [inst("Bt_Couleur", n, 10, y, 1) for n, y in (("bt_MD1", 180), ("bt_MD2", 260), ("bt_TP1", 450))]
+    pl += [draw([rrect(360, 190, 400, 330, 14, "#ffffff", "#8aa4bf", 1.5)], 1),
+           inst("becherMD2", None, 480, 400, 1, scale=2, mouseChildren=False),
+           inst("phMetreBanc", None, 600, 300, 1, mouseChildren=False)]
+
+    # Méthode 1
+    pl += [draw([rrect(30, 190, 300, 300, 14, "#ffffff", "#8aa4bf", 1.5)], 2),
+           inst("animIons2", "animIons2", 55, 215, 2),
+           inst("phMetreBanc", "phMetre", 360, 355, 2, scale=0.7),
+           inst("echel_pH1", "echelle", 590, 480, 2)]
+
+    # Méthode 2
+    pl += [inst("regleTC311", "regle", 20, 170, 3),
+           inst("becherMD2", "becher1", 210, 330, 3, scale=2),
+           inst("becherMD2", "becher2", 580, 330, 3, scale=2),
+           inst("becherMD2", "becher3", 400, 330, 3, scale=2),
+           inst("fleche", "fleche1", 270, 360, 3),
+           inst("fleche", "fleche2", 540, 360, 3, rotation=180),
+           inst("loupe", "bt_Loupe", 210, 460, 3, hand=True),
+           inst("explicEau", "explicEau", 520, 150, 3)]
+
+    # TP 1
+    meuble = [rect(0, 320, 800, 14, "#c2a47c"), rect(0, 334, 800, 6, "#8f7350"), rect(20, 340, 760, 200, "#d9c6a5")]
+    for x in (40, 300, 560):
+        meuble += [rrect(x, 360, 200, 70, 6, "#e6d6b8", "#a88f6a", 1.5), rrect(x + 80, 390, 40, 8, 3, "#8f7350"),
+                   rrect(x, 445, 200, 80, 6, "#e6d6b8", "#a88f6a", 1.5), rrect(x + 80, 480, 40, 8, 3, "#8f7350")]
+    pl += [draw(meuble, 10),
+           inst("thermometre", "thermometre", 0, 140, 10),
+           inst("verreAcide", "verre2", 280, 320, 10),
+           inst("sonde", "sonde", 140, 300, 10, hand=True),
+           inst("pissette", "pissette", 461, 285, 10),
+           inst("filetEau", "filetEau", 439, 215, 10, visible=False),
+           inst("phMetreSupport", "phMetre", 672, 260, 10),
+           inst("verreSoude", "verre1", 140, 320, 10, hand=True),
+           inst("mainEnDeplacement", "mainD", 672, 260, 10, hand=True)]
+
+    # TP 2 and TP 3
+    pl += [draw([rect(480, 500, 320, 14, "#c2a47c"),
+                 path("M 538 495 C 540 530 760 520 760 420 L 743 352", None, "#1b2430", 2)], 11),
+           inst("potence", "potence", 690, 500, 11),
+           inst("becherTitrage", "becher", 700, 500, 11),
+           inst("coule", "coule", 700, 370, 11, visible=False),
+           inst("burette200", "burette", 700, 110, 11, scale=0.6),
+           inst("phMetreBanc", "phMetre", 500, 390, 11, scale=0.7),
+           inst("loupe", "bt_Loupe", 590, 310, 11, hand=True),
+           inst("pointsAPlacer1", "graphique", 360, 520, 11)]
+
+    # TP 4 and TP 5
+    pl += [inst("courbeTP4", "graphique", 370, 480, 12),
+           inst("courbeTP5", "graphique", 370, 480, 13),
+           inst("Explication1", "explication", 160, 180, 12),
+           inst("Explication2", "explication", 160, 180, 13)]
+
+    # final note
+    pl.append(draw([rrect(200, 90, 400, 400, 14, "#ffffff", "#8aa4bf", 1.5),
+                    line(230, 340, 570, 340, "#1f5fa8", 2)], 14))
+    pl.append(text("Tes notes", 200, 104, 18, "#16324f", 14, w=400, align="centre", bold=True))
+    for k, nom in enumerate(("TP 1", "TP 2 et TP 3", "TP 4", "TP 5"), 1):
+        y = 150 + 44 * (k - 1)
+        pl.append(text(nom, 250, y, 16, "#16324f", 14))
+        pl.append(field(f"notAffiche{k}", [420, y - 2, 130, 24], 17, NOIR, 14, bold=True, align="right"))
+    pl += [text("Total", 250, 360, 17, "#16324f", 14, bold=True),
+           field("afficheTotal", [400, 357, 150, 26], 18, "#16324f", 14, bold=True, align="right"),
+           text("Note sur 20", 250, 420, 19, "#b3261e", 14, bold=True),
+           field("afficheFinal", [400, 416, 150, 30], 21, "#b3261e", 14, bold=True, align="right")]
+
+    # texts and shared widgets, above the benches
+    pl += [
+        # one field on the index and the Méthode screens, so that the hover text stays on entering them
+        field("affichage", [20, 50, 640, 120], 14, "#10233a", [1, 3], multiline=True, wrap=True),
+        field("affichage2", [350, 150, 440, 200], 13, "#10233a", 2, multiline=True, wrap=True),
+        field("affichage", [20, 46, 560, 96], 12, "#10233a", 10, multiline=True, wrap=True),
+        field("affichage2", [20, 48, 310, 300], 13, "#10233a", 10, multiline=True, wrap=True),
+        field("affichage", [20, 48, 330, 460], 13, "#10233a", 11, multiline=True, wrap=True),
+        field("affichage", [20, 48, 560, 60], 13, "#10233a", [12, 14], multiline=True, wrap=True),
+        field("affichage2", [20, 48, 560, 60], 13, "#10233a", [12, 13], multiline=True, wrap=True),
+        field("etiquetEtape", [90, 586, 70, 14], 9, "#9aa8b6", None),
+        inst("no_TP", "no_TP", 270, 5, [10, 13]),
+        inst("afficheNote_TP", "afficheNote_TP", 140, 160, [10, 13]),
+        inst("questTP2", "questionTP", 340, 75, [10, 13]),
+        inst("bulleExplique", "bulleExplic", 25, 50, [10, 13]),
+        inst("score", "barreScore", 515, 0),
+        inst("clavierNumVirtuel2", "clavier", 90, 370),
+        inst("barreNavigationTC311", "barreMenu", 0, 550),
+    ]
+    symbole("TC311", pl, frames=14, cls="TC311", labels={"bilan": 14})
+
+
+if __name__ == "__main__":
+    bouton_option()
+    marques()
+    ph_metres()
+    ions()
+    becher_md2()
+    regle_md2()
+    eau()
+    verres()
+    sonde()
+    main_tp1()
+    burette()
+    graphique_tp2()
+    courbe("courbeTP4", 2, 13, 22, 40)
+    courbe("courbeTP5", 10, 5, 18, 40)
+    explications()
+    feuille()
+    principal()
+    ecrire("tc311.json", ["TC311"])
+    ecrire("communs.json", ["Bt_Couleur", "marque", "no_TP", "afficheNote_TP", "loupe", "fleche", "phMetreBanc", "phMetreBecher"])
+    ecrire("methodes.json", ["ionJeton", "animIons2", "becherMD2", "regleTC311", "explicEau"])
+    ecrire("banc.json", ["verreSoude", "verreAcide", "sonde", "thermometre", "mainEnDeplacement", "mainPip",
+                         "affichePH", "phMetreSupport", "filetEau", "pissette"])
+    ecrire("titrage.json", ["burette200", "robinet", "coule", "becherTitrage", "potence", "pointGraph", "cibleGraph",
+                            "gommeTip", "crayonOutil", "curseurGraph", "btOutil1", "btOutil2", "btOutil3",
+                            "pointsAPlacer1"])
+    ecrire("courbes.json", ["courbeTP4", "courbeTP5", "phmetExplic", "vueMetre", "Explication1", "Explication2"])
+    ecrire("questions.json", ["questTP2"])

@@ -1,0 +1,548 @@
+#!/usr/bin/env python3
+"""Writes the artwork of the mass and volume lab (the *.json files beside this script).
+
+The drawings are repetitive (the cylinder's eighty-two levels, seven objects, three sheets),
+so they are generated; run `python3 generer.py` after a change and keep both in the tree.
+"""
+import json
+import os
+
+ICI = os.path.dirname(os.path.abspath(__file__))
+
+NOIR, BLANC = "#000000", "#ffffff"
+FIL = "#2b2b2b"
+ROUGE = "#d42020"
+BLEU = "#1f5fa8"
+GRIS = "#8a8f96"
+FOND = "#eef3f7"
+
+
+# --- shapes -------------------------------------------------------------------------------
+def rect(x, y, w, h, fill=None, stroke=None, width=1):
+    return paint({"rect": [x, y, w, h]}, fill, stroke, width)
+
+
+def rrect(x, y, w, h, r, fill=None, stroke=None, width=1):
+    return paint({"rrect": [x, y, w, h, r]}, fill, stroke, width)
+
+
+def circle(cx, cy, r, fill=None, stroke=None, width=1):
+    return paint({"circle": [cx, cy, r]}, fill, stroke, width)
+
+
+def ellipse(cx, cy, rx, ry, fill=None, stroke=None, width=1):
+    return paint({"ellipse": [cx, cy, rx, ry]}, fill, stroke, width)
+
+
+def line(x1, y1, x2, y2, stroke=FIL, width=2):
+    return paint({"line": [x1, y1, x2, y2]}, None, stroke, width)
+
+
+def polyline(pts, stroke=FIL, width=2):
+    return paint({"polyline": [c for p in pts for c in p]}, None, stroke, width)
+
+
+def polygon(pts, fill=None, stroke=None, width=1):
+    return paint({"polygon": [c for p in pts for c in p]}, fill, stroke, width)
+
+
+def path(d, fill=None, stroke=None, width=1):
+    return paint({"path": d}, fill, stroke, width)
+
+
+def paint(shape, fill, stroke, width):
+    if fill:
+        shape["fill"] = fill
+    if stroke:
+        shape["stroke"] = stroke
+        shape["width"] = width
+    return shape
+
+
+# --- placements -----------------------------------------------------------------------------
+def span(p, frames):
+    if frames is not None:
+        p["frames"] = frames
+    return p
+
+
+def draw(shapes, frames=None, **kw):
+    return span(dict({"draw": shapes}, **kw), frames)
+
+
+def text(t, x, y, size=12, colour=NOIR, frames=None, w=None, align=None, bold=False):
+    p = {"text": t, "size": size, "colour": colour}
+    if w is None:
+        p.update({"x": x, "y": y})
+    else:
+        p["box"] = [x, y, w, size + 8]
+    if align:
+        p["align"] = align
+    if bold:
+        p["bold"] = True
+    return span(p, frames)
+
+
+def field(name, box, size=12, colour=NOIR, frames=None, **kw):
+    f = {"name": name, "box": box, "size": size, "colour": colour}
+    f.update(kw)
+    p = {"field": f}
+    if not kw.get("editable"):
+        p["mouse"] = False
+    return span(p, frames)
+
+
+def inst(symbol, name, x=0, y=0, frames=None, **kw):
+    p = {"symbol": symbol, "x": x, "y": y}
+    if name:
+        p["name"] = name
+    p.update(kw)
+    return span(p, frames)
+
+
+def liste(name, x, y, width, frames=None, rows=8, prompt=None):
+    l = {"name": name, "x": x, "y": y, "width": width, "rows": rows}
+    if prompt:
+        l["prompt"] = prompt
+    return span({"list": l}, frames)
+
+
+SYMBOLES = {}
+
+
+def couleur_longue(v):
+    if isinstance(v, str) and len(v) == 4 and v.startswith("#"):
+        return "#" + "".join(c * 2 for c in v[1:])
+    return v
+
+
+def normaliser(o):
+    if isinstance(o, dict):
+        return {k: normaliser(couleur_longue(v)) for k, v in o.items()}
+    if isinstance(o, list):
+        return [normaliser(v) for v in o]
+    return o
+
+
+def separer_textes(placements):
+    # texts written among a drawing's shapes become placements of their own, on the same frames
+    sortie = []
+    for p in placements:
+        if "draw" in p and any("text" in s for s in p["draw"]):
+            formes = [s for s in p["draw"] if "text" not in s]
+            reste = {k: v for k, v in p.items() if k != "draw"}
+            sortie.append(dict(reste, draw=formes))
+            for t in p["draw"]:
+                if "text" in t:
+                    if "frames" in p and "frames" not in t:
+                        t = dict(t, frames=p["frames"])
+                    sortie.append(t)
+        else:
+            sortie.append(p)
+    return sortie
+
+
+def symbole(nom, placements, frames=1, cls=None, labels=None):
+    s = {"frames": frames, "placements": normaliser(separer_textes(placements))}
+    if cls:
+        s["class"] = cls
+    if labels:
+        s["labels"] = labels
+    SYMBOLES[nom] = s
+
+
+def ecrire(fichier, noms):
+    contenu = {"symbols": {n: SYMBOLES[n] for n in noms}}
+    with open(os.path.join(ICI, fichier), "w", encoding="utf-8") as f:
+        json.dump(contenu, f, ensure_ascii=False, indent=1)
+        f.write("\n")
+
+
+
+
+def bouton_option():
+    pl = []
+    for f, fond in ((1, "#2e7dd7"), (2, "#5aa0f0"), (3, "#1b5fa8")):
+        pl.append(draw([rrect(0, 0, 300, 54, 10, fond, "#1b5fa8", 1)], f))
+    # the longest caption ("Appliquer la relation entre masse et volume") holds on one line
+    pl.append(span({"field": {"name": "texteOption", "box": [4, 11, 292, 40], "size": 11, "colour": BLANC,
+                              "align": "centre", "multiline": True, "bold": True}, "mouse": False}, [1, 3]))
+    symbole("Bt_Couleur", pl, frames=3, cls="Bt_Couleur")
+
+
+# --- widgets of the TP screens ---------------------------------------------------------------
+def marques():
+    symbole("marque", [
+        draw([circle(11, 11, 10, "#2e9d48", "#1d6b30", 1.5),
+              polyline([(6, 11), (10, 15), (17, 7)], BLANC, 3)], 1),
+        draw([circle(11, 11, 10, "#d63b2f", "#952218", 1.5),
+              line(7, 7, 15, 15, BLANC, 3), line(15, 7, 7, 15, BLANC, 3)], 2),
+    ], frames=2)
+    symbole("no_TP", [
+        draw([rrect(0, 0, 150, 30, 8, "#1f5fa8", "#16457a", 1.5)]),
+        text("Série", 10, 5, 15, BLANC, bold=True),
+        field("etiqNo", [56, 5, 30, 22], 15, BLANC, bold=True, align="right"),
+        text("/", 92, 5, 15, BLANC, bold=True),
+        field("etiqDer", [104, 5, 34, 22], 15, BLANC, bold=True),
+    ])
+    symbole("afficheNote_TP", [
+        draw([rrect(0, 0, 150, 34, 8, "#fff6d6", "#c9a227", 1.5)]),
+        text("Note :", 10, 7, 15, "#5a4300", bold=True),
+        field("etiquetteNote", [62, 7, 30, 22], 15, "#b3261e", bold=True, align="right"),
+        text("/", 96, 7, 15, "#5a4300", bold=True),
+        field("etiquetteMax", [106, 7, 36, 22], 15, "#5a4300", bold=True),
+    ])
+
+
+# The graduated cylinder of the bench: its origin stands at the 160 cm3 mark, so that the
+# magnifier (a scale about the origin) keeps every level of the series on the stage.
+PX_CM3 = 0.85
+RUNS = [(1, 10, 150, 170), (11, 21, 100, 190), (22, 31, 130, 200), (32, 41, 100, 115),
+        (42, 51, 100, 100), (52, 61, 110, 160), (62, 62, 100, 100), (63, 72, 100, 130), (73, 82, 140, 210)]
+
+
+def niveau_de(frame):
+    for f0, f1, l0, l1 in RUNS:
+        if f0 <= frame <= f1:
+            return l0 if f1 == f0 else l0 + (l1 - l0) * (frame - f0) / (f1 - f0)
+    return 100
+
+
+def y_eprouv(l):
+    return (160 - l) * PX_CM3
+
+
+def verre(haut, bas, demi):
+    return [rect(-demi, haut, 2 * demi, bas - haut, "#f4fbffcc", "#6f8aa3", 1.5),
+            ellipse(0, bas + 4, demi + 12, 5, "#9fb3c8", "#6f8aa3", 1)]
+
+
+def eprouvette():
+    haut, bas = y_eprouv(250), y_eprouv(0)
+    pl = [draw(verre(haut, bas, 15))]
+    for f in range(1, 83):
+        y = y_eprouv(niveau_de(f))
+        pl.append(draw([rect(-14, y, 28, bas - y, "#7fc4ee"), line(-14, y, 14, y, "#2f7fb5", 1.5)], f))
+    grad = []
+    for l in range(0, 251, 10):
+        y = y_eprouv(l)
+        grad.append(line(-15, y, -15 + (9 if l % 50 == 0 else 5), y, "#23425f", 1 if l % 50 else 1.5))
+    pl.append(draw(grad))
+    for l in range(50, 251, 50):
+        pl.append(text(str(l), -42, y_eprouv(l) - 7, 9, "#23425f", w=24, align="right"))
+    pl.append(text("cm3", 18, haut - 2, 9, "#23425f"))
+    pl.append(draw([rrect(-8, 108, 16, 16, 3, "#8d6e63", "#4e342e", 1)], name="metal"))
+    symbole("eprouvetteTP", pl, frames=82)
+
+
+def balance():
+    pl = [draw([rect(20, 4, 100, 6, "#b0bec5", "#607d8b", 1), rect(60, 10, 20, 12, "#78909c"),
+                rrect(0, 22, 140, 33, 6, "#eceff1", "#607d8b", 1.5)])]
+    pl.append(draw([rrect(30, 28, 74, 20, 3, "#37474f")], 1))
+    pl.append(draw([rrect(30, 28, 74, 20, 3, "#c5e1a5", "#558b2f", 1)], 2))
+    pl += [field("etiquette1", [32, 30, 52, 16], 13, "#1b3a0b", bold=True, align="right"),
+           field("etiquette2", [86, 30, 16, 16], 12, "#1b3a0b", bold=True, value="g"),
+           inst("btOnOff", "bt_OnOff", 112, 30, hand=True)]
+    symbole("balance", pl, frames=2, cls="balance")
+    symbole("btOnOff", [draw([circle(8, 8, 8, "#e53935", "#8e2420", 1.5), line(8, 3, 8, 9, BLANC, 2)])])
+
+
+def loupe():
+    symbole("btLoupe", [
+        draw([rrect(0, 0, 64, 30, 8, "#fff3c4", "#c9a227", 1.5), circle(16, 14, 7, None, "#3c4b5c", 2.5),
+              line(21, 19, 27, 25, "#3c4b5c", 3)]),
+        text("Loupe", 28, 8, 11, "#3c4b5c", bold=True),
+    ])
+
+
+OBJETS = {
+    1: [rect(-14, 6, 28, 28, "#c58b3c", "#7a4f14", 1.5), ellipse(0, 6, 14, 4, "#e0a95a", "#7a4f14", 1)],
+    2: [path("M -6 0 Q 6 -2 4 8 Q 12 12 8 22 L 12 34 L -12 34 L -8 22 Q -14 12 -4 8 Q -10 0 -6 0 Z",
+             "#d4a72c", "#7d5c06", 1.5)],
+    3: [rect(-18, 12, 36, 22, "#f5f5f0", "#9e9e8e", 1.5), line(-18, 18, 18, 18, "#d0d0c4", 1)],
+    4: [path("M -10 34 L 10 34 L 8 26 L 4 20 Q 10 12 4 4 Q -4 -2 -10 6 L -4 10 L -8 20 L -8 26 Z",
+             "#fff8e1", "#a1887f", 1.5)],
+    5: [circle(0, 20, 14, "#cfd8dc", "#78909c", 1.5), circle(-5, 15, 4, "#eceff1")],
+    6: [polygon([(-16, 34), (16, 34), (12, 14), (-8, 10)], "#c7672e", "#7a3510", 1.5)],
+    7: [rect(-6, 8, 12, 26, "#90a4ae", "#455a64", 1.5), rect(-15, 2, 30, 8, "#78909c", "#455a64", 1.5)],
+}
+
+
+def main_dessinee(x, y):
+    return [rrect(x, y, 22, 14, 6, "#f2c9a0", "#8a5a3c", 1), rrect(x + 2, y - 7, 5, 10, 2, "#f2c9a0", "#8a5a3c", 1)]
+
+
+def objets():
+    for k, formes in OBJETS.items():
+        pl = [draw(formes, [1, 3]),
+              draw(main_dessinee(-2, -6), 2),
+              draw([ellipse(3, 38, 16, 3, "#00000033")], 3),
+              draw(main_dessinee(-10, -14), 3),
+              draw([rect(-10, 10, 20, 24, "#00000022")] + formes, 4)]
+        symbole(f"objet{k}", pl, frames=4)
+
+
+MATIERES = [("Aluminium", 2700), ("Acier", 7850), ("Bronze", 8800), ("Chêne", 700), ("Craie", 1250),
+            ("Cuivre", 8900), ("Fer", 7870), ("Ivoire", 1900), ("Laiton", 8000), ("Plomb", 11300),
+            ("Polystyrène", 1050)]
+
+
+def table_masse_volumique():
+    lignes = ["Masses volumiques (g/dm3)"] + [f"{m} : {ro}" for m, ro in MATIERES]
+    symbole("tableMassVol", [
+        draw([rrect(0, 0, 300, 134, 8, "#ffffff", "#8aa4bf", 1.5)]),
+        field("lesMois", [10, 6, 262, 122], 13, "#10233a", multiline=True, value="\n".join(lignes)),
+        span({"scrollbar": {"name": "barre", "target": "lesMois", "x": 280, "y": 6, "height": 122}}, None),
+    ])
+
+
+def feuille():
+    pl = [draw([rrect(0, 0, 330, 196, 10, "#ffffff", "#8aa4bf", 1.5)]),
+          text("Questions", 10, 4, 14, "#1f5fa8", bold=True)]
+    # frame: (y of M, y of V, y of ρ), material first on the series' own sheets
+    places = {1: (28, 64, 100), 2: (80, 152, 116), 3: (152, 116, 80)}
+    for f, ys in places.items():
+        for k, y in enumerate(ys, 1):
+            pl.append(inst("blocReponse2", f"reponse{k}", 12, y, f))
+            pl.append(inst("marque", f"smiley{k}", 278, y + 4, f))
+        pl.append(text("Matière :", 12, 142 if f == 1 else 28, 13, "#1f2a44", f, bold=True))
+        pl.append(inst("marque", "smiley4", 278, 140 if f == 1 else 45, f))
+    pl.append(liste("reponse4", 88, 140, 150, rows=11, prompt="matière"))
+    symbole("questTP2", pl, frames=3, cls="questTP2")
+
+
+# --- Méthode screens ---------------------------------------------------------------------------
+def regle():
+    pl = [draw([rrect(0, 0, 190, 300, 10, "#ffffff", "#8aa4bf", 1.5)]),
+          text("Étapes", 12, 8, 14, "#1f5fa8", bold=True)]
+    for k in range(1, 7):
+        y = 40 + 42 * (k - 1)
+        pl.append(draw([rrect(6, y - 4, 178, 40, 8, "#e3eefb", "#2e7dd7", 1.5)], k + 1))
+        pl.append(inst("bt_regle_TC406", f"btRegle{k}", 14, y))
+        pl.append(text(ETAPES_MV[k - 1], 54, y + 8, 12, "#1f2a44"))
+    symbole("regleMV", pl, frames=7)
+
+
+ETAPES_MV = ["Le cube de 1 dm", "Le litre", "La relation", "Les unités (kg)", "Les unités (g/cm3)",
+             "Les unités (g/dm3)"]
+
+
+def cube(x, y, a, face="#cfe3f7", bord="#1f5fa8"):
+    d = a * 0.4
+    return [polygon([(x, y), (x + a, y), (x + a, y + a), (x, y + a)], face, bord, 2),
+            polygon([(x, y), (x + d, y - d), (x + a + d, y - d), (x + a, y)], "#e6f0fb", bord, 2),
+            polygon([(x + a, y), (x + a + d, y - d), (x + a + d, y + a - d), (x + a, y + a)], "#b5d0ee", bord, 2)]
+
+
+def anim_mv():
+    pl = [draw([rrect(0, 0, 520, 300, 12, "#ffffff", "#8aa4bf", 1.5)])]
+    pl.append(draw(cube(60, 90, 150), [1, 2]))
+    pl.append(text("Masse volumique ρ", 290, 120, 20, "#1f5fa8", 1, bold=True))
+    pl += [draw([line(60, 258, 210, 258, "#b3261e", 2)], 2),
+           text("1 dm", 110, 262, 13, "#b3261e", 2, bold=True),
+           text("V = 1 dm3", 290, 110, 20, "#1f2a44", 2, bold=True),
+           text("ρ = masse de 1 dm3", 290, 150, 18, "#1f5fa8", 2, bold=True)]
+    pl += [draw(cube(60, 90, 150, "#7fc4ee") + [line(60, 120, 210, 120, "#2f7fb5", 2)], 3),
+           text("1 dm3 = 1 L", 290, 110, 20, "#1f2a44", 3, bold=True),
+           text("ρ = masse de 1 L", 290, 150, 18, "#1f5fa8", 3, bold=True)]
+    unites = {4: ("M en kg", "V en dm3", "ρ en kg/dm3"), 5: ("M en g", "V en cm3", "ρ en g/cm3"),
+              6: ("M en g", "V en dm3", "ρ en g/dm3")}
+    pl += [text("ρ = M / V", 60, 60, 34, "#1f2a44", [4, 7], bold=True),
+           text("ρ : masse volumique", 60, 120, 15, "#1f2a44", 4),
+           text("M : masse", 60, 145, 15, "#1f2a44", 4),
+           text("V : volume", 60, 170, 15, "#1f2a44", 4)]
+    for f, (m, v, r) in unites.items():
+        for i, t in enumerate((m, v, r)):
+            pl.append(text(t, 60 + 150 * i, 140, 18, "#b3261e" if i == 2 else "#1f2a44", f + 1, bold=True))
+    pl.append(text("Exemple : l'eau, ρ = 1 kg/dm3 = 1 g/cm3 = 1000 g/dm3", 60, 210, 14, "#1f5fa8", 7))
+    symbole("animMV", pl, frames=7)
+
+
+def ani_calcul():
+    pl = [draw([rrect(0, 0, 320, 150, 10, "#ffffff", "#8aa4bf", 1.5)])]
+    calculs = {1: ("M = ρ × V", "Exemple : ρ = 2,7 g/cm3 et V = 10 cm3", "M = 2,7 × 10 = 27 g"),
+               2: ("ρ = M / V", "Exemple : M = 27 g et V = 10 cm3", "ρ = 27 / 10 = 2,7 g/cm3"),
+               3: ("V = M / ρ", "Exemple : M = 27 g et ρ = 2,7 g/cm3", "V = 27 / 2,7 = 10 cm3")}
+    for f, (rel, ex, res) in calculs.items():
+        pl += [text(rel, 10, 12, 26, "#b3261e", f, w=300, align="centre", bold=True),
+               text(ex, 10, 64, 13, "#1f2a44", f, w=300, align="centre"),
+               text(res, 10, 98, 17, "#1f5fa8", f, w=300, align="centre", bold=True)]
+    symbole("aniCalcul", pl, frames=3)
+
+
+EXEMPLES = {2: ("3", "8", "4", "(4 × 8) / 3 = 10,66"), 3: ("6", "9", "4", "(4 × 9) / 6 = 6"),
+            4: ("2", "7", "5", "(5 × 7) / 2 = 17,5"), 5: ("5", "8", "3", "(3 × 8) / 5 = 4,8")}
+
+
+def ani_proportion():
+    pl = [draw([rrect(0, 0, 480, 270, 12, "#ffffff", "#8aa4bf", 1.5)]),
+          text("Choisis un exemple avec les boutons numérotés.", 20, 120, 15, "#1f2a44", 1, w=440, align="centre")]
+    grille = [rect(110, 60, 260, 120, "#f4f8fd", "#1f5fa8", 2), line(110, 120, 370, 120, "#1f5fa8", 2),
+              line(240, 60, 240, 180, "#1f5fa8", 2)]
+    pl.append(draw(grille, [2, 5]))
+    pl.append(text("a × d = c × b", 110, 26, 16, "#1f5fa8", [2, 5], w=260, align="centre", bold=True))
+    for f, (a, c, b, _) in EXEMPLES.items():
+        pl += [text(a, 110, 78, 22, "#1f2a44", f, w=130, align="centre", bold=True),
+               text(c, 240, 78, 22, "#1f2a44", f, w=130, align="centre", bold=True),
+               text(b, 110, 138, 22, "#1f2a44", f, w=130, align="centre", bold=True),
+               text("x", 240, 138, 22, "#b3261e", f, w=130, align="centre", bold=True)]
+    pl += [inst("caseProp", "btProp", 242, 122, [2, 5], hand=True),
+           inst("croixProp", "croix", 290, 132, [2, 5], mouse=False),
+           inst("repProp", "repProp", 20, 196, [2, 5], mouse=False)]
+    symbole("aniProportion", pl, frames=5, cls="aniProportion")
+    symbole("caseProp", [draw([rect(0, 0, 126, 56)])])
+    symbole("croixProp", [draw([circle(14, 14, 16, None, "#b3261e", 3)])])
+    rep = []
+    for f, (_, _, _, calcul) in EXEMPLES.items():
+        rep.append(text("x = " + calcul, 0, 8, 20, "#b3261e", f, w=440, align="centre", bold=True))
+    symbole("repProp", rep, frames=5)
+
+
+def eprouvette8():
+    def y(l):
+        return 50 - l
+    pl = [draw(verre(y(100), y(0), 12))]
+    for f in range(1, 21):
+        niveau = 60 if f == 1 else 60 + 20 * (f - 1) / 19
+        pl.append(draw([rect(-11, y(niveau), 22, y(0) - y(niveau), "#7fc4ee"),
+                        line(-11, y(niveau), 11, y(niveau), "#2f7fb5", 1)], f))
+        if f > 1:
+            bas = min(-60 + 11 * (f - 2), 34)
+            pl.append(draw([rect(-5, bas, 10, 16, "#8d6e63", "#4e342e", 0.8)], f))
+    pl.append(draw([line(-12, y(l), -12 + (6 if l % 20 == 0 else 3), y(l), "#23425f", 0.8) for l in range(0, 101, 10)]))
+    for l in range(20, 101, 20):
+        pl.append(text(str(l), -30, y(l) - 4, 6, "#23425f", w=16, align="right"))
+    symbole("eprouvette8", pl, frames=20)
+
+
+def main_cube():
+    solide = [rect(-10, -2, 20, 32, "#8d6e63", "#4e342e", 1.5)]
+    pl = [draw(solide, [1, 3]),
+          draw(main_dessinee(-12, -14), [1, 2]),
+          draw([rrect(-16, -10, 32, 46, 6, None, "#f2b705", 2)], 2),
+          draw(main_dessinee(-12, -10), 3),
+          draw([rrect(-14, -22, 24, 14, 6, "#f2c9a0", "#8a5a3c", 1)], 4)]
+    symbole("mainCube", pl, frames=4)
+
+
+def methodes_volume():
+    pl = [draw([rrect(0, 0, 350, 150, 10, "#ffffff", "#8aa4bf", 1.5)]),
+          text("1re méthode : la lecture des niveaux", 12, 8, 14, "#1f5fa8", bold=True),
+          text("Avant : V1 = 60 cm3", 12, 42, 15, "#1f2a44")]
+    pl += [text("Après : V2 = 80 cm3", 12, 70, 15, "#1f2a44", [2, 3]),
+           text("V = V2 − V1 = 80 − 60 = 20 cm3", 12, 104, 16, "#b3261e", [2, 3], bold=True),
+           text("✓", 318, 8, 18, "#2e9d48", 3, bold=True)]
+    symbole("methode1", pl, frames=3)
+    symbole("methode2", [
+        draw([rrect(0, 0, 350, 130, 10, "#ffffff", "#8aa4bf", 1.5)]),
+        text("2e méthode : le calcul", 12, 8, 14, "#1f5fa8", bold=True),
+        text("Le solide est un pavé de 5 cm × 2 cm × 2 cm.", 12, 40, 14, "#1f2a44"),
+        text("V = L × l × h = 5 × 2 × 2 = 20 cm3", 12, 80, 16, "#b3261e", bold=True),
+    ])
+
+
+# --- main clip -----------------------------------------------------------------------------------
+CAPTIONS = [("Masse et volume", 1), ("Méthode 1 : Comment calculer la masse volumique ?", 2),
+            ("Méthode 2 : Appliquer la relation entre masse et volume", 3),
+            ("Méthode 3 : Tableau de proportionnalité", 4), ("Méthode 4 : Comment mesurer le volume d'un solide ?", 5),
+            ("Travaux pratiques : masse et volume", [10, 17]), ("Bilan", 18)]
+
+
+def principal():
+    pl = [draw([rect(0, 0, 800, 600, FOND), rect(0, 0, 800, 40, "#1f5fa8"), rect(0, 40, 800, 3, "#f2b705")])]
+    for titre, f in CAPTIONS:
+        pl.append(text(titre, 16, 9, 17, BLANC, f, bold=True))
+
+    # index
+    pl += [inst("Bt_Couleur", n, 10, y, 1) for n, y in
+           (("bt_MD1", 90), ("bt_MD2", 155), ("bt_MD3", 220), ("bt_MD4", 285), ("bt_TP1", 460))]
+    pl += [draw([rrect(320, 160, 460, 170, 14, "#ffffff", "#8aa4bf", 1.5),
+                 rrect(380, 350, 340, 180, 14, "#ffffff", "#8aa4bf", 1.5)] + cube(420, 410, 80), 1),
+           text("ρ = M / V", 540, 385, 26, "#1f5fa8", 1, bold=True),
+           text("M = ρ × V", 540, 430, 22, "#1f2a44", 1, bold=True),
+           text("V = M / ρ", 540, 470, 22, "#1f2a44", 1, bold=True)]
+
+    # Méthodes
+    pl += [inst("regleMV", "regle", 20, 180, 2), inst("animMV", "animMV", 230, 180, 2),
+           inst("equaTriangle_TC404", "triangle", 90, 220, 3),
+           inst("calculVitesse_TC404", "clipExplication", 740, 180, 3),
+           inst("aniCalcul", "aniCalcul", 30, 380, 3)]
+    pl += [inst("Bt_NumeroBleu", f"btAvis{k}", 50, 190 + 60 * (k - 1), 4) for k in range(1, 5)]
+    pl += [inst("aniProportion", "aniMet3", 120, 180, 4),
+           draw([rrect(180, 126, 170, 330, 10, "#ffffff", "#8aa4bf", 1.5)], 5),
+           inst("eprouvette8", "eprouvette8", 265, 240, 5, scale=2),
+           inst("btLoupe", "bt_Loupe", 60, 440, 5, hand=True),
+           inst("methode1", "methode1", 420, 150, 5),
+           inst("methode2", "methode2", 420, 330, 5),
+           inst("bt_Boucle", "btCalculer", 330, 370, 5, hand=True),
+           inst("mainCube", "mainCube", 450, 350, 5)]
+
+    # the bench of the TP screens
+    pl += [draw([rect(0, 395, 440, 14, "#c9a978", "#8d6e47", 1.5), rect(10, 409, 10, 120, "#8d6e47"),
+                 rect(420, 409, 10, 120, "#8d6e47")], [10, 17]),
+           inst("eprouvetteTP", "eprouvette", 105, 250, [10, 17]),
+           inst("balance", "balance", 190, 340, [10, 17])]
+    pl += [inst("objet1", "objet", 400, 360, [10, 11])]
+    pl += [inst(f"objet{k}", "objet", 400, 360, 10 + k) for k in range(2, 8)]
+    pl += [inst("tableMassVol", "tableauMV", 475, 210, [10, 17]),
+           inst("questTP2", "questionTP", 455, 348, [10, 17]),
+           inst("btLoupe", "bt_loupe", 20, 420, [10, 17], hand=True)]
+
+    # final note
+    table = [rrect(200, 70, 400, 420, 14, "#ffffff", "#8aa4bf", 1.5)]
+    for k in range(7):
+        table.append(line(230, 126 + 34 * k, 570, 126 + 34 * k, "#dbe4ee", 1))
+    table += [line(230, 400, 570, 400, "#1f5fa8", 2)]
+    pl.append(draw(table, 18))
+    pl.append(text("Tes notes", 200, 80, 18, "#16324f", 18, w=400, align="centre", bold=True))
+    for k in range(1, 8):
+        y = 102 + 34 * (k - 1)
+        pl.append(text(f"Série {k}", 250, y, 15, "#16324f", 18))
+        pl.append(field(f"notAffiche{k}", [420, y - 2, 130, 24], 16, NOIR, 18, bold=True, align="right"))
+    pl += [
+        text("Total", 250, 370, 16, "#16324f", 18, bold=True),
+        field("afficheTotal", [400, 367, 150, 26], 17, "#16324f", 18, bold=True, align="right"),
+        text("Note sur 20", 250, 420, 18, "#b3261e", 18, bold=True),
+        field("afficheFinal", [400, 416, 150, 30], 20, "#b3261e", 18, bold=True, align="right"),
+    ]
+
+    # the shell's texts and widgets, above the benches
+    pl += [
+        field("affichage", [330, 170, 440, 150], 14, "#10233a", 1, multiline=True, wrap=True),
+        field("affichage", [20, 48, 650, 124], 13, "#10233a", [2, 5], multiline=True, wrap=True),
+        field("affichage", [16, 46, 420, 124], 12, "#10233a", [10, 17], multiline=True, wrap=True),
+        field("affichage", [20, 48, 560, 20], 13, "#10233a", 18, multiline=True, wrap=True),
+        inst("no_TP", "no_TP", 470, 62, [10, 17]),
+        inst("afficheNote_TP", "afficheNote_TP", 490, 120, [10, 17]),
+        inst("bulleExplique", "bulleExplic", 25, 50, [10, 17]),
+        inst("score", "barreScore", 440, 2),
+        inst("clavierNumVirtuel2", "clavier", 90, 370),
+        inst("barreNavigation", "barreMenu", 0, 550),
+    ]
+    symbole("TC404", pl, frames=18, cls="TC404", labels={"bilan": 18})
+
+
+if __name__ == "__main__":
+    bouton_option()
+    marques()
+    eprouvette()
+    balance()
+    loupe()
+    objets()
+    table_masse_volumique()
+    feuille()
+    regle()
+    anim_mv()
+    ani_calcul()
+    ani_proportion()
+    eprouvette8()
+    main_cube()
+    methodes_volume()
+    principal()
+    ecrire("tc404.json", ["TC404"])
+    ecrire("banc.json", ["eprouvetteTP", "balance", "btOnOff", "btLoupe", "tableMassVol"]
+           + [f"objet{k}" for k in range(1, 8)])
+    ecrire("index.json", ["Bt_Couleur"])
+    ecrire("questions.json", ["questTP2", "marque", "no_TP", "afficheNote_TP"])
+    ecrire("methodes.json", ["regleMV", "animMV", "aniCalcul", "aniProportion", "caseProp", "croixProp", "repProp",
+                             "eprouvette8", "mainCube", "methode1", "methode2"])

@@ -1,0 +1,558 @@
+#!/usr/bin/env python3
+"""Writes the artwork of the Ohm's law lab (the *.json files beside this script).
+
+The instruments repeat on many screens (three multimeters with ten positions, a generator
+with thirteen settings), so the drawings are generated; run `python3 generer.py` after a
+change and keep both in the tree.
+"""
+import json
+import math
+import os
+
+ICI = os.path.dirname(os.path.abspath(__file__))
+
+NOIR, BLANC = "#000000", "#ffffff"
+FIL = "#2b2b2b"
+ROUGE = "#d42020"
+BLEU = "#1f5fa8"
+ENCRE = "#16324f"
+FOND = "#eef3f7"
+
+
+# --- shapes -------------------------------------------------------------------------------
+def paint(shape, fill, stroke, width):
+    if fill:
+        shape["fill"] = fill
+    if stroke:
+        shape["stroke"] = stroke
+        shape["width"] = width
+    return shape
+
+
+def rect(x, y, w, h, fill=None, stroke=None, width=1):
+    return paint({"rect": [x, y, w, h]}, fill, stroke, width)
+
+
+def rrect(x, y, w, h, r, fill=None, stroke=None, width=1):
+    return paint({"rrect": [x, y, w, h, r]}, fill, stroke, width)
+
+
+def circle(cx, cy, r, fill=None, stroke=None, width=1):
+    return paint({"circle": [cx, cy, r]}, fill, stroke, width)
+
+
+def line(x1, y1, x2, y2, stroke=FIL, width=2):
+    return paint({"line": [x1, y1, x2, y2]}, None, stroke, width)
+
+
+def polyline(pts, stroke=FIL, width=2):
+    return paint({"polyline": [c for p in pts for c in p]}, None, stroke, width)
+
+
+def polygon(pts, fill=None, stroke=None, width=1):
+    return paint({"polygon": [c for p in pts for c in p]}, fill, stroke, width)
+
+
+# --- placements -----------------------------------------------------------------------------
+def span(p, frames):
+    if frames is not None:
+        p["frames"] = frames
+    return p
+
+
+def draw(shapes, frames=None, **kw):
+    return span(dict({"draw": shapes}, **kw), frames)
+
+
+def text(t, x, y, size=12, colour=NOIR, frames=None, w=None, h=None, align=None, bold=False, multiline=False):
+    p = {"text": t, "size": size, "colour": colour}
+    if w is None:
+        p.update({"x": x, "y": y})
+    else:
+        p["box"] = [x, y, w, h if h else size + 8]
+    if align:
+        p["align"] = align
+    if bold:
+        p["bold"] = True
+    if multiline:
+        p["multiline"] = True
+    return span(p, frames)
+
+
+def field(name, box, size=12, colour=NOIR, frames=None, **kw):
+    f = {"name": name, "box": box, "size": size, "colour": colour}
+    f.update(kw)
+    p = {"field": f}
+    if not kw.get("editable"):
+        p["mouse"] = False
+    return span(p, frames)
+
+
+def inst(symbol, name, x=0, y=0, frames=None, **kw):
+    p = {"symbol": symbol, "x": x, "y": y}
+    if name:
+        p["name"] = name
+    p.update(kw)
+    return span(p, frames)
+
+
+def liste(name, x, y, width, frames=None, rows=8, prompt=None, size=None):
+    l = {"name": name, "x": x, "y": y, "width": width, "rows": rows}
+    if size:
+        l["size"] = size
+    if prompt:
+        l["prompt"] = prompt
+    return span({"list": l}, frames)
+
+
+SYMBOLES = {}
+
+
+def separer_textes(placements):
+    # texts written among a drawing's shapes become placements of their own, on the same frames
+    sortie = []
+    for p in placements:
+        if "draw" in p and any("text" in s for s in p["draw"]):
+            reste = {k: v for k, v in p.items() if k != "draw"}
+            sortie.append(dict(reste, draw=[s for s in p["draw"] if "text" not in s]))
+            for t in (s for s in p["draw"] if "text" in s):
+                sortie.append(dict(t, frames=p["frames"]) if "frames" in p and "frames" not in t else t)
+        else:
+            sortie.append(p)
+    return sortie
+
+
+def symbole(nom, placements, frames=1, cls=None, labels=None):
+    s = {"frames": frames, "placements": separer_textes(placements)}
+    if cls:
+        s["class"] = cls
+    if labels:
+        s["labels"] = labels
+    SYMBOLES[nom] = s
+
+
+def ecrire(fichier, noms):
+    contenu = {"symbols": {n: SYMBOLES[n] for n in noms}}
+    with open(os.path.join(ICI, fichier), "w", encoding="utf-8") as f:
+        json.dump(contenu, f, ensure_ascii=False, indent=1)
+        f.write("\n")
+
+
+# --- marks, counter, note panel ------------------------------------------------------------
+def marques():
+    symbole("marque", [
+        draw([circle(11, 11, 10, "#2e9d48", "#1d6b30", 1.5),
+              polyline([(6, 11), (10, 15), (17, 7)], BLANC, 3)], 1),
+        draw([circle(11, 11, 10, "#d63b2f", "#952218", 1.5),
+              line(7, 7, 15, 15, BLANC, 3), line(15, 7, 7, 15, BLANC, 3)], 2),
+    ], frames=2)
+    symbole("no_TP", [
+        draw([rrect(0, 0, 120, 30, 8, BLEU, "#16457a", 1.5)]),
+        text("TP", 10, 5, 15, BLANC, bold=True),
+        field("etiqNo", [36, 5, 30, 22], 15, BLANC, bold=True, align="right"),
+        text("/", 70, 5, 15, BLANC, bold=True),
+        field("etiqDer", [80, 5, 34, 22], 15, BLANC, bold=True),
+    ])
+    symbole("afficheNote_TP", [
+        draw([rrect(0, 0, 150, 34, 8, "#fff6d6", "#c9a227", 1.5)]),
+        text("Note :", 10, 7, 15, "#5a4300", bold=True),
+        field("etiquetteNote", [62, 7, 30, 22], 15, "#b3261e", bold=True, align="right"),
+        text("/", 96, 7, 15, "#5a4300", bold=True),
+        field("etiquetteMax", [106, 7, 36, 22], 15, "#5a4300", bold=True),
+    ])
+    symbole("masqueLecture", [
+        draw([rrect(0, 0, 124, 42, 4, "#5b6b7b", "#33404c", 1.5)]),
+        text("?", 0, 6, 24, BLANC, w=124, align="centre", bold=True),
+    ])
+
+
+def bouton_option():
+    pl = [draw([rrect(0, 0, 300, 54, 10, fond, "#1b5fa8", 1)], f)
+          for f, fond in ((1, "#2e7dd7"), (2, "#5aa0f0"), (3, "#1b5fa8"))]
+    # wider than the kit's button, so that the longest caption holds on one line
+    pl.append(span({"field": {"name": "texteOption", "box": [4, 9, 292, 40], "size": 11, "colour": BLANC,
+                              "align": "centre", "multiline": True, "bold": True}, "mouse": False}, [1, 3]))
+    symbole("Bt_Couleur", pl, frames=3, cls="Bt_Couleur")
+
+
+# --- multimeter -----------------------------------------------------------------------------
+CENTRE = (70, 128)
+ANGLES = {1: -130, 2: -165, 3: 160, 4: 125, 5: 90, 6: 55, 7: -90, 8: -55, 9: -20, 10: 15}
+LEGENDES = {1: "20m", 2: "200m", 3: "2", 4: "20k", 5: "2k", 6: "200", 7: "OFF", 8: "2", 9: "20", 10: "200"}
+COULEURS = {"A": "#ffd54f", "Ω": "#a5d6a7", "V": "#8fd3ff", "OFF": BLANC}
+
+
+def fonction(pos):
+    return "A" if pos <= 3 else "Ω" if pos <= 6 else "OFF" if pos == 7 else "V"
+
+
+def au_cadran(angle, r):
+    a = math.radians(angle)
+    return (round(CENTRE[0] + r * math.cos(a), 1), round(CENTRE[1] + r * math.sin(a), 1))
+
+
+def multimetre():
+    cx, cy = CENTRE
+    face = [
+        rrect(9, 9, 122, 188, 9, "#33383d", "#1f2326", 1),
+        rrect(12, 8, 116, 44, 4, "#101214"),
+        rect(15, 11, 110, 38, "#bccab0"),
+        circle(cx, cy, 36, "#2a2e32", "#4b5157", 1.5),
+        text("A", 10, 168, 11, "#ffd54f", bold=True),
+        text("Ω", 96, 186, 10, "#a5d6a7", bold=True),
+        text("V", 121, 168, 11, "#8fd3ff", bold=True),
+    ]
+    cases = []
+    for f, teinte in ((1, "#9aa0a6"), (2, "#f2b705"), (3, "#e06c2c")):
+        cases.append(draw([rrect(0, 0, 140, 205, 14, teinte, "#5f4a10", 2)] + face, f))
+    symbole("boitierMultimetre", cases, frames=3)
+
+    for pos, leg in LEGENDES.items():
+        symbole(f"toucheCalibre{pos}", [
+            draw([circle(0, 0, 11, "#464c53", "#6b737b", 1)]),
+            text(leg, -13, -6, 8 if len(leg) > 2 else 9, COULEURS[fonction(pos)], w=26, h=12, align="centre",
+                 bold=True),
+        ])
+    pl = []
+    for pos, ang in ANGLES.items():
+        tx, ty = au_cadran(ang, 26)
+        pl.append(draw([
+            circle(cx, cy, 27, "#111417", "#5a6168", 2),
+            polygon([au_cadran(ang + 180, 8), (tx, ty), au_cadran(ang + 14, 19), au_cadran(ang - 14, 19)],
+                    "#e8e8e8"),
+            line(cx, cy, tx, ty, "#ff9800", 3),
+        ], pos))
+    for pos, ang in ANGLES.items():
+        x, y = au_cadran(ang, 50)
+        pl.append(inst(f"toucheCalibre{pos}", f"bt{pos - 1}", x, y, hand=True))
+    symbole("multi10bt", pl, frames=10, cls="multi10bt")
+    symbole("multimetre", [
+        inst("boitierMultimetre", "boitier"),
+        inst("multi10bt", "boutons"),
+        field("affichage", [16, 12, 106, 36], 24, "#17210f", bold=True, align="right"),
+    ])
+
+
+# --- generator ------------------------------------------------------------------------------
+TENSIONS = ["0", "1,5", "3", "4,5", "6", "7,5", "9", "10,5", "12", "13,5", "15", "18", "24"]
+
+
+def generateur():
+    symbole("ficheGene", [
+        draw([circle(0, 0, 6, "#222222", "#000000", 1)], 1),
+        draw([circle(0, 0, 6, "#d42020", "#7a0f0f", 1)], 2),
+        draw([circle(0, 0, 6, "#1b1b1b", "#5c5c5c", 1), circle(0, 0, 2, "#9aa0a6")], 3),
+    ], frames=3)
+    symbole("boitierGene", [
+        draw([rrect(0, 0, 160, 95, 8, "#3b5570", "#22364a", 1.5), rect(10, 8, 60, 26, "#0d1a10")]),
+        text("GÉNÉRATEUR", 80, 12, 9, "#c5d3e0", bold=True),
+        text("+", 20, 62, 12, "#ff8a80", bold=True),
+        text("−", 132, 62, 12, "#e0e0e0", bold=True),
+        inst("ficheGene", "fichGauche", 30, 82),
+        inst("ficheGene", "fichdroite", 130, 82),
+    ])
+    symbole("toucheTension", [draw([rrect(-5, -5, 10, 12, 2, "#cfd6dc", "#6b7680", 1)])])
+    pl = [inst("boitierGene", "boitier")]
+    for f, volts in enumerate(TENSIONS, start=1):
+        pl.append(text(volts + " V", 10, 11, 14, "#52ff7a" if f > 1 else "#3a4a3e", f, w=60, align="centre",
+                       bold=True))
+        x = 44 + 8 * (f - 1)
+        pl.append(draw([rect(x - 3, 39, 6, 3, "#ffd54f")], f))
+    for n in range(10, 23):
+        pl.append(inst("toucheTension", f"btTens{n}", 44 + 8 * (n - 10), 50, hand=True))
+    symbole("generateur", pl, frames=13, cls="Gene12Positions")
+
+
+def composants():
+    resistance = lambda c: [line(0, 12, 14, 12, FIL, 3), line(66, 12, 80, 12, FIL, 3),
+                            rrect(14, 2, 52, 20, 4, c, "#5a4a30", 1.5)]
+    anneaux = {1: ["#ff9800", "#ff9800", "#8d6e63"], 2: ["#d32f2f", "#ffeb3b", "#111111"],
+               3: ["#8d6e63", "#43a047", "#d32f2f"], 4: ["#8d6e63", "#111111", "#8d6e63"]}
+    pl = []
+    for f, cs in anneaux.items():
+        bandes = [rect(24 + 9 * i, 2, 5, 20, c) for i, c in enumerate(cs)]
+        pl.append(draw(resistance("#e8d4a8") + bandes, f))
+    symbole("resistance", pl, frames=4)
+    symbole("paillasse", [draw([rrect(0, 0, 780, 260, 10, "#d9c3a0", "#a88a5c", 2),
+                                rrect(8, 8, 764, 244, 6, "#f4ead8", "#c9b08a", 1)], [1, 5])], frames=5)
+    symbole("separation", [draw([line(0, 0, 0, 250, "#9fb3c8", 2)])])
+
+
+# --- Méthode 1 ------------------------------------------------------------------------------------
+def ani_met1():
+    for k, lettre in ((1, "A"), (2, "V"), (3, "Ω")):
+        symbole(f"symboleMet{k}", [
+            draw([circle(0, 0, 22, "#ffffff", "#1b1b1b", 2.5)], 1),
+            draw([circle(0, 0, 22, "#e8f7ea", "#2e9d48", 3.5)], 2),
+            text(lettre, -16, -13, 20, "#1b1b1b", w=32, align="centre", bold=True),
+        ], frames=2)
+        symbole(f"symboleMetAnim{k}", [
+            draw([circle(0, 0, 15, "#fffde7", "#1b1b1b", 2)]),
+            text(lettre, -12, -10, 14, "#1b1b1b", w=24, align="centre", bold=True),
+        ])
+    boucle = [polyline([(60, 150), (60, 110), (400, 110), (400, 250), (60, 250), (60, 190)]),
+              line(45, 160, 75, 160, FIL, 3), line(51, 172, 69, 172, FIL, 6), line(60, 150, 60, 160),
+              line(60, 172, 60, 190)]
+    resistor = [rect(205, 100, 50, 20, "#ffffff", FIL, 2)]
+    pl = [
+        draw(boucle + resistor + [rect(385, 160, 30, 60, "#ffffff")], [1, 14]),
+        draw([line(400, 160, 400, 165), line(400, 215, 400, 220)], [1, 14]),
+        draw(boucle + resistor, [15, 29]),
+        draw([polyline([(200, 110), (200, 86), (215, 86)]), polyline([(245, 86), (260, 86), (260, 110)])],
+             [25, 29]),
+        draw([line(140, 200, 320, 200), rect(205, 190, 50, 20, "#ffffff", FIL, 2)], [30, 45]),
+        draw([polyline([(160, 200), (160, 135), (210, 135)]), polyline([(250, 135), (300, 135), (300, 200)])],
+             [41, 45]),
+        inst("symboleMetAnim1", None, 90, 30, [1, 14], mouse=False,
+             keys=[{"f": 1, "x": 90, "y": 30}, {"f": 12, "x": 400, "y": 190}]),
+        inst("symboleMetAnim2", None, 230, 30, [15, 29], mouse=False,
+             keys=[{"f": 15, "x": 230, "y": 30}, {"f": 26, "x": 230, "y": 86}]),
+        inst("symboleMetAnim3", None, 370, 30, [30, 45], mouse=False,
+             keys=[{"f": 30, "x": 370, "y": 30}, {"f": 42, "x": 230, "y": 135}]),
+        inst("symboleMet1", "drag1", 90, 30, [1, 45], hand=True),
+        inst("symboleMet2", "drag2", 230, 30, [1, 45], hand=True),
+        inst("symboleMet3", "drag3", 370, 30, [1, 45], hand=True),
+        text("Ampèremètre", 40, 56, 11, ENCRE, [1, 45], w=100, align="centre"),
+        text("Voltmètre", 180, 56, 11, ENCRE, [1, 45], w=100, align="centre"),
+        text("Ohmmètre", 320, 56, 11, ENCRE, [1, 45], w=100, align="centre"),
+    ]
+    symbole("aniMet1", pl, frames=45)
+
+
+# --- Méthode 2: the relation question -----------------------------------------------------------------
+def questions():
+    fond = lambda w, h: [rrect(0, 0, w, h, 10, "#ffffff", "#8aa4bf", 1.5), rect(0, 0, w, 6, BLEU)]
+    symbole("questImg03", [
+        draw(fond(170, 150)),
+        field("etiquette1", [8, 12, 154, 70], 12, ENCRE, multiline=True, wrap=True, bold=True),
+        liste("cb1", 6, 90, 136, rows=4, prompt="choisir", size=11),
+        inst("marque", "smiley1", 145, 91),
+    ], cls="questImg03")
+    symbole("reponseOhm", [
+        draw([rrect(0, 0, 330, 38, 8, "#e8f7ea", "#2e9d48", 2)]),
+        text("U = R × I : 16,83 V = 330 Ω × 0,051 A", 0, 9, 14, "#1d6b30", w=330, align="centre", bold=True),
+    ])
+
+    relations = ["U = R × I", "U = R / I", "R = I / U", "U = I / R", "I = R × U",
+                 "R = U × I", "R = U / I", "I = U / R", "I = R / U", "R = I × U"]
+    pl = [draw(fond(260, 180)),
+          text("Coche les relations de la loi d'Ohm :", 10, 12, 12, ENCRE, bold=True)]
+    for k, rel in enumerate(relations, start=1):
+        col, row = (k - 1) // 5, (k - 1) % 5
+        x, y = 14 + 124 * col, 36 + 28 * row
+        pl += [inst("cac", f"cac{k}", x, y, hand=True), text(rel, x + 28, y + 1, 14, "#1f2a44", bold=True)]
+    pl.append(inst("marque", "smiley", 234, 8))
+    symbole("questImg11", pl, cls="questImg11")
+
+    symbole("questImg12", [
+        draw(fond(270, 110)),
+        field("etiquette1", [10, 12, 250, 22], 13, ENCRE, bold=True, value="Valeur de la tension en volts :"),
+        inst("blocReponse2", "reponse1", 8, 44),
+        inst("marque", "smiley1", 236, 80),
+    ], cls="questImg12")
+
+
+# --- TP step 1: placing the symbols ----------------------------------------------------------------
+def placement():
+    for k, lettre in ((1, "A"), (2, "V"), (3, "Ω")):
+        rond = [circle(15, 15, 14, "#ffffff", "#1b1b1b", 2)]
+        symbole(f"symboleTP1_{k}", [
+            draw([rect(-4, 0, 38, 30)], [1, 3]),
+            draw([line(-4, 15, 1, 15, FIL, 2), line(29, 15, 34, 15, FIL, 2)], 1),
+            draw([polyline([(1, 15), (-15, 15), (-15, 40)]), polyline([(29, 15), (45, 15), (45, 40)])], 2),
+            draw([polyline([(15, 1), (15, -14), (47, -14)]), polyline([(15, 29), (15, 44), (47, 44)])], 3),
+            draw(rond),
+            text(lettre, 3, 5, 16, "#1b1b1b", w=24, align="centre", bold=True),
+        ], frames=3)
+    symbole("pileTP1", [draw([rect(80, 140, 40, 50), line(88, 165, 112, 165, FIL, 3),
+                              line(93, 172, 107, 172, FIL, 5)]),
+                        text("+", 112, 150, 11, ROUGE, bold=True)])
+    symbole("resiTP1", [draw([rect(-4, -12, 52, 40), rect(0, 0, 44, 16, "#ffffff", FIL, 2)])])
+    symbole("schemaCircuit", [
+        draw([polyline([(100, 165), (100, 130), (168, 130)]), polyline([(212, 130), (273, 130), (273, 200),
+                                                                         (100, 200), (100, 172)])]),
+        inst("pileTP1", "pile"),
+        inst("resiTP1", "resi", 168, 122),
+    ])
+    symbole("schemaResistance", [
+        draw([line(380, 155, 470, 155, FIL, 2), circle(380, 155, 3, FIL), circle(470, 155, 3, FIL)]),
+        inst("resiTP1", "resi", 403, 147),
+    ])
+    symbole("cibleSerie", [draw([rrect(0, 0, 30, 30, 6, None, "#b0bec5", 1)])])
+    symbole("dragMesElectriques", [
+        draw([rrect(0, 0, 500, 245, 10, "#ffffff", "#8aa4bf", 1.5)]),
+        text("Circuit", 150, 215, 11, "#5b6b7b"),
+        text("Résistance hors du circuit", 350, 185, 11, "#5b6b7b"),
+        inst("schemaCircuit", "schemaG"),
+        inst("schemaResistance", "schemaD"),
+        inst("cibleSerie", "cible1", 120, 185),
+        inst("cibleSerie", "cible2", 215, 185),
+        inst("symboleTP1_1", "drag1", 40, 25, hand=True),
+        inst("symboleTP1_2", "drag2", 157, 25, hand=True),
+        inst("symboleTP1_3", "drag3", 275, 25, hand=True),
+        inst("marque", "smiley", 466, 212),
+    ], cls="dragMesElectriques")
+
+
+# --- Méthode 3: the circuit behind the triangle ------------------------------------------------------
+def schema():
+    pl = [draw([rrect(0, 0, 580, 212, 10, "#ffffff", "#8aa4bf", 1.5)])]
+    for f, titre in ((1, "On cherche U"), (2, "On cherche I"), (3, "On cherche R")):
+        pl.append(text(titre, 430, 12, 14, "#b3261e", f, bold=True))
+    pl += [
+        inst("generateur", "generateur", 10, 10, scale=0.7),
+        inst("resistance", "resistance", 200, 30),
+        draw([polyline([(30, 77), (30, 100), (160, 100), (160, 42), (200, 42)], FIL, 2),
+              polyline([(280, 42), (330, 42), (330, 20), (100, 20), (100, 77)], FIL, 2)]),
+        inst("multimetre", "multimetreG", 180, 78, scale=0.6),
+        inst("multimetre", "multimetreM", 20, 78, scale=0.6),
+        inst("multimetre", "multimetreD", 340, 78, scale=0.6),
+        inst("masqueLecture", "masq", 184, 81, 1, scale=0.6),
+        inst("masqueLecture", "masq", 24, 81, 2, scale=0.6),
+        inst("masqueLecture", "masq", 344, 81, 3, scale=0.6),
+    ]
+    symbole("schemaOhm", pl, frames=3)
+
+
+# --- the main clip ------------------------------------------------------------------------------
+CAPTIONS = [("La loi d'Ohm", 1), ("Méthode 1 : comment mesurer une grandeur électrique ?", 2),
+            ("Méthode 2 : comment régler un multimètre ?", 3), ("Méthode 3 : comment appliquer la loi d'Ohm ?", 4),
+            ("T.P. : la loi d'Ohm", [10, 17]), ("Bilan des travaux pratiques", 18)]
+MASQUES = {12: (450, 320), 13: (20, 320), 14: (620, 320), 15: (450, 320), 16: (20, 320), 17: (620, 320)}
+
+
+def banc(frames):
+    """Generator, resistors, meters and wires of TP steps 2 to 8."""
+    return [
+        draw([rrect(5, 146, 790, 400, 10, "#f4ead8", "#c9b08a", 1)], frames),
+        draw([polyline([(40, 245), (40, 335)], FIL, 3), polyline([(140, 245), (140, 262), (575, 262),
+                                                                   (575, 304), (560, 304)], FIL, 3),
+              polyline([(130, 335), (130, 304), (480, 304)], FIL, 3),
+              polyline([(490, 335), (490, 316)], ROUGE, 2), polyline([(550, 335), (550, 316)], FIL, 2),
+              polyline([(660, 335), (660, 304), (650, 304)], ROUGE, 2),
+              polyline([(720, 335), (720, 304), (730, 304)], FIL, 2)], frames),
+        text("Ampèremètre", 20, 528, 11, ENCRE, frames, w=140, align="centre"),
+        text("Voltmètre", 450, 528, 11, ENCRE, frames, w=140, align="centre"),
+        text("Ohmmètre", 620, 528, 11, ENCRE, frames, w=140, align="centre"),
+        inst("generateur", "generateur", 10, 150, frames),
+        inst("resistance", "resistG", 480, 292, frames),
+        inst("resistance", "resistD", 650, 292, frames),
+        inst("multimetre", "multimetreM", 20, 322, frames),
+        inst("multimetre", "multimetreG", 450, 322, frames),
+        inst("multimetre", "multimetreD", 620, 322, frames),
+    ]
+
+
+def principal():
+    pl = [draw([rect(0, 0, 800, 600, FOND), rect(0, 0, 800, 40, BLEU), rect(0, 40, 800, 3, "#f2b705")])]
+    for titre, f in CAPTIONS:
+        pl.append(text(titre, 16, 9, 17, BLANC, f, bold=True))
+
+    # index
+    pl += [inst("Bt_Couleur", n, 20, y, 1) for n, y in
+           (("bt_MD1", 160), ("bt_MD2", 225), ("bt_MD3", 290), ("bt_TP1", 470))]
+    pl += [draw([rrect(330, 160, 450, 130, 14, "#ffffff", "#8aa4bf", 1.5),
+                 rrect(380, 340, 400, 190, 14, "#ffffff", "#8aa4bf", 1.5)], 1),
+           inst("multimetre", None, 400, 350, 1, scale=0.8, mouseChildren=False),
+           inst("generateur", None, 540, 370, 1, mouseChildren=False),
+           inst("resistance", None, 560, 480, 1),
+           text("U = R × I", 540, 300, 26, BLEU, 1, w=220, align="centre", bold=True)]
+
+    # Méthode 1
+    pl.append(draw([rrect(130, 165, 470, 300, 12, "#ffffff", "#8aa4bf", 1.5)], 2))
+    pl.append(inst("aniMet1", "aniMet1", 140, 180, 2))
+
+    # Méthode 2
+    pl += [
+        inst("paillasse", "paillasse", 10, 146, 3),
+        draw([polyline([(60, 236), (60, 262), (400, 262), (400, 212), (420, 212)], FIL, 3),
+              polyline([(500, 212), (520, 212), (520, 182), (180, 182)], FIL, 3)], 3),
+        inst("generateur", "generateur", 20, 150, 3),
+        inst("resistance", "dipole", 420, 200, 3),
+        text("dipôle", 430, 226, 11, ENCRE, 3),
+        inst("multimetre", "multimetreG", 30, 290, 3, scale=0.8),
+        inst("multimetre", "multimetreM", 225, 290, 3, scale=0.8),
+        inst("multimetre", "multimetreD", 420, 290, 3, scale=0.8),
+        text("Voltmètre ?", 148, 300, 11, ENCRE, 3, bold=True),
+        text("Ampèremètre ?", 343, 300, 11, ENCRE, 3, bold=True),
+        text("Ohmmètre ?", 538, 300, 11, ENCRE, 3, bold=True),
+        field("affichage1", [18, 458, 186, 88], 10, "#b3261e", 3, multiline=True, wrap=True, bold=True),
+        field("affichage2", [213, 458, 186, 88], 10, "#b3261e", 3, multiline=True, wrap=True, bold=True),
+        field("affichage3", [408, 458, 186, 88], 10, "#b3261e", 3, multiline=True, wrap=True, bold=True),
+        inst("separation", "separe1", 209, 292, 3),
+        inst("separation", "separe2", 404, 292, 3),
+        inst("questImg03", "question", 622, 300, 3),
+        inst("reponseOhm", "reponseLoiOhm", 140, 250, 3),
+    ]
+
+    # Méthode 3
+    pl += [
+        inst("equaTriangle_TP305", "triangle", 60, 165, 4),
+        inst("calculVitesse_TP305", "clipExplication", 760, 140, 4),
+        inst("schemaOhm", "schema", 20, 330, 4),
+    ]
+
+    # TP steps
+    pl.append(inst("dragMesElectriques", "placementDipole", 60, 150, 10))
+    pl += banc([11, 17])
+    pl.append(inst("questImg11", "question", 175, 365, 11))
+    pl.append(inst("questImg12", "question", 520, 150, [12, 17]))
+    for f, (x, y) in MASQUES.items():
+        pl.append(inst("masqueLecture", "masq", x + 8, y + 10, f))
+
+    # final note
+    table = [rrect(200, 60, 400, 480, 14, "#ffffff", "#8aa4bf", 1.5)]
+    for k in range(8):
+        table.append(line(230, 128 + 34 * k, 570, 128 + 34 * k, "#dbe4ee", 1))
+    table.append(line(230, 430, 570, 430, BLEU, 2))
+    pl.append(draw(table, 18))
+    pl.append(text("Tes notes", 200, 72, 18, ENCRE, 18, w=400, align="centre", bold=True))
+    for k in range(1, 9):
+        y = 104 + 34 * (k - 1)
+        pl.append(text(f"Étape {k}", 250, y, 15, ENCRE, 18))
+        pl.append(field(f"notAffiche{k}", [420, y - 2, 130, 24], 16, NOIR, 18, bold=True, align="right"))
+    pl += [
+        text("Total", 250, 444, 16, ENCRE, 18, bold=True),
+        field("afficheTotal", [400, 441, 150, 26], 17, ENCRE, 18, bold=True, align="right"),
+        text("Note sur 20", 250, 486, 18, "#b3261e", 18, bold=True),
+        field("afficheFinal", [400, 482, 150, 30], 20, "#b3261e", 18, bold=True, align="right"),
+    ]
+
+    # the shell's texts and widgets, above the benches
+    pl += [
+        field("affichage", [342, 172, 428, 110], 14, "#10233a", 1, multiline=True, wrap=True),
+        field("affichage", [20, 48, 570, 96], 13, "#10233a", [2, 18], multiline=True, wrap=True),
+        field("etiquetEtape", [764, 584, 34, 14], 9, "#9aa8b6", None),
+        inst("no_TP", "no_TP", 660, 100, [10, 17]),
+        inst("afficheNote_TP", "afficheNote_TP", 270, 327, [10, 17]),
+        inst("bulleExplique", "bulleExplic", 25, 50, 3, visible=False),
+        inst("bulleExplique", "bulleExplic", 25, 50, [10, 17], visible=False),
+        inst("score", "barreScore", 515, 0),
+        inst("clavierNumVirtuel2", "clavier", 290, 100),
+        inst("barreNavigation", "barreMenu", 0, 550),
+    ]
+    symbole("TP305", pl, frames=18, cls="TP305", labels={"bilan": 18})
+
+
+if __name__ == "__main__":
+    bouton_option()
+    marques()
+    multimetre()
+    generateur()
+    composants()
+    ani_met1()
+    questions()
+    placement()
+    schema()
+    principal()
+    ecrire("tp305.json", ["TP305"])
+    ecrire("index.json", ["Bt_Couleur"])
+    ecrire("instruments.json", ["multimetre", "boitierMultimetre", "multi10bt", "generateur", "boitierGene",
+                                "ficheGene", "toucheTension"] + [f"toucheCalibre{k}" for k in range(1, 11)])
+    ecrire("circuit.json", ["resistance", "paillasse", "separation", "schemaOhm", "masqueLecture"])
+    ecrire("questions.json", ["questImg03", "reponseOhm", "questImg11", "questImg12", "marque", "no_TP",
+                              "afficheNote_TP"])
+    ecrire("placements.json", ["dragMesElectriques", "schemaCircuit", "schemaResistance", "pileTP1", "resiTP1",
+                               "cibleSerie"] + [f"symboleTP1_{k}" for k in range(1, 4)])
+    ecrire("methodes.json", ["aniMet1"] + [f"symboleMet{k}" for k in range(1, 4)]
+           + [f"symboleMetAnim{k}" for k in range(1, 4)])
