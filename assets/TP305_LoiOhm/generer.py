@@ -5,123 +5,22 @@ The instruments repeat on many screens (three multimeters with ten positions, a 
 with thirteen settings), so the drawings are generated; run `python3 generer.py` after a
 change and keep both in the tree.
 """
-import json
 import math
 import os
+import sys
+from functools import partial
 
 ICI = os.path.dirname(os.path.abspath(__file__))
 
-NOIR, BLANC = "#000000", "#ffffff"
-FIL = "#2b2b2b"
-ROUGE = "#d42020"
-BLEU = "#1f5fa8"
-ENCRE = "#16324f"
-FOND = "#eef3f7"
+sys.path.insert(0, os.path.dirname(ICI))
+from artwork import (BLANC, BLEU, ENCRE, FIL, FOND, NOIR, ROUGE, SYMBOLES, circle, draw,
+                     ecrire_dans, field, inst, line, liste, polygon, polyline, rect, rrect,
+                     separer_textes, span, text)
+
+ecrire = partial(ecrire_dans, ICI)
 
 
-# --- shapes -------------------------------------------------------------------------------
-def paint(shape, fill, stroke, width):
-    if fill:
-        shape["fill"] = fill
-    if stroke:
-        shape["stroke"] = stroke
-        shape["width"] = width
-    return shape
-
-
-def rect(x, y, w, h, fill=None, stroke=None, width=1):
-    return paint({"rect": [x, y, w, h]}, fill, stroke, width)
-
-
-def rrect(x, y, w, h, r, fill=None, stroke=None, width=1):
-    return paint({"rrect": [x, y, w, h, r]}, fill, stroke, width)
-
-
-def circle(cx, cy, r, fill=None, stroke=None, width=1):
-    return paint({"circle": [cx, cy, r]}, fill, stroke, width)
-
-
-def line(x1, y1, x2, y2, stroke=FIL, width=2):
-    return paint({"line": [x1, y1, x2, y2]}, None, stroke, width)
-
-
-def polyline(pts, stroke=FIL, width=2):
-    return paint({"polyline": [c for p in pts for c in p]}, None, stroke, width)
-
-
-def polygon(pts, fill=None, stroke=None, width=1):
-    return paint({"polygon": [c for p in pts for c in p]}, fill, stroke, width)
-
-
-# --- placements -----------------------------------------------------------------------------
-def span(p, frames):
-    if frames is not None:
-        p["frames"] = frames
-    return p
-
-
-def draw(shapes, frames=None, **kw):
-    return span(dict({"draw": shapes}, **kw), frames)
-
-
-def text(t, x, y, size=12, colour=NOIR, frames=None, w=None, h=None, align=None, bold=False, multiline=False):
-    p = {"text": t, "size": size, "colour": colour}
-    if w is None:
-        p.update({"x": x, "y": y})
-    else:
-        p["box"] = [x, y, w, h if h else size + 8]
-    if align:
-        p["align"] = align
-    if bold:
-        p["bold"] = True
-    if multiline:
-        p["multiline"] = True
-    return span(p, frames)
-
-
-def field(name, box, size=12, colour=NOIR, frames=None, **kw):
-    f = {"name": name, "box": box, "size": size, "colour": colour}
-    f.update(kw)
-    p = {"field": f}
-    if not kw.get("editable"):
-        p["mouse"] = False
-    return span(p, frames)
-
-
-def inst(symbol, name, x=0, y=0, frames=None, **kw):
-    p = {"symbol": symbol, "x": x, "y": y}
-    if name:
-        p["name"] = name
-    p.update(kw)
-    return span(p, frames)
-
-
-def liste(name, x, y, width, frames=None, rows=8, prompt=None, size=None):
-    l = {"name": name, "x": x, "y": y, "width": width, "rows": rows}
-    if size:
-        l["size"] = size
-    if prompt:
-        l["prompt"] = prompt
-    return span({"list": l}, frames)
-
-
-SYMBOLES = {}
-
-
-def separer_textes(placements):
-    # texts written among a drawing's shapes become placements of their own, on the same frames
-    sortie = []
-    for p in placements:
-        if "draw" in p and any("text" in s for s in p["draw"]):
-            reste = {k: v for k, v in p.items() if k != "draw"}
-            sortie.append(dict(reste, draw=[s for s in p["draw"] if "text" not in s]))
-            for t in (s for s in p["draw"] if "text" in s):
-                sortie.append(dict(t, frames=p["frames"]) if "frames" in p and "frames" not in t else t)
-        else:
-            sortie.append(p)
-    return sortie
-
-
+# this lab's symbols are written without the shared colour normalising
 def symbole(nom, placements, frames=1, cls=None, labels=None):
     s = {"frames": frames, "placements": separer_textes(placements)}
     if cls:
@@ -129,13 +28,6 @@ def symbole(nom, placements, frames=1, cls=None, labels=None):
     if labels:
         s["labels"] = labels
     SYMBOLES[nom] = s
-
-
-def ecrire(fichier, noms):
-    contenu = {"symbols": {n: SYMBOLES[n] for n in noms}}
-    with open(os.path.join(ICI, fichier), "w", encoding="utf-8") as f:
-        json.dump(contenu, f, ensure_ascii=False, indent=1)
-        f.write("\n")
 
 
 # --- marks, counter, note panel ------------------------------------------------------------

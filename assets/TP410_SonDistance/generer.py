@@ -4,49 +4,27 @@
 The molecule row, the arrow animations of the sonar and the sea-bed profile are repetitive,
 so they are generated; run `python3 generer.py` after a change and keep both in the tree.
 """
-import json
 import math
 import os
 import random
-import struct
+import sys
 import wave
+from functools import partial
 
 ICI = os.path.dirname(os.path.abspath(__file__))
 
-NOIR, BLANC = "#000000", "#ffffff"
-BLEU = "#1f5fa8"
-ENCRE = "#16324f"
-FOND = "#eef3f7"
+sys.path.insert(0, os.path.dirname(ICI))
+from artwork import (BLANC, BLEU, ENCRE, FOND, NOIR, SYMBOLES, circle, draw, ecrire_dans, ellipse,
+                     field, inst, paint, path, rect, rrect, span)
+
+ecrire = partial(ecrire_dans, ICI)
+
 MER = "#3d8fd1"
 SABLE = "#c9a66b"
 
 
 # --- shapes -------------------------------------------------------------------------------
-def paint(shape, fill, stroke, width):
-    if fill:
-        shape["fill"] = fill
-    if stroke:
-        shape["stroke"] = stroke
-        shape["width"] = width
-    return shape
-
-
-def rect(x, y, w, h, fill=None, stroke=None, width=1):
-    return paint({"rect": [x, y, w, h]}, fill, stroke, width)
-
-
-def rrect(x, y, w, h, r, fill=None, stroke=None, width=1):
-    return paint({"rrect": [x, y, w, h, r]}, fill, stroke, width)
-
-
-def circle(cx, cy, r, fill=None, stroke=None, width=1):
-    return paint({"circle": [cx, cy, r]}, fill, stroke, width)
-
-
-def ellipse(cx, cy, rx, ry, fill=None, stroke=None, width=1):
-    return paint({"ellipse": [cx, cy, rx, ry]}, fill, stroke, width)
-
-
+# this lab's own: ink-coloured strokes and coordinates rounded to hundredths
 def line(x1, y1, x2, y2, stroke=ENCRE, width=2):
     return paint({"line": [x1, y1, x2, y2]}, None, stroke, width)
 
@@ -59,21 +37,8 @@ def polygon(pts, fill=None, stroke=None, width=1):
     return paint({"polygon": [round(c, 2) for p in pts for c in p]}, fill, stroke, width)
 
 
-def path(d, fill=None, stroke=None, width=1):
-    return paint({"path": d}, fill, stroke, width)
-
-
 # --- placements ---------------------------------------------------------------------------
-def span(p, frames):
-    if frames is not None:
-        p["frames"] = frames
-    return p
-
-
-def draw(shapes, frames=None, **kw):
-    return span(dict({"draw": shapes}, **kw), frames)
-
-
+# this lab's own: a text given a height wraps, and its lists are shorter
 def text(t, x, y, size=12, colour=NOIR, frames=None, w=None, align=None, bold=False, h=None):
     p = {"text": t, "size": size, "colour": colour}
     if w is None:
@@ -90,23 +55,6 @@ def text(t, x, y, size=12, colour=NOIR, frames=None, w=None, align=None, bold=Fa
     return span(p, frames)
 
 
-def field(name, box, size=12, colour=NOIR, frames=None, **kw):
-    f = {"name": name, "box": box, "size": size, "colour": colour}
-    f.update(kw)
-    p = {"field": f}
-    if not kw.get("editable"):
-        p["mouse"] = False
-    return span(p, frames)
-
-
-def inst(symbol, name, x=0, y=0, frames=None, **kw):
-    p = {"symbol": symbol, "x": x, "y": y}
-    if name:
-        p["name"] = name
-    p.update(kw)
-    return span(p, frames)
-
-
 def liste(name, x, y, width, frames=None, prompt="Choisir…"):
     return span({"list": {"name": name, "x": x, "y": y, "width": width, "rows": 6, "size": 11,
                           "prompt": prompt}}, frames)
@@ -116,9 +64,6 @@ def son(fichier, frame):
     return {"sound": fichier, "frames": frame}
 
 
-SYMBOLES = {}
-
-
 def symbole(nom, placements, frames=1, cls=None, labels=None):
     s = {"frames": frames, "placements": placements}
     if cls:
@@ -126,13 +71,6 @@ def symbole(nom, placements, frames=1, cls=None, labels=None):
     if labels:
         s["labels"] = labels
     SYMBOLES[nom] = s
-
-
-def ecrire(fichier, noms):
-    contenu = {"symbols": {n: SYMBOLES[n] for n in noms}}
-    with open(os.path.join(ICI, fichier), "w", encoding="utf-8") as f:
-        json.dump(contenu, f, ensure_ascii=False, indent=1)
-        f.write("\n")
 
 
 # --- sounds: short synthetic clips, 8 kHz mono ------------------------------------------------
