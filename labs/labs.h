@@ -15,5 +15,11 @@ void bindTC311(rt::ClassRegistry& classes);
 void bindTC404(rt::ClassRegistry& classes);
 void bindTP305(rt::ClassRegistry& classes);
 void bindTP410(rt::ClassRegistry& classes);
+void bindTC406(rt::ClassRegistry& classes);
+void bindTC504(rt::ClassRegistry& classes);
+void bindTC509(rt::ClassRegistry& classes);
+void bindTP310(rt::ClassRegistry& classes);
+void bindTP505(rt::ClassRegistry& classes);
+void bindTP507(rt::ClassRegistry& classes);
 
 }  // namespace lab_modules
