@@ -1,0 +1,333 @@
+#!/usr/bin/env python3
+"""Writes the artwork of the musical scale lab (the *.json files beside this script).
+
+The signals are drawn from their pattern counts, so they are generated; run
+`python3 generer.py` after a change and keep both in the tree.
+"""
+import math
+import os
+import wave
+import sys
+from functools import partial
+
+ICI = os.path.dirname(os.path.abspath(__file__))
+
+sys.path.insert(0, os.path.dirname(ICI))
+from artwork import (BLANC, FOND, NOIR, draw, ellipse, ecrire_dans, field, inst, line, polyline, rect, rrect,
+                     circle, symbole, text)
+
+ecrire = partial(ecrire_dans, ICI)
+BLEU = "#1f5fa8"
+ENCRE = "#16324f"
+
+
+def bouton_option():
+    pl = [draw([rrect(0, 0, 304, 54, 10, fond, "#1b5fa8", 1)], f)
+          for f, fond in ((1, "#2e7dd7"), (2, "#5aa0f0"), (3, "#1b5fa8"))]
+    # wider than the kit's button: "Comment connaître la fréquence ?" on one line
+    pl.append({"field": {"name": "texteOption", "box": [4, 9, 296, 40], "size": 13, "colour": BLANC,
+                         "align": "centre", "multiline": True, "bold": True}, "mouse": False, "frames": [1, 3]})
+    symbole("Bt_Couleur", pl, frames=3, cls="Bt_Couleur")
+
+
+def marques():
+    symbole("marque", [
+        draw([circle(11, 11, 10, "#2e9d48", "#1d6b30", 1.5),
+              polyline([(6, 11), (10, 15), (17, 7)], BLANC, 3)], 1),
+        draw([circle(11, 11, 10, "#d63b2f", "#952218", 1.5),
+              line(7, 7, 15, 15, BLANC, 3), line(15, 7, 7, 15, BLANC, 3)], 2),
+    ], frames=2)
+    symbole("no_TP", [
+        draw([rrect(0, 0, 120, 30, 8, BLEU, "#16457a", 1.5)]),
+        text("TP", 10, 5, 15, BLANC, bold=True),
+        field("etiqNo", [36, 5, 30, 22], 15, BLANC, bold=True, align="right"),
+        text("/", 70, 5, 15, BLANC, bold=True),
+        field("etiqDer", [80, 5, 34, 22], 15, BLANC, bold=True),
+    ])
+    symbole("afficheNote_TP", [
+        draw([rrect(0, 0, 150, 34, 8, "#fff6d6", "#c9a227", 1.5)]),
+        text("Note :", 10, 7, 15, "#5a4300", bold=True),
+        field("etiquetteNote", [62, 7, 30, 22], 15, "#b3261e", bold=True, align="right"),
+        text("/", 96, 7, 15, "#5a4300", bold=True),
+        field("etiquetteMax", [106, 7, 36, 22], 15, "#5a4300", bold=True),
+    ])
+
+
+# --- signals: a sine of `motifs` periods across `largeur` pixels ------------------------------
+def signal(x, y, largeur, amplitude, motifs, couleur="#1a7f37"):
+    n = max(int(24 * motifs), 60)
+    pts = [(round(x + largeur * i / n, 1), round(y - amplitude * math.sin(2 * math.pi * motifs * i / n), 1))
+           for i in range(n + 1)]
+    return polyline(pts, couleur, 2)
+
+
+def bruit(x, y, largeur, amplitude):
+    # a fixed pseudo-random walk: the same drawing at every run
+    pts, v = [], 0.0
+    for i in range(121):
+        v = math.sin(i * 12.9898) * 43758.5453
+        v = (v - math.floor(v)) * 2 - 1
+        pts.append((round(x + largeur * i / 120, 1), round(y - amplitude * v, 1)))
+    return polyline(pts, "#b3261e", 1.5)
+
+
+def axes(x, y, largeur, hauteur, legende):
+    return [rect(x, y - hauteur / 2, largeur, hauteur, "#0e1a12"),
+            line(x, y, x + largeur, y, "#2f5a3a", 1),
+            text(legende, x, y + hauteur / 2 + 2, 10, "#c8e6c9", w=largeur, align="centre")]
+
+
+def ordi():
+    # drawn around a point near its centre, so that its scale keeps it where it stands
+    ecran = [rrect(-150, -80, 300, 210, 12, "#3b4048", "#23272d", 2), rect(-138, -68, 276, 170, "#10161c"),
+             rect(-20, 130, 40, 20, "#3b4048"), rrect(-60, 148, 120, 10, 4, "#2a2e33")]
+    symbole("accueilProgramme", [
+        draw([rect(0, 0, 276, 170, "#e8eef5"), rect(0, 0, 276, 20, BLEU)]),
+        text("Acquisition audio", 6, 2, 12, BLANC, bold=True),
+        text("Appuie sur une touche du clavier\npour lancer le programme", 0, 70, 13, ENCRE, w=276,
+             align="centre", multiline=True),
+    ])
+    courbes = []
+    for nom, y, motifs in (("courbeH", 45, 0), ("courbeB", 125, 8)):
+        pl = []
+        for f in range(1, 13):
+            largeur = 256 * (f - 1) / 11
+            if f > 1:
+                pl.append(draw([bruit(10, y, largeur, 28) if motifs == 0 else signal(10, y, largeur, 28, motifs * (f - 1) / 11)], f))
+        symbole(nom, pl, frames=12)
+        courbes.append(nom)
+    g = [draw(axes(10, 45, 256, 70, "") + axes(10, 125, 256, 70, ""), 1),
+         inst("courbeH", "courbeH", 0, 0, 1), inst("courbeB", "courbeB", 0, 0, 1),
+         draw(axes(10, 45, 256, 70, "Perceuse : signal désordonné") + [bruit(10, 45, 256, 28)]
+              + axes(10, 125, 256, 70, "Flûte : signal périodique") + [signal(10, 125, 256, 28, 8)], 2),
+         draw([rect(0, 0, 276, 170, "#ffffff"),
+               line(10, 60, 266, 60, "#888", 1), signal(10, 60, 256, 26, 3, BLEU),
+               text("Exemple 1 : 3 motifs en 1 s", 10, 2, 11, ENCRE, w=256, align="centre"),
+               line(10, 140, 266, 140, "#888", 1), signal(10, 140, 256, 22, 6, BLEU),
+               text("Exemple 2 : 6 motifs en 1 s", 10, 90, 11, ENCRE, w=256, align="centre"),
+               text("0", 4, 150, 9, ENCRE), text("1 s", 250, 150, 9, ENCRE)], 3),
+         draw(axes(10, 42, 256, 64, "Acquisition 1 : durée 0,1 s") + [signal(10, 42, 256, 24, 6)]
+              + axes(10, 125, 256, 64, "Acquisition 2 : durée 0,1 s") + [signal(10, 125, 256, 24, 15)], 4)]
+    symbole("graphique", g, frames=4)
+    symbole("ordi", [draw(ecran), inst("graphique", "graphique", -138, -68),
+                     inst("accueilProgramme", "accueil", -138, -68)])
+    return ["accueilProgramme", "graphique", "ordi"] + courbes
+
+
+def scene_met1():
+    main = []
+    for f in range(1, 13):
+        dy = 0 if f == 1 or f == 12 else (6 if f % 2 else 0)
+        main.append(draw([rrect(0, dy, 60, 30, 12, "#f1c9a5", "#b07a50", 1.5),
+                          rect(10, 24 + dy, 8, 10, "#f1c9a5")], f))
+    symbole("mainClavier", [draw([rrect(-20, 30, 120, 24, 4, "#2a2e33")])] + main, frames=12)
+    symbole("mandrin", [draw([rect(0, 0, 10, 20, "#9aa0a6", "#555", 1), line(0, 10 * (f % 2), 10, 20 - 10 * (f % 2), "#444", 1)], f)
+                        for f in (1, 2)], frames=2)
+    perc = []
+    for f in range(1, 11):
+        perc.append(draw([rrect(0, 30 - 3 * f, 90, 36, 8, "#2e7dd7", "#1b5fa8", 1.5),
+                          rect(20, 66 - 3 * f, 22, 40, "#1b1b1b")], f))
+    symbole("perceuse", perc + [inst("mandrin", "mandrin", 90, 38)], frames=10)
+    symbole("bruitPerceuse", [draw([text("Bzzzz", 0, 0, 12, "#b3261e", bold=True)], [20, 70])], frames=70)
+    flute = []
+    for f in range(1, 9):
+        flute.append(draw([circle(30, 16, 14, "#f1c9a5", "#b07a50", 1.5), rrect(8, 32, 56, 60, 10, "#7b4ea3"),
+                           line(40, 22, 90, 10 if f > 1 else 22, "#5a4300", 4)], f))
+    symbole("flutiste", flute, frames=8)
+    symbole("btZoom", [draw([circle(18, 18, 14, "#ffffff", ENCRE, 3), line(28, 28, 42, 42, ENCRE, 5),
+                             line(12, 18, 24, 18, ENCRE, 2), line(18, 12, 18, 24, ENCRE, 2)])])
+    return ["mainClavier", "mandrin", "perceuse", "bruitPerceuse", "flutiste", "btZoom"]
+
+
+def feuille_met3():
+    symbole("questionMet3", [
+        draw([rrect(0, 0, 290, 110, 10, "#ffffff", "#8aa4bf", 1.5), rect(0, 0, 290, 6, BLEU)]),
+        text("Fréquences des deux signaux", 10, 10, 12, ENCRE, bold=True),
+        inst("blocReponse2", "reponse1", 8, 34),
+        inst("marque", "smiley1", 262, 38),
+        inst("blocReponse2", "reponse2", 8, 72),
+        inst("marque", "smiley2", 262, 76),
+    ])
+    return ["questionMet3"]
+
+
+# --- the piano and its sounds -----------------------------------------------------------------
+FREQUENCES = {50: 261.6, 100: 294, 150: 330, 200: 350, 250: 392, 300: 440, 350: 490, 400: 523.2,
+              500: 277, 550: 311, 600: 370, 650: 415, 700: 466}
+BLANCHE, NOIRE = 29, 18
+
+
+def ecrire_son(fichier, frequence, duree=1.2, taux=8000):
+    # a clarinet-like tone: odd harmonics under a soft attack and decay
+    with wave.open(os.path.join(ICI, fichier), "wb") as w:
+        w.setnchannels(1)
+        w.setsampwidth(1)
+        w.setframerate(taux)
+        n = int(duree * taux)
+        octets = bytearray()
+        for i in range(n):
+            t = i / taux
+            env = min(1.0, t / 0.03) * math.exp(-1.2 * t)
+            v = sum(a * math.sin(2 * math.pi * frequence * h * t) for h, a in ((1, 0.6), (3, 0.25), (5, 0.12)))
+            octets.append(max(0, min(255, int(128 + 120 * env * v))))
+        w.writeframes(bytes(octets))
+
+
+def piano():
+    sons = []
+    for frame, f in FREQUENCES.items():
+        fichier = f"note{frame}.wav"
+        ecrire_son(fichier, f)
+        sons.append({"sound": fichier, "frames": frame})
+    symbole("sonClarinette", sons, frames=700)
+    symbole("toucheBlanche", [draw([rect(0, 0, BLANCHE - 1, 150, "#ffffff", "#333333", 1)], 1),
+                              draw([rect(0, 0, BLANCHE - 1, 150, "#dde8f5", "#333333", 1)], 2),
+                              inst("marqueTouche", "btNote", 9, 128)], frames=2)
+    symbole("toucheNoire", [draw([rect(0, 0, NOIRE, 62, "#151515", "#000000", 1)], 1),
+                            draw([rect(0, 0, NOIRE, 62, "#3a3f46", "#000000", 1)], 2),
+                            inst("marqueTouche", "btNote", 4, 46)], frames=2)
+    symbole("marqueTouche", [draw([circle(5, 5, 4, "#f2b705", "#9c7400", 1)])])
+    pl = []
+    for k in range(10):
+        pl.append(inst("toucheBlanche", f"not{k}", BLANCHE * k, 0, hand=1 <= k <= 8))
+    # black keys between white keys 0-1, 1-2, 3-4, 4-5, 5-6, 7-8, 8-9
+    for k, apres in enumerate((0, 1, 3, 4, 5, 7, 8)):
+        pl.append(inst("toucheNoire", f"diz{k}", BLANCHE * (apres + 1) - NOIRE / 2, 0, hand=1 <= k <= 5))
+    pl += [field("noteMus", [0, 154, BLANCHE * 10, 20], 13, "#f2f2f2", bold=True, align="centre"),
+           inst("sonClarinette", "sonClarinette", 0, 0, visible=False)]
+    symbole("pianoVirtuel", pl, cls="pianoVirtuel")
+    return ["sonClarinette", "toucheBlanche", "toucheNoire", "marqueTouche", "pianoVirtuel"]
+
+
+def solfege():
+    lignes = [line(0, 20 + 10 * k, 250, 20 + 10 * k, "#222222", 1) for k in range(5)]
+    pl = [draw([rect(-6, 0, 262, 86, "#ffffff")] + lignes)]
+    notes = []
+    for k in range(1, 9):
+        y = 70 - 5 * (k - 1)
+        x = 40 + 26 * (k - 1)
+        notes.append((f"note{k}", x, y))
+    for k, (x, y) in zip(range(11, 16), ((53, 70), (79, 65), (131, 55), (157, 50), (183, 45))):
+        notes.append((f"note{k}", x, y))
+    symbole("signeNote", [draw([ellipse(0, 0, 7, 5, None, "#9aa0a6", 1.5)], 1),
+                          draw([ellipse(0, 0, 7, 5, "#b3261e", "#6e1712", 1.5), line(7, 0, 7, -26, "#6e1712", 1.5)], 2)],
+            frames=2)
+    for nom, x, y in notes[:8]:
+        pl.append(inst("signeNote", nom, x, y))
+    for nom, x, y in notes[8:]:
+        pl.append(inst("signeNote", nom, x, y, 2))
+        pl.append(text("#", x - 16, y - 9, 12, "#222222", 2, bold=True))
+    symbole("solfege", pl, frames=2)
+    return ["signeNote", "solfege"]
+
+
+def ordi_piano():
+    symbole("ordiPiano", [
+        draw([rrect(300, 196, 334, 230, 12, "#3b4048", "#23272d", 2), rect(310, 206, 314, 210, "#10161c"),
+               rrect(24, 176, 274, 98, 8, "#ffffff", "#8aa4bf", 1.5)]),
+        inst("solfege", "solfege", 36, 182),
+        inst("pianoVirtuel", "pianoVirt", 326, 226),
+    ])
+    noms = ["Do", "Ré", "Mi", "Fa", "Sol", "La", "Si", "Do"]
+    # 22 wide: on its target a label overlaps its own key only
+    symbole("pastille", [draw([rrect(0, 0, 22, 20, 5, "#fff6d6", "#c9a227", 1)]),
+                         ] + [text(n, 0, 3, 10, ENCRE, k + 1, w=22, align="centre", bold=True)
+                         for k, n in enumerate(noms)], frames=8)
+    symbole("cible", [draw([rrect(0, 0, 22, 20, 5, None, "#2e7dd7", 1)])])
+    return ["ordiPiano", "pastille", "cible"]
+
+
+CAPTIONS = [("La gamme de musique", 1), ("Méthode 1 : différence entre bruit et son", 2),
+            ("Méthode 2 : qu'est-ce que la fréquence ?", 3), ("Méthode 3 : comment connaître la fréquence ?", 4),
+            ("La gamme de musique", [10, 17]), ("Bilan des travaux pratiques", 18)]
+LIGNES_BILAN = ["La gamme et le nom des notes", "Fréquences des Do", "Fréquences des notes blanches",
+                "Tons et demi-tons", "Au Clair de la Lune", "Fréquences des touches noires",
+                "La gamme chromatique", "La mélodie transposée"]
+
+
+def clavier_decor(x, y):
+    d = []
+    for k in range(14):
+        d.append(rect(x + 22 * k, y, 22, 90, "#ffffff", "#333", 1))
+    for k in range(13):
+        if k % 7 not in (2, 6):
+            d.append(rect(x + 22 * k + 15, y, 14, 56, "#111", "#000", 1))
+    return d
+
+
+def principal():
+    pl = [draw([rect(0, 0, 800, 600, FOND), rect(0, 0, 800, 40, BLEU), rect(0, 40, 800, 3, "#f2b705")])]
+    for titre, f in CAPTIONS:
+        pl.append(text(titre, 16, 9, 17, BLANC, f, bold=True))
+
+    # index
+    pl += [inst("Bt_Couleur", n, 10, y, 1) for n, y in
+           (("bt_MD1", 150), ("bt_MD2", 220), ("bt_MD3", 290), ("bt_TP1", 450))]
+    pl += [draw([rrect(330, 160, 460, 160, 14, "#ffffff", "#8aa4bf", 1.5),
+                 rrect(400, 360, 340, 130, 14, "#ffffff", "#8aa4bf", 1.5)] + clavier_decor(416, 380), 1)]
+
+    # Méthode screens
+    pl += [
+        inst("ordi", "ordi", 500, 280, [2, 4]),
+        inst("mainClavier", "mainClavier", 560, 470, 2),
+        inst("perceuse", "perceuse", 90, 300, 2),
+        inst("bruitPerceuse", "bruit", 120, 260, 2),
+        inst("flutiste", "flutiste", 250, 300, 2),
+        inst("btZoom", "Bt_Zoom", 420, 200, 2),
+        inst("questionMet3", "questionTP", 20, 180, 4),  # above the computer it may touch
+    ]
+
+    # step 1: the scale on the piano
+    pl.append(inst("ordiPiano", "ordi", 0, 0, 10))
+    pl += [inst("cible", f"cib{k}", 0, 0, 10, mouse=False) for k in range(1, 9)]
+    pl += [inst("pastille", f"pastille{k}", 0, 0, 10, hand=True) for k in range(1, 9)]
+    pl.append(inst("marque", "smiley", 230, 300, 10))
+
+    # final note
+    table = [rrect(180, 70, 440, 420, 14, "#ffffff", "#8aa4bf", 1.5)]
+    for k in range(8):
+        table.append(line(210, 130 + 34 * k, 590, 130 + 34 * k, "#dbe4ee", 1))
+    table.append(line(210, 398, 590, 398, BLEU, 2))
+    pl.append(draw(table, 18))
+    pl.append(text("Tes notes", 180, 80, 18, ENCRE, 18, w=440, align="centre", bold=True))
+    for k in range(1, 9):
+        y = 104 + 34 * (k - 1)
+        pl.append(text(f"TP {k} : {LIGNES_BILAN[k - 1]}", 210, y, 14, ENCRE, 18))
+        pl.append(field(f"notAffiche{k}", [480, y - 2, 100, 24], 16, NOIR, 18, bold=True, align="right"))
+    pl += [
+        text("Total", 210, 408, 16, ENCRE, 18, bold=True),
+        field("afficheTotal", [430, 405, 150, 26], 17, ENCRE, 18, bold=True, align="right"),
+        text("Note sur 20", 210, 446, 18, "#b3261e", 18, bold=True),
+        field("afficheFinal", [430, 442, 150, 30], 20, "#b3261e", 18, bold=True, align="right"),
+    ]
+
+    # the shell's texts and widgets, above the screens
+    pl += [
+        field("affichage", [330, 170, 440, 140], 14, "#10233a", 1, multiline=True, wrap=True),
+        field("affichage", [20, 48, 660, 126], 13, "#10233a", [2, 18], multiline=True, wrap=True),
+        inst("no_TP", "no_TP", 650, 110, [10, 17]),
+        inst("afficheNote_TP", "afficheNote_TP", 490, 70, [10, 17]),
+        inst("bulleExplique", "bulleExplic", 25, 50, [4, 4]),
+        inst("bulleExplique", "bulleExplic", 25, 50, [10, 17]),
+        inst("score", "barreScore", 515, 0),
+        inst("barreNavigation", "barreMenu", 0, 550),
+        # open at (90, 370) its last row reaches over the bar
+        inst("clavierNumVirtuel2", "clavier", 90, 370),
+    ]
+    symbole("TP310", pl, frames=18, cls="TP310", labels={"bilan": 18})
+
+
+if __name__ == "__main__":
+    bouton_option()
+    marques()
+    noms_ordi = ordi()
+    noms_met1 = scene_met1()
+    noms_feuille = feuille_met3()
+    noms_piano = piano() + solfege() + ordi_piano()
+    principal()
+    ecrire("piano.json", noms_piano)
+    ecrire("tp310.json", ["TP310"])
+    ecrire("index.json", ["Bt_Couleur"])
+    ecrire("marques.json", ["marque", "no_TP", "afficheNote_TP"])
+    ecrire("ordi.json", noms_ordi)
+    ecrire("methodes.json", noms_met1 + noms_feuille)

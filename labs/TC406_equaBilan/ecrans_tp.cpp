@@ -1,0 +1,244 @@
+#include <algorithm>
+
+#include "cles.h"
+#include "drag_molecules.h"
+#include "equilibrage.h"
+#include "kit/clavier_alpha.h"
+#include "platform/core/text_field.h"
+#include "tc406.h"
+
+namespace tc406 {
+
+namespace {
+std::string nomChamp(const char* molecule, const char* texte) { return std::string("ecritMolec.") + molecule + "." + texte; }
+}  // namespace
+
+void TC406::definirTP(int tp)
+{
+    std::vector<kit::Champ> champs;
+    auto ajouter = [&champs](const char* molecule, const char* texte, unsigned numero) {
+        bool symbole = texte[0] == 'a';
+        champs.push_back({.chemin = nomChamp(molecule, texte), .accepte = symbole ? "^0-9" : "0-9",
+                          .clavier = symbole ? "clavierA" : "clavierN", .numero = numero});
+    };
+    ajouter("reac1", "ind1", 1);
+    ajouter("reac1", "at1", 11);
+    ajouter("reac2", "ind1", 3);
+    ajouter("reac2", "at1", 13);
+    ajouter("prod1", "ind1", 5);
+    ajouter("prod1", "at1", 15);
+    ajouter("prod1", "ind2", 6);
+    ajouter("prod1", "at2", 16);
+    definirEcran(10 + tp, {.boutons = {"btVerif", "btFin"},
+                           .initialiser = [this, tp] { initialiserTP(tp); },
+                           .actualiser = [this, tp] { actualiserTP(tp); },
+                           .champs = std::move(champs)});
+}
+
+void TC406::initialiserTP(int n)
+{
+    etape = 1;
+    numeroDuTP = n;
+    for (int s = 1; s <= 4; ++s) maxEtape[std::size_t(n)][std::size_t(s)] = 1;
+    ctrlValid = false;
+    child("affichage")->setMouseEnabled(false);
+    preparerClaviers();
+    child<rt::TextField>("no_TP.etiqNo")->setText(std::to_string(numeroDuTP));
+    child<rt::TextField>("no_TP.etiqDer")->setText(std::to_string(nombreDeTP));
+    child("no_TP")->setVisible(true);
+    auto note = child("afficheNote_TP");
+    note->setPosition(255, 155);
+    note->setVisible(false);
+    auto bulle = child("bulleExplic");
+    bulle->setVisible(false);
+    bulle->setPosition(25, 50);
+    auto equation = child<rt::Clip>("bulleExplic.equation");
+    equation->gotoAndStop(n);
+    equation->setVisible(false);
+    auto cases = child<rt::Clip>("aniReaPro");
+    cases->setPosition(40, 180);
+    for (const char* m : {"aniReaPro.smiley1", "aniReaPro.smiley2"}) child<rt::Clip>(m)->gotoAndStop(2);
+    for (int i = 11; i <= 22; ++i) {
+        child<rt::Clip>("aniReaPro.rea" + std::to_string(i))->gotoAndStop(1);
+        child<rt::Clip>("aniReaPro.pro" + std::to_string(i))->gotoAndStop(1);
+    }
+    auto drag = child<rt::Clip>("dragMolec");
+    drag->setPosition(10, 155);
+    drag->gotoAndStop(1);
+    auto formules = child<rt::Clip>("ecritMolec");
+    formules->setPosition(10, 140);
+    formules->gotoAndStop(n);
+    auto equilibre = child<rt::Clip>("equilMolec");
+    equilibre->setPosition(10, 150);
+    equilibre->gotoAndStop(n);
+    child<rt::Clip>("equilMolec.smiley")->gotoAndStop(1);
+    auto tableau = child<rt::Clip>("tableau");
+    tableau->setPosition(542, 155);
+    tableau->gotoAndStop(n);
+    tableau->setVisible(false);
+}
+
+void TC406::montrerPanneau(const char* panneau)
+{
+    for (const char* p : {"aniReaPro", "dragMolec", "ecritMolec", "equilMolec"})
+        child(p)->setVisible(std::string(p) == panneau);
+}
+
+bool TC406::juste(const std::string& marque) const { return child<rt::Clip>(marque)->currentFrame() == 1; }
+
+void TC406::marquer(const std::string& marque, bool bon) { child<rt::Clip>(marque)->gotoAndStop(bon ? 1 : 2); }
+
+std::vector<std::string> TC406::marquesEtape(int etapeTP) const
+{
+    switch (etapeTP) {
+        case 1:
+            return {"aniReaPro.smiley1", "aniReaPro.smiley2"};
+        case 2:
+            return {"dragMolec.smiley1", "dragMolec.smiley2"};
+        case 3:
+            return {"ecritMolec.reac1.smiley", "ecritMolec.reac2.smiley", "ecritMolec.prod1.smiley"};
+        default:
+            return {"equilMolec.smiley"};
+    }
+}
+
+void TC406::actualiserTP(int n)
+{
+    const CleTP& cle = cleTP(n);
+    auto tp = std::size_t(n);
+    notAffiche = notTP[tp];
+    maxAffiche = maxTP[tp];
+    child<rt::TextField>("afficheNote_TP.etiquetteNote")->setText(std::to_string(notAffiche));
+    child<rt::TextField>("afficheNote_TP.etiquetteMax")->setText(std::to_string(maxAffiche));
+
+    // Letters add up only where iron is written.
+    bool fer = (n == 5 || n == 6) && (noClavier == 11 || noClavier == 15);
+    child<kit::ClavierAlphaVirtuel>("clavierA")->uneLettre = !fer;
+
+    int k = etape >= 1 && etape <= 4 ? etape : 1;
+    static const char* const panneaux[] = {"", "aniReaPro", "dragMolec", "ecritMolec", "equilMolec"};
+    montrerPanneau(panneaux[k]);
+    if (k < 4) child("tableau")->setVisible(false);
+    if (n == 3 && k == 1) child("toxique")->setVisible(true);
+    if (n == 3 && k == 2) child("toxique")->setVisible(false);
+    if (k == 2) child<rt::Clip>("dragMolec")->gotoAndStop(n);
+    if (k == 4) preparerClaviers();
+
+    auto marques = marquesEtape(k);
+    auto bulle = child("bulleExplic");
+    auto texteBulle = bulle->child<rt::TextField>("etiquette");
+    auto equation = child<rt::Clip>("bulleExplic.equation");
+    if (!ctrlValid) {
+        for (const auto& m : marques) child(m)->setVisible(false);
+        bouton("btVerif")->setVisible(true);
+        bouton("btExplique")->setVisible(false);
+        bouton("btSuite")->setVisible(false);
+        if (k == 3) bouton("btCorrige")->setVisible(false);
+        std::string etapeLigne = message("mess_Etap" + std::to_string(k));
+        if (n == 6)
+            lignes("mess_Q16", "", "", "");
+        else
+            lignes("mess_Q1" + std::to_string(n), "", "", "");
+        (n == 6 ? ligne2 : ligne3) = etapeLigne;
+        if (k <= 2) {
+            texteBulle->setText(message("mess_R" + std::to_string(n) + "1"));
+            equation->setVisible(false);
+        } else if (k == 3) {
+            texteBulle->setText(message("mess_R3"));
+            equation->gotoAndStop(n);
+            equation->setY(5);
+            equation->setVisible(true);
+        } else {
+            texteBulle->setText(message("mess_R4") + "\n\n" + message("mess_R" + std::to_string(n) + "4"));
+            equation->gotoAndStop(10 + n);
+            equation->setY(40);
+            equation->setVisible(true);
+        }
+        bool bon = true;
+        for (const auto& m : marques) bon = bon && juste(m);
+        notEtape[tp][std::size_t(k)] = bon ? 1 : 0;
+        unsigned note = 0, max = 0;
+        for (int s = 1; s <= k; ++s) {
+            note += unsigned(notEtape[tp][std::size_t(s)]);
+            max += unsigned(maxEtape[tp][std::size_t(s)]);
+        }
+        notTP[tp] = note;
+        maxTP[tp] = max;
+    } else {
+        for (const auto& m : marques) child(m)->setVisible(true);
+        bouton("btVerif")->setVisible(false);
+        bouton("btSuite")->setVisible(true);
+        bouton(k == 2 ? "btCorrige" : "btExplique")->setVisible(true);
+        bool bon = notEtape[tp][std::size_t(k)] == maxEtape[tp][std::size_t(k)];
+        ligne1 = message(bon ? "message001" : "message003");
+        ligne2 = k == 2 ? (bon ? "" : message("message004")) : message("message002");
+        ligne3 = "";
+        if (k == 4) {
+            child("afficheNote_TP")->setVisible(true);
+            if (bulle->visible()) child("tableau")->setVisible(true);
+        }
+    }
+
+    switch (k) {
+        case 1: {
+            auto cochees = [this](const char* cote, const std::vector<std::string>& cle) {
+                for (int i = 11; i <= 22; ++i) {
+                    std::string nom = cote + std::to_string(i);
+                    bool attendu = std::find(cle.begin(), cle.end(), nom) != cle.end();
+                    if ((child<rt::Clip>("aniReaPro." + nom)->currentFrame() == 2) != attendu) return false;
+                }
+                return true;
+            };
+            marquer("aniReaPro.smiley1", cochees("rea", {cle.reactifs[0], cle.reactifs[1]}));
+            marquer("aniReaPro.smiley2", cochees("pro", {cle.produit}));
+            break;
+        }
+        case 2: {
+            auto dans = [this](int zone, int modele) {
+                auto z = child("dragMolec.zone" + std::to_string(zone));
+                auto m = child("dragMolec.mol" + std::to_string(modele));
+                return z && m && z->hitTestObject(*m);
+            };
+            marquer("dragMolec.smiley1", dans(1, cle.modeles[0]) && dans(2, cle.modeles[1]));
+            marquer("dragMolec.smiley2", dans(3, cle.modeles[2]));
+            break;
+        }
+        case 3: {
+            auto egal = [this](const char* molecule, const char* texte, const char* attendu) {
+                return child<rt::TextField>(nomChamp(molecule, texte))->text() == attendu;
+            };
+            marquer("ecritMolec.reac1.smiley", egal("reac1", "at1", cle.reac1[0]) && egal("reac1", "ind1", cle.reac1[1]));
+            marquer("ecritMolec.reac2.smiley", egal("reac2", "at1", cle.reac2[0]) && egal("reac2", "ind1", cle.reac2[1]));
+            marquer("ecritMolec.prod1.smiley", egal("prod1", "at1", cle.prod1[0]) && egal("prod1", "ind1", cle.prod1[1]) &&
+                                                   egal("prod1", "at2", cle.prod1[2]) && egal("prod1", "ind2", cle.prod1[3]));
+            break;
+        }
+        default: {
+            auto coeff = [this](const char* s) { return child<CoeffMolec>(std::string("equilMolec.") + s)->k; };
+            auto cellule = [this](const char* nom, int v) {
+                child<rt::TextField>(std::string("tableau.") + nom)->setText(std::to_string(v));
+            };
+            cellule("r1", cle.a * coeff("coeffR1"));
+            cellule("r2", cle.b * coeff("coeffR2"));
+            cellule("p1", cle.c * coeff("coeffP1"));
+            cellule("p2", cle.d * coeff("coeffP1"));
+            auto texte = [this](const char* nom) { return child<rt::TextField>(std::string("tableau.") + nom)->text(); };
+            marquer("equilMolec.smiley", texte("r1") == texte("p1") && texte("r2") == texte("p2"));
+        }
+    }
+}
+
+void TC406::corriger()
+{
+    int frame = currentFrame();
+    if (etape != 2 || frame < 11 || frame > 16) return;
+    const CleTP& cle = cleTP(frame - 10);
+    auto panneau = child<DragMolecules>("dragMolec");
+    panneau->rentrerTous();
+    for (int z = 1; z <= 3; ++z) {
+        auto zone = child("dragMolec.zone" + std::to_string(z));
+        child("dragMolec.mol" + std::to_string(cle.modeles[std::size_t(z - 1)]))->setPosition(zone->x(), zone->y());
+    }
+}
+
+}  // namespace tc406

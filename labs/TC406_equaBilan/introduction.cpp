@@ -1,0 +1,29 @@
+#include "platform/core/text_field.h"
+#include "tc406.h"
+
+namespace tc406 {
+
+void TC406::initialiserImg10()
+{
+    child<rt::TextField>("no_TP.etiqNo")->setText(std::to_string(numeroDuTP));
+    child<rt::TextField>("no_TP.etiqDer")->setText(std::to_string(nombreDeTP));
+    child("no_TP")->setVisible(false);
+    auto note = child("afficheNote_TP");
+    note->setPosition(270, 327);
+    note->setVisible(false);
+    auto bulle = child("bulleExplic");
+    bulle->setVisible(false);
+    bulle->setPosition(25, 50);
+    child<rt::Clip>("animTranfo")->gotoAndStop(1);
+}
+
+void TC406::actualiserImg10()
+{
+    ligne1 = message("mess_TP04");
+    ligne2 = "";
+    ligne3 = message("mess_TP05");
+    for (const char* m : {"mess_TP06", "mess_TP07", "mess_TP08", "mess_TP09"}) ligne3 += "\n" + message(m);
+    ligne4 = message("mess_TP03");
+}
+
+}  // namespace tc406

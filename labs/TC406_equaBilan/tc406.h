@@ -1,0 +1,70 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "kit/activite_tp.h"
+
+namespace tc406 {
+
+// The chemical equations lab's main clip: five Méthode screens on the combustion of methane,
+// the TP introduction and six TPs worked in four steps, each verified on its own.
+class TC406 : public kit::ActiviteTP {
+public:
+    TC406();
+
+    // Step points and maxima: notTP1A .. notTP6D (steps A to D of TPs 1 to 6).
+    std::array<std::array<int, 5>, 7> notEtape{};
+    std::array<std::array<int, 5>, 7> maxEtape{};
+    bool actionFin = false;
+    std::vector<std::string> molecules;
+
+    void poursuivre() override;
+    void montrerQuestions() override;
+    void reset() override;
+
+protected:
+    void initialiserIndex() override;
+
+private:
+    void definirMethode(int frame, std::vector<std::string> boutons, void (TC406::*initialiser)(),
+                        void (TC406::*actualiser)());
+    void lignes(const std::string& l1, const std::string& l2, const std::string& l3, const std::string& l4);
+    void preparerClaviers();
+
+    void initialiserImg2();
+    void entrerImg2();
+    void actualiserImg2();
+    void montrerMolecule(rt::Event& e);
+    void masquerMolecule();
+    std::array<bool, 12> vus{};  // ctr_11 .. ctr_22
+
+    void initialiserImg4();
+    void actualiserImg4();
+
+    void initialiserImg5();
+    void actualiserImg5();
+    static std::vector<kit::Champ> champsMethode4();
+    void initialiserImg6();
+    void actualiserImg6();
+
+    void initialiserImg7();
+    void actualiserImg7();
+    void montrerTableau();
+    void masquerTableau();
+
+    void definirTP(int tp);
+    void initialiserTP(int n);
+    void actualiserTP(int n);
+    void montrerPanneau(const char* panneau);
+    bool juste(const std::string& marque) const;
+    void marquer(const std::string& marque, bool bon);
+    std::vector<std::string> marquesEtape(int etapeTP) const;
+    void corriger();
+
+    void initialiserImg10();
+    void actualiserImg10();
+};
+
+}  // namespace tc406

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "kit/activite_tp.h"
+#include "kit/decimal.h"
+
+namespace tc504 {
+
+// One question screen on a frozen liquid: its frame, its keys and its explanation lines.
+struct Liquide {
+    int tp = 0;
+    int xRep1 = 0, xRep2 = 0;
+    std::vector<kit::ValeurUnite> valeurs;
+    int cb2 = 0, cb3 = 0, cb4 = 0;
+    int rep1 = 0;
+};
+
+// The changes of state lab's main clip: three Méthode screens on heating and cooling curves,
+// a cooling bench on which four liquids are frozen, and one question screen per liquid.
+class TC504 : public kit::ActiviteTP {
+public:
+    TC504();
+
+    bool ctrlQuestion = false;
+    int rep1 = 0;
+    int notTPA = 0, notTPC = 0, notTPD = 0, notTPE = 0;
+    std::array<double, 5> X0{0, 110, 145, 180, 215};
+    unsigned Y0 = 325;
+    std::array<std::string, 5> produits{"", "Liquide toxique", "Liquide indispensable à la vie",
+                                        "Liquide non-consommable", "Liquide constituant de l'huile d'olive"};
+
+    void montrerQuestions() override;
+    void reset() override;
+
+private:
+    // Shared set-ups.
+    void preparerMethode(const std::string& bulle);
+    void ecrireLectureEtape();
+    int choix(const std::string& chemin) const;
+    std::string texte(const std::string& chemin) const;
+    void marquer(const std::string& marque, bool juste);
+    bool marqueJuste(const std::string& marque) const;
+
+    // Méthode 1.
+    void definirMethode1();
+    void initialiserImg2();
+    void actualiserImg2();
+    void choisirExemple();
+    void commencerExemple(rt::Event& e);
+
+    // Méthodes 2 and 3.
+    void definirMethode23(int frame);
+    void initialiserMethode23(int frame);
+    void actualiserMethode23(int frame);
+
+    // The cooling bench.
+    void definirBanc();
+    void initialiserImg10();
+    void actualiserImg10();
+    void nettoyerBanc();
+    void appliquerPlans();
+    void nommerProduit(rt::Event& e);
+    void nommerRien();
+    void deplacerTube(rt::Event& e);
+    void placerTube(rt::Event& e);
+    void allerEtape0(rt::Event& e);
+    void deplacerCapteur();
+    void lancerAcquisition();
+    void brancherTubes();
+    void sceneEtape();
+    bool finDeClip(const std::string& chemin) const;
+
+    // The question screens.
+    void definirQuestion(const Liquide& l);
+    void initialiserQuestion(const Liquide& l);
+    void actualiserQuestion();
+
+    bool capteurLance_ = false;
+    bool acquisitionLancee_ = false;
+    bool resetMontre_ = false;
+    int tubeEtudie_ = 0;
+};
+
+}  // namespace tc504

@@ -1,0 +1,70 @@
+#include "tc509.h"
+
+#include "kit/lab_params.h"
+#include "messages.h"
+#include "platform/core/text_field.h"
+
+namespace tc509 {
+
+TC509::TC509() : ActiviteTP(kit::labParams("TC509"), messagesTC509())
+{
+    for (auto [nom, champ] : {std::pair{"notTPA", &notTPA}, {"notTPB", &notTPB}, {"notTPC", &notTPC},
+                              {"notTPD", &notTPD}, {"notTPE", &notTPE}, {"notTPF", &notTPF},
+                              {"item", &item}, {"itemMax", &itemMax}})
+        members().expose(nom, champ);
+    members().expose("ctrlLoupe", &ctrlLoupe);
+    members().expose("ctrlTare", &ctrlTare);
+    members().expose("ctrlItem", &ctrlItem);
+
+    definirMethode1();
+    definirMethode2();
+    definirTP1();
+    definirTP2();
+    definirBancs();
+    definirTP7();
+    commande("aiderOn", [this] { child("aide")->setVisible(true); });
+    commande("aiderOff", [this] { child("aide")->setVisible(false); });
+}
+
+void TC509::montrerQuestions()
+{
+    bouton("btQuestions")->setVisible(false);
+    bouton("btVerif")->setVisible(true);
+}
+
+void TC509::ecrireLigne(const std::string& l1, const std::string& l2, const std::string& l3,
+                        const std::string& l4)
+{
+    ligne1 = message(l1);
+    ligne2 = message(l2);
+    ligne3 = message(l3);
+    ligne4 = message(l4);
+}
+
+void TC509::preparerTexte(double xClavier, double yClavier)
+{
+    auto affichage = champ("affichage");
+    affichage->setMouseEnabled(false);
+    affichage->setText("");
+    auto k = clavier();
+    k->setVisible(false);
+    k->gotoAndStop(1);
+    k->setPosition(xClavier, yClavier);
+}
+
+void TC509::ecrireBulle(const std::vector<std::string>& cles, const std::vector<int>& videsApres)
+{
+    std::string t;
+    for (std::size_t i = 0; i < cles.size(); ++i) {
+        if (i) t += '\n';
+        for (int v : videsApres)
+            if (std::size_t(v) == i) t += '\n';
+        t += message(cles[i]);
+    }
+    auto bulle = child("bulleExplic");
+    bulle->setPosition(25, 50);
+    bulle->setVisible(false);
+    bulle->child<rt::TextField>("etiquette")->setText(t);
+}
+
+}  // namespace tc509

@@ -1,0 +1,53 @@
+#include "platform/core/text_field.h"
+#include "tc509.h"
+
+namespace tc509 {
+
+namespace {
+// The solid each step expects, most soluble on the highest step, and that step's x.
+struct Attendu {
+    int solide;
+    double x;
+};
+constexpr Attendu kAttendus[] = {{2, 70}, {4, 145}, {3, 220}, {1, 300}};
+}
+
+void TC509::definirTP7()
+{
+    kit::Ecran e;
+    e.boutons = {"btFin", "btVerif"};
+    e.initialiser = [this] { initialiserImg16(); };
+    e.actualiser = [this] { actualiserImg16(); };
+    e.mise = kit::MiseEnLignes::Aucune;
+    e.notation.tp = 7;
+    e.notation.invite = "mess_TP70";
+    e.notation.regle = [](unsigned points) { return points * 3 / 4; };
+    for (int k = 1; k <= 4; ++k) {
+        Attendu a = kAttendus[k - 1];
+        e.notation.items.push_back({"questionTP.smiley" + std::to_string(k), [this, a] {
+            return child("questionTP.drag" + std::to_string(a.solide))->x() == a.x;
+        }});
+    }
+    definirEcran(16, e);
+}
+
+void TC509::initialiserImg16()
+{
+    preparerTexte(290, 65);
+    auto panneau = child("afficheNote_TP");
+    panneau->setPosition(490, 120);
+    panneau->setVisible(false);
+    ecrireBulle({"mess_R71", "mess_R72", "mess_R73"}, {2});
+    auto panel = child("questionTP");
+    panel->setVisible(true);
+    child<rt::TextField>("questionTP.titre")->setText("Classement par solubilité");
+}
+
+void TC509::actualiserImg16()
+{
+    champ("affichage")->setText(ligne1 + "\n" + ligne2 + "\n\n" + ligne3 + "\n\n" + ligne4);
+    if (!ctrlValid) bouton("btVerif")->setVisible(true);
+    noterEnDirect();
+}
+
+}  // namespace tc509

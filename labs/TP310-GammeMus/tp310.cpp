@@ -1,0 +1,67 @@
+#include "tp310.h"
+
+#include "kit/lab_params.h"
+#include "messages.h"
+#include "platform/core/text_field.h"
+
+namespace tp310 {
+
+TP310::TP310() : ActiviteTP(kit::labParams("TP310"), messagesTP310())
+{
+    members().expose("notTPA", &notTPA);
+    members().expose("notTPB", &notTPB);
+    members().expose("notTPC", &notTPC);
+    members().expose("notTPD", &notTPD);
+    members().expose("notTPE", &notTPE);
+    members().expose("notTPF", &notTPF);
+    members().expose("ctrlCorrige", &ctrlCorrige);
+    definirMethodes();
+    definirEtapes();
+    commande("corriger", [this] { ctrlCorrige = true; });
+}
+
+void TP310::preparerTexteEtClavier(double x, double y)
+{
+    child("affichage")->setMouseEnabled(false);
+    auto k = clavier();
+    k->setVisible(false);
+    k->gotoAndStop(1);
+    k->setPosition(x, y);
+}
+
+void TP310::placerOrdi(double echelle, double x, double y, bool accueil, int graphique)
+{
+    auto o = clip("ordi");
+    o->setScale(echelle);
+    o->setPosition(x, y);
+    o->child("accueil")->setVisible(accueil);
+    auto g = clip("ordi.graphique");
+    g->setVisible(true);
+    g->gotoAndStop(graphique);
+}
+
+void TP310::ecrireLignes(const std::string& l1, const std::string& l2, const std::string& l3,
+                         const std::string& l4)
+{
+    ligne1 = message(l1);
+    ligne2 = message(l2);
+    ligne3 = message(l3);
+    ligne4 = message(l4);
+}
+
+void TP310::ecrireQuatreLignes()
+{
+    child<rt::TextField>("affichage")->setText(ligne1 + "\n" + ligne2 + "\n" + ligne3 + "\n\n" + ligne4);
+}
+
+void TP310::ecrireBulle(const std::string& texte)
+{
+    auto bulle = child("bulleExplic");
+    bulle->setPosition(25, 50);
+    bulle->setVisible(false);
+    bulle->child<rt::TextField>("etiquette")->setText(texte);
+}
+
+rt::Ref<rt::Clip> TP310::clip(const std::string& chemin) const { return child<rt::Clip>(chemin); }
+
+}  // namespace tp310

@@ -1,0 +1,124 @@
+#include "tablettes_tp.h"
+
+#include <limits>
+
+namespace tp507 {
+
+namespace {
+
+using Colonne = std::vector<std::string>;
+const Colonne kNumeros{"Numéro", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"};
+const Colonne kDates{"Date (s)", "0", "0,05", "0,1", "0,15", "0,2", "0,25", "0,3", "0,35", "0,4", "0,45", "0,5", "0.55"};
+constexpr double kPlaceDuMobile = std::numeric_limits<double>::quiet_NaN();
+
+ConfigTablette chute()
+{
+    ConfigTablette c;
+    c.video = "main";
+    c.mobile = "main.balle";
+    c.cibleRepere = "main";
+    c.attenues = {};
+    c.regleVerticale = true;
+    c.secondPointToujours = true;
+    c.seuil = 150;
+    c.nMax = 11;
+    c.marqueurs = 14;
+    c.feuille = 1;
+    c.cacherMobile = true;
+    for (double y : {30, 33, 38, 45, 54, 65, 79, 95, 111, 130}) c.positions.push_back({110, y});
+    c.origine = {kPlaceDuMobile, 0};
+    c.dernier = {-1, -1};
+    Colonne numeros = kNumeros, dates = kDates;
+    numeros[12] = dates[12] = "";
+    c.colonnes = {numeros, dates,
+                  {"Abscisse (cm)", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", ""},
+                  {"Ordonnée (cm)", "0", "0,3", "0,8", "1,6", "2,8", "4", "5,7", "8", "10,5", "13,3", "20,5", ""}};
+    return c;
+}
+
+ConfigTablette canon()
+{
+    ConfigTablette c;
+    c.video = "canon";
+    c.mobile = "canon.boulet";
+    c.cibleRepere = "canon";
+    c.nMax = 15;
+    c.marqueurs = 15;
+    c.feuille = 2;
+    c.positions = {{29, 112}, {46, 105}, {63, 99}, {78, 94},  {92, 90},  {105, 87}, {117, 85}, {128, 83},
+                   {137, 81}, {145, 80}, {152, 80}, {160, 80}, {173, 80}, {191, 84}, {211, 97}};
+    c.origine = {29, 112};
+    c.dernier = {211, 97};
+    c.colonnes = {kNumeros, kDates,
+                  {"x (cm)", "7,5", "10,8", "14", "16,8", "19,5", "22", "24", "25,7", "27,3", "29,1", "32", "36"},
+                  {"y (cm)", "- 3,25", "- 4,5", "- 5,5", "- 6,25", "- 7,25", "- 7,75", "- 7,75", "- 8", "- 8", "- 8",
+                   "-6,2", "-3,7"},
+                  {"vx (m/s]", "0,066", "0,062", "0,057", "0,053", "0,048", "0,04", "0,035", "0,031", "0,035", "0,057",
+                   "0,08", "0,088"}};
+    return c;
+}
+
+ConfigTablette bille()
+{
+    ConfigTablette c;
+    c.video = "paillasse";
+    c.videoLiee = "paillasse.bille";
+    c.mobile = "paillasse.bille";
+    c.cibleRepere = "paillasse.bille";
+    c.avantRepere = "paillasse.bille";
+    c.jouerLie = true;
+    c.nMax = 17;
+    c.marqueurs = 17;
+    c.feuille = 1;
+    for (double x : {49, 67, 82, 94, 104, 113, 120, 127, 132, 137, 141, 145, 149, 153, 156, 159})
+        c.positions.push_back({x, 127});
+    c.origine = {49, 127};
+    c.dernier = {-1, -1};
+    c.colonnes = {kNumeros, kDates,
+                  {"Abscisse (cm)", "0", "3,9", "7,2", "9,7", "11,9", "13,8", "15,2", "16,3", "17,2", "18", "18,6", "19,1"},
+                  {"Ordonnée (cm)", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"}};
+    return c;
+}
+
+ConfigTablette aimant()
+{
+    ConfigTablette c;
+    c.video = "aimant";
+    c.mobile = "aimant";
+    c.cibleRepere = "aimant";
+    c.avantRepere = "aimant";
+    c.attenues = {"bobine"};
+    c.seuil = 200;
+    c.nMax = 16;
+    c.marqueurs = 16;
+    c.feuille = 2;
+    c.boucle = true;
+    c.positions = {{142, 89}, {141, 80}, {137, 71}, {129, 67}, {120, 66}, {111, 67}, {103, 71}, {97, 80},
+                   {95, 89},  {97, 97},  {103, 104}, {111, 110}, {120, 112}, {129, 110}, {137, 104}, {141, 97}};
+    c.origine = {118, 89};
+    c.dernier = {141, 97};
+    c.colonnes = {kNumeros, kDates,
+                  {"x (cm)", "12", "11,5", "9,5", "5,5", "1", "-3.5", "-7,5", "-10,5", "-7,5", "-3,5", "1", "5,5"},
+                  {"y (cm)", "-4,5", "-9", "-11", "-11,5", "-11", "-9", "-4,5", "0", "4", "7,5", "10,5", "11,5"},
+                  {"v (m/s]", "0,04", "0,04", "0,04", "0,04", "0,04", "0,04", "0,04", "0,04", "0,04", "0,04", "0,04",
+                   "0,04"}};
+    return c;
+}
+
+}  // namespace
+
+OrdiTabletteTP1::OrdiTabletteTP1() : TabletteTP(chute()) {}
+OrdiTabletteTP2::OrdiTabletteTP2() : TabletteTP(canon()) {}
+OrdiTabletteTP3::OrdiTabletteTP3() : TabletteTP(bille()) {}
+OrdiTabletteTP4::OrdiTabletteTP4() : TabletteTP(aimant()) {}
+
+Canon2::Canon2()
+{
+    frameScript(1, [this] {
+        stop();
+        child("canon0")->setMouseEnabled(false);
+    });
+    frameScript(16, [this] { stop(); });
+}
+
+}  // namespace tp507

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "kit/activite_tp.h"
+
+namespace tp507 {
+
+// One TP step: its frame, the instruction lines, the panel's frame, question 4 and the key.
+struct EtapeTP {
+    int tp = 0;
+    int frame = 0;
+    const char* ligne1 = "";
+    const char* ligne2 = "";
+    int panneau = 2;
+    const char* question4 = "";
+    std::array<int, 4> attendus{};
+};
+
+// The motion video-analysis lab: a tablet that breaks filmed motions down image by image,
+// three Méthode screens and four TP steps marked out of 8.
+class TP507 : public kit::ActiviteTP {
+public:
+    TP507();
+
+    int notTPA = 0, notTPB = 0, notTPC = 0, notTPD = 0, notTPE = 0, notTPR = 0, notTPP = 0;
+    bool ctrlDown = false;
+
+    void montrerQuestions() override;
+
+protected:
+    void initialiserIndex() override;
+
+private:
+    // Méthode screens.
+    void initialiserMet1();
+    void actualiserMet1();
+    void initialiserBadges();
+    void actualiserBadges(int premier, int decalage);
+    void allerEtape(rt::Event& e);
+    void allerEtape0();
+    void animerExemple();
+
+    // TP steps.
+    void definirEtape(const EtapeTP& d);
+    void initialiserEtape(const EtapeTP& d);
+    void actualiserEtape(const EtapeTP& d);
+    void noterItems(const EtapeTP& d);
+    void zoomTablette();
+    void quitterTablette();
+
+    bool longueurJuste() const;
+    int choix(int liste) const;
+    unsigned noPtTablette() const;
+    void ecrireLignes(const char* l1, const char* l2, const char* l3, const char* l4);
+};
+
+}  // namespace tp507
