@@ -374,9 +374,9 @@ def principal():
     # index
     options = ["bt_MD1", "bt_MD2", "bt_MD3", "bt_MD4", "bt_MD5", "bt_TP1"]
     for i, nom in enumerate(options):
-        x, y = (25, 190 + 60 * i) if i < 5 else (365, 190)
+        x, y = (25, 190 + 60 * i) if i < 5 else (365, 250)
         pl.append(inst("Bt_Couleur", nom, x, y, 1))
-    pl.append(draw(boules("CH4", 420, 330) + boules("O2", 480, 330) + boules("H2O", 560, 330) + boules("CO2", 630, 330), 1))
+    pl.append(draw(boules("CH4", 420, 380) + boules("O2", 480, 380) + boules("H2O", 560, 380) + boules("CO2", 630, 380), 1))
 
     # Méthode 1
     for n in range(11, 23):

@@ -201,7 +201,7 @@ def ecran_ordi():
         pl = []
         morceaux = 16
         for m in range(morceaux):
-            debut = 1 + m * (IMAGES_COURBE // morceaux)
+            debut = 2 + m * ((IMAGES_COURBE - 2) // morceaux)
             seg = ech[m * (len(ech) - 1) // morceaux: (m + 1) * (len(ech) - 1) // morceaux + 1]
             pl.append(draw([polyline([(px(t), py(v)) for t, v in seg], "#ff5252", 2)], [debut, IMAGES_COURBE]))
         symbole(f"courbe{NOMS[k]}", pl, frames=IMAGES_COURBE)
@@ -227,7 +227,8 @@ def ecran_ordi():
     clavier.append(text("Entrée : lancer l'acquisition", -20, 42, 10, ENCRE, w=170, align="centre", bold=True))
     symbole("clavierOrdi", clavier, frames=8)
     symbole("cableUsb", [draw([polyline([(0, 0), (20, 10), (58, 10)], "#111", 3)], 1),
-                         draw([polyline([(0, 0), (20, 10), (60, 10)], "#111", 3), rect(56, 5, 8, 10, "#555")], 2)],
+                         draw([polyline([(60, 10), (20, 10), (-40, -20), (-100, -20)], "#111", 3), rect(56, 5, 8, 10, "#555"),
+                               circle(-100, -20, 4, "#555")], 2)],
             frames=2)
 
 
@@ -243,7 +244,7 @@ def tubes():
             if f > 1:
                 formes.append(rrect(-9, 108 - haut + 30, 18, haut - 30 if haut > 30 else 1, 8, "#f4f8fb", "#b9c8d6", 1))
             pl.append(draw(formes, f))
-        pl += [text(NOMS[k], -11, 112, 13, ENCRE, w=22, align="centre", bold=True),
+        pl += [text(NOMS[k], -11, -24, 13, ENCRE, w=22, align="centre", bold=True),
                inst("prise", "tube0", 0, 0), inst("sondeTube", "sonde", 0, 0, visible=False)]
         symbole(f"tubeEssai{NOMS[k]}", pl, frames=gel)
     symbole("prise", [draw([rect(-14, -4, 28, 120)], 1),
@@ -261,7 +262,7 @@ def tubes():
     symbole("supportTubes", [
         draw([rect(0, 60, 160, 12, "#a0744a", "#6e4d2d", 1), rect(0, 116, 160, 10, "#a0744a", "#6e4d2d", 1),
               rect(4, 72, 8, 54, "#8a6238"), rect(148, 72, 8, 54, "#8a6238")]),
-        field("etiquette", [-20, 132, 200, 22], 13, ROUGE, bold=True, align="centre"),
+        field("etiquette", [-60, 132, 280, 22], 12, ROUGE, bold=True, align="centre"),
     ])
     pl = [draw([rect(0, 40, 140, 150, "#cfe8ff80"), rect(0, 100, 140, 90, "#dff1ff"),
                 polyline([(0, 30), (0, 190), (140, 190), (140, 30)], "#6b7f95", 3)]),
@@ -284,7 +285,7 @@ def tablette():
     pl += [draw([line(px(0), py(-17), px(10), py(-17), NOIR, 1.5), line(px(0), py(-17), px(0), py(20), NOIR, 1.5),
                  line(px(0), py(0), px(10), py(0), "#9fb3c8", 1)]
                 + [line(px(t), py(-17), px(t), py(-17) + 4, NOIR, 1) for t in range(11)]),
-           text("T (°C)", 334, 34, 9, ENCRE, w=40), text("t (mn)", 540, 188, 9, ENCRE, w=40),
+           text("T (°C)", 334, 34, 9, ENCRE, w=40), text("t (mn)", 540, 176, 9, ENCRE, w=40),
            text("0", 334, py(0) - 6, 9, ENCRE, w=22, align="right")]
     for t in (0, 5, 10):
         pl.append(text(str(t), px(t) - 10, py(-17) + 4, 9, ENCRE, w=20, align="centre"))
@@ -391,7 +392,9 @@ def principal():
     # the shell's texts and widgets, above the screens
     pl += [
         field("affichage", [330, 172, 440, 140], 14, "#10233a", 1, multiline=True, wrap=True),
-        field("affichage", [20, 48, 560, 118], 13, "#10233a", [2, 15], multiline=True, wrap=True),
+        field("affichage", [20, 48, 560, 118], 13, "#10233a", [2, 4], multiline=True, wrap=True),
+        field("affichage", [20, 46, 530, 176], 12, "#10233a", 10, multiline=True, wrap=True),
+        field("affichage", [20, 48, 560, 118], 13, "#10233a", [11, 15], multiline=True, wrap=True),
         field("etiquetEtape", [740, 584, 58, 14], 9, "#9aa8b6", None),
         inst("no_TP", "no_TP", 600, 80, [10, 14]),
         inst("afficheNote_TP", "afficheNote_TP", 475, 115, [10, 14]),

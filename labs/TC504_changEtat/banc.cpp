@@ -34,8 +34,10 @@ void TC504::definirBanc()
 
 void TC504::nettoyerBanc()
 {
+    resetMontre_ = false;
+    // Every object the plan raised leaves, or the next screen's objects would come in under it.
     child("avertissement")->setVisible(false);
-    retirer({"becher", "supportG", "tub1", "tub2", "tub3", "tub4"});
+    retirer({"avertissement", "becher", "supportG", "tub1", "tub2", "tub3", "tub4"});
 }
 
 void TC504::appliquerPlans()
@@ -55,7 +57,7 @@ void TC504::initialiserImg10()
     etape = 0;
     ctrlQuestion = false;
     for (int k = 1; k <= 4; ++k) ctrl[std::size_t(k)] = false;
-    capteurLance_ = acquisitionLancee_ = resetMontre_ = false;
+    capteurLance_ = acquisitionLancee_ = false;
     tubeEtudie_ = 0;
 
     child("affichage")->setMouseEnabled(false);
@@ -70,7 +72,6 @@ void TC504::initialiserImg10()
     child("afficheNote_TP")->setVisible(false);
     child("bulleExplic")->setVisible(false);
     child("bulleExplic")->setPosition(25, 50);
-    bouton("btReset")->setVisible(false);
 
     for (const char* c : {"capteur", "becher", "ordi", "ordi.courbe", "ordi.clavier", "ordi.usb"})
         child<rt::Clip>(c)->gotoAndStop(1);
