@@ -1,6 +1,7 @@
 #include "scenario.h"
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -10,6 +11,7 @@
 #include "platform/core/combo_box.h"
 #include "platform/core/numbers.h"
 #include "platform/core/text_field.h"
+#include "arguments.h"
 #include "program.h"
 
 bool splitScenarioLine(const std::string& text, std::vector<std::string>& words)
@@ -55,8 +57,8 @@ constexpr double kTolerance = 0.001;
 class Run {
 public:
     Run(Program& program, const std::string& file, std::ostream& out, ScenarioTotals& totals,
-        const ScenarioRunner::Screenshot& shot)
-        : p_(program), file_(file), out_(out), totals_(totals), shot_(shot)
+        const ScenarioRunner::Screenshot& shot, const std::filesystem::path& outputDir)
+        : p_(program), file_(file), out_(out), totals_(totals), shot_(shot), outputDir_(outputDir)
     {
     }
 
@@ -74,29 +76,37 @@ public:
         if (cmd == "open") {
             if (need(2) && !p_.open(w[1])) fail("module '" + w[1] + "' did not load");
         } else if (cmd == "seed") {
-            if (need(2)) rt::random().seed(std::uint64_t(std::stoll(w[1])));
+            if (!need(2)) return;
+            if (auto s = count(w[1], "seed")) rt::random().seed(*s);
         } else if (cmd == "tick") {
-            int n = w.size() > 1 ? number(w[1]) : 1;
-            for (int i = 0; i < n; ++i) p_.stage().tick();
+            auto n = w.size() > 1 ? count(w[1], "tick", kMaxTicks) : std::optional<std::uint64_t>(1);
+            for (std::uint64_t i = 0; n && i < *n; ++i) p_.stage().tick();
         } else if (cmd == "wait") {
-            if (need(2)) p_.stage().advanceMs(numberD(w[1]));
+            if (!need(2)) return;
+            auto ms = rt::readTypedNumber(w[1]);
+            if (!ms || *ms < 0 || *ms > kMaxWaitMs || w[1].find_first_not_of(" ") == std::string::npos)
+                return fail("wait: '" + w[1] + "' is not a number of milliseconds from 0 to " +
+                            rt::numberToText(kMaxWaitMs));
+            p_.stage().advanceMs(*ms);
         } else if (cmd == "click" || cmd == "press" || cmd == "release" || cmd == "move" || cmd == "over") {
             if (need(2)) pointer(cmd, w[1]);
         } else if (cmd == "drag") {
-            if (need(4) && w[2] == "to") drag(w[1], w[3]);
-            else if (w.size() >= 4) fail("drag PATH to TARGET");
+            if (!need(4)) return;
+            if (w[2] != "to") return fail("drag PATH to TARGET");
+            drag(w[1], w[3]);
         } else if (cmd == "type") {
             if (need(2)) p_.stage().typeText(w[1]);
         } else if (cmd == "key") {
             if (need(2)) key(w[1]);
         } else if (cmd == "choose") {
-            if (need(3)) choose(w[1], number(w[2]));
+            if (!need(3)) return;
+            if (auto n = count(w[2], "choose")) choose(w[1], *n);
         } else if (cmd == "expect") {
             if (need(3)) expect(w);
         } else if (cmd == "print") {
             if (need(2)) print(w[1]);
         } else if (cmd == "screenshot") {
-            if (need(2) && !(shot_ && shot_(p_, w[1]))) fail("screenshot " + w[1] + " failed");
+            if (need(2)) screenshot(w[1]);
         } else {
             fail("unknown command '" + cmd + "'");
         }
@@ -115,15 +125,30 @@ private:
         else fail(what);
     }
 
-    static int number(const std::string& s)
+    static constexpr std::uint64_t kMaxTicks = 1'000'000;
+    static constexpr double kMaxWaitMs = 3'600'000;
+
+    // A whole-number argument; a malformed or out-of-range one fails the command.
+    std::optional<std::uint64_t> count(const std::string& text, const std::string& what,
+                                       std::uint64_t max = UINT64_MAX)
     {
-        auto v = rt::readTypedNumber(s);
-        return v ? int(*v) : 0;
+        auto v = readCount(text);
+        if (v && *v <= max) return v;
+        fail(what + ": '" + text + "' is not a whole number" +
+             (max == UINT64_MAX ? std::string() : " from 0 to " + std::to_string(max)));
+        return std::nullopt;
     }
-    static double numberD(const std::string& s)
+
+    void screenshot(const std::string& name)
     {
-        auto v = rt::readTypedNumber(s);
-        return v ? *v : 0;
+        namespace fs = std::filesystem;
+        fs::path file = fs::path(name).is_absolute() ? fs::path(name) : outputDir_ / name;
+        std::error_code ec;
+        if (!outputDir_.empty()) fs::create_directories(outputDir_, ec);
+        if (ec) return fail("screenshot: cannot make the folder " + outputDir_.string() + ": " + ec.message());
+        fs::path folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
+        if (!fs::is_directory(folder)) return fail("screenshot: the folder " + folder.string() + " does not exist");
+        if (!(shot_ && shot_(p_, file.string()))) fail("screenshot: cannot write " + file.string());
     }
 
     // PATH under the lab's main clip, then under the launcher's; either may be named first.
@@ -343,8 +368,10 @@ private:
         if (what == "index") {
             auto* parent = o->parent();
             if (!parent) return fail("'" + w[2] + "' has no parent");
-            int want = number(v);
-            if (want < 0) want += parent->numChildren();
+            bool fromTop = !v.empty() && v[0] == '-';
+            auto n = count(fromTop ? v.substr(1) : v, "expect index", 1'000'000);
+            if (!n) return;
+            int want = fromTop ? parent->numChildren() - int(*n) : int(*n);
             int got = parent->childIndex(o.get());
             return check(got == want, "index of " + w[2] + ": expected " + v + ", got " + std::to_string(got));
         }
@@ -370,46 +397,69 @@ private:
     std::ostream& out_;
     ScenarioTotals& totals_;
     const ScenarioRunner::Screenshot& shot_;
+    const std::filesystem::path& outputDir_;
     int line_ = 0;
 };
 
 }  // namespace
 
-ScenarioRunner::ScenarioRunner(ProgramFactory makeProgram, Screenshot screenshot, std::ostream& out)
-    : makeProgram_(std::move(makeProgram)), screenshot_(std::move(screenshot)), out_(out)
+ScenarioRunner::ScenarioRunner(ProgramFactory makeProgram, Screenshot screenshot, std::ostream& out,
+                               std::filesystem::path outputDir)
+    : makeProgram_(std::move(makeProgram)), screenshot_(std::move(screenshot)), out_(out),
+      outputDir_(std::move(outputDir))
 {
+}
+
+void ScenarioRunner::error(const std::string& where, const std::string& what)
+{
+    ++totals_.failed;
+    out_ << where << ": " << what << "\n";
+}
+
+// A setting line's error, or empty when it is well formed.
+static std::string applySetting(const std::vector<std::string>& w, launcher::Settings& settings)
+{
+    if (w.size() != 3) return "setting NAME VALUE (password, host or OS_windows)";
+    const std::string& key = w[1];
+    const std::string& value = w[2];
+    if (key == "password") {
+        settings.passwordRecord = launcher::makePasswordRecord(value, "scenario-salt");
+    } else if (key == "host") {
+        settings.host = value;
+    } else if (key == "OS_windows") {
+        if (value != "true" && value != "false") return "setting OS_windows: true or false, not '" + value + "'";
+        settings.osWindows = value == "true";
+    } else {
+        return "unknown setting '" + key + "'";
+    }
+    return {};
 }
 
 void ScenarioRunner::runFile(const std::string& path)
 {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) return error(path, "is a folder, not a scenario file");
     std::ifstream in(path);
-    if (!in) {
-        ++totals_.failed;
-        out_ << path << ": cannot be read\n";
-        return;
-    }
+    if (!in) return error(path, "cannot be read");
     std::vector<ScenarioLine> lines;
     launcher::Settings settings;
     std::string text;
     for (int n = 1; std::getline(in, text); ++n) {
         ScenarioLine l{n, {}};
+        std::string where = path + ":" + std::to_string(n);
         if (!splitScenarioLine(text, l.words)) {
-            ++totals_.failed;
-            out_ << path << ":" << n << ": a quote is left open\n";
+            error(where, "a quote is left open");
             continue;
         }
         if (l.words.empty()) continue;
-        if (l.words[0] == "setting" && l.words.size() >= 3) {
-            const std::string& key = l.words[1];
-            const std::string& value = l.words[2];
-            if (key == "password") settings.passwordRecord = launcher::makePasswordRecord(value, "scenario-salt");
-            else if (key == "host") settings.host = value;
-            else if (key == "OS_windows") settings.osWindows = value == "true";
-        }
+        if (l.words[0] == "setting")
+            if (auto bad = applySetting(l.words, settings); !bad.empty()) error(where, bad);
         lines.push_back(std::move(l));
     }
+    if (in.bad()) return error(path, "cannot be read");
+    if (lines.empty()) return error(path, "holds no command");
     rt::random().seed(0);
     auto program = makeProgram_(settings);
-    Run run(*program, path, out_, totals_, screenshot_);
+    Run run(*program, path, out_, totals_, screenshot_, outputDir_);
     for (const auto& l : lines) run.execute(l);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <iosfwd>
 #include <string>
@@ -30,15 +31,21 @@ public:
     using ProgramFactory = std::function<std::unique_ptr<Program>(const launcher::Settings&)>;
     using Screenshot = std::function<bool(Program&, const std::string& file)>;
 
-    ScenarioRunner(ProgramFactory makeProgram, Screenshot screenshot, std::ostream& out);
+    // Relative screenshot names are written under outputDir, made when first needed.
+    ScenarioRunner(ProgramFactory makeProgram, Screenshot screenshot, std::ostream& out,
+                   std::filesystem::path outputDir);
 
     // Adds the file's expectations to the totals; failures are written as "file:line: what".
+    // A file that cannot be read, or holds no command, counts as one failure.
     void runFile(const std::string& path);
     const ScenarioTotals& totals() const { return totals_; }
 
 private:
+    void error(const std::string& where, const std::string& what);
+
     ProgramFactory makeProgram_;
     Screenshot screenshot_;
     std::ostream& out_;
+    std::filesystem::path outputDir_;
     ScenarioTotals totals_;
 };
