@@ -23,6 +23,7 @@ namespace {
 struct Options {
     std::vector<std::string> scripts;
     std::string outputDir;
+    std::uint64_t monkeyEachScreen = 0;
     std::optional<std::uint64_t> monkeyEvents;
     std::uint64_t seed = 1;
     std::string open;
@@ -34,7 +35,7 @@ struct Options {
 
 const char* const kUsage =
     "usage: paillasse [--windowed] [--open STEM]\n"
-    "       paillasse --script FILE [FILE ...] [--output-dir DIR]\n"
+    "       paillasse --script FILE [FILE ...] [--output-dir DIR] [--monkey-each-screen N]\n"
     "       paillasse --monkey N [--seed S] [--open STEM]\n"
     "       paillasse --screenshot FILE [--open STEM]\n"
     "       paillasse --set-teacher-password   (reads it from standard input)\n"
@@ -43,6 +44,7 @@ const char* const kUsage =
     "  --open STEM             opens that lab (TC310-metAcid, TP403_Tension, ...) at once\n"
     "  --script FILE ...       runs scenario files headless; prints \"N passed, N failed\"\n"
     "  --output-dir DIR        where the scenarios' screenshots go (default: the current folder)\n"
+    "  --monkey-each-screen N  with --script: N monkey events at each new screen a lab shows\n"
     "  --monkey N              sends N seeded random events headless\n"
     "  --seed S                the monkey's seed (default 1)\n"
     "  --screenshot FILE       writes the first picture as a PNG, headless\n"
@@ -89,6 +91,8 @@ bool parse(int argc, char** argv, Options& o)
             if (!text(o.open)) return false;
         } else if (a == "--screenshot") {
             if (!text(o.screenshot)) return false;
+        } else if (a == "--monkey-each-screen") {
+            if (!count(o.monkeyEachScreen)) return false;
         } else if (a == "--output-dir") {
             if (!text(o.outputDir)) return false;
         } else if (a == "--windowed") {
@@ -159,6 +163,7 @@ int main(int argc, char** argv)
             },
             [](Program& p, const std::string& file) { return rtqt::renderPng(p.stage(), file); }, std::cout,
             o.outputDir);
+        runner.setMonkeyEachScreen(int(std::min<std::uint64_t>(o.monkeyEachScreen, 100000)));
         for (const auto& f : o.scripts) {
             runner.runFile(f);
             keep.clear();
@@ -175,8 +180,10 @@ int main(int argc, char** argv)
             return 1;
         }
         if (o.monkeyEvents) {
-            runMonkey(program, int(std::min<std::uint64_t>(*o.monkeyEvents, INT32_MAX)), o.seed);
-            std::cout << "monkey: " << *o.monkeyEvents << " events, seed " << o.seed << ", no crash\n";
+            MonkeyReport r = runMonkey(program, int(std::min<std::uint64_t>(*o.monkeyEvents, INT32_MAX)), o.seed);
+            finishMonkey(program);
+            std::cout << "monkey: " << *o.monkeyEvents << " events, seed " << o.seed << "; " << r.summary()
+                      << "; no crash\n";
             return 0;
         }
         program.stage().tick();

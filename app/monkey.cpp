@@ -1,70 +1,235 @@
 #include "monkey.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ostream>
 #include <random>
+#include <sstream>
 #include <vector>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
+#include "platform/core/combo_box.h"
 #include "platform/core/stage.h"
+#include "platform/core/text_field.h"
 #include "program.h"
 
 namespace {
 
-// Objects that react to the pointer, so that random clicks find the controls often.
-void collectTargets(rt::DisplayObject* o, std::vector<rt::DisplayObject*>& out)
+struct Target {
+    rt::DisplayObject* object;
+    const char* kind;
+};
+
+bool shown(const rt::DisplayObject* o)
+{
+    for (auto* q = o; q; q = q->parent())
+        if (!q->visible()) return false;
+    return o->onStage();
+}
+
+// Objects that react to the pointer, so that random input finds the controls often.
+void collectTargets(rt::DisplayObject* o, std::vector<Target>& out)
 {
     if (!o->visible()) return;
-    if (o->hasAny(rt::Ev::Click) || o->hasAny(rt::Ev::Press) || o->hasAny(rt::Ev::Release) ||
-        o->hasAny(rt::Ev::Enter))
-        out.push_back(o);
+    if (auto* list = dynamic_cast<rt::ComboBox*>(o)) {
+        out.push_back({o, list->isOpen() ? "list entry" : "list"});
+        return;
+    }
+    if (auto* f = dynamic_cast<rt::TextField*>(o); f && f->editable()) out.push_back({o, "field"});
+    else if (o->hasAny(rt::Ev::Press)) out.push_back({o, "press"});
+    else if (o->hasAny(rt::Ev::Click) || o->hasAny(rt::Ev::Release)) out.push_back({o, "button"});
+    else if (o->hasAny(rt::Ev::Enter)) out.push_back({o, "hover"});
+    if (!o->mouseChildren()) return;
     for (auto& c : o->children()) collectTargets(c.get(), out);
 }
 
-}  // namespace
+class Monkey {
+public:
+    Monkey(Program& p, std::uint64_t seed, bool mayLeave) : p_(p), s_(p.stage()), rng_(seed), mayLeave_(mayLeave) {}
 
-void runMonkey(Program& program, int events, std::uint64_t seed)
-{
-    std::mt19937_64 rng(seed);
-    auto& s = program.stage();
-    auto uniform = [&](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(rng); };
-    auto pick = [&](int n) { return int(std::uniform_int_distribution<int>(0, n - 1)(rng)); };
-    auto randomPoint = [&] { return rt::Point{uniform(-20, 820), uniform(-20, 620)}; };
-    auto targetPoint = [&] {
-        std::vector<rt::DisplayObject*> targets;
-        collectTargets(&s, targets);
-        if (targets.empty()) return randomPoint();
-        auto b = targets[std::size_t(pick(int(targets.size())))]->bounds(nullptr);
-        return b ? rt::Point{uniform(b->x, b->right()), uniform(b->y, b->bottom())} : randomPoint();
-    };
-    static const char* texts[] = {"1", "2", "0", ".", "-", "5", "a", "Z", "é", " ", ",", "3.14", "x", "’", "\n"};
-    static const rt::Key keys[] = {rt::Key::Backspace, rt::Key::Delete, rt::Key::Enter, rt::Key::Tab,
-                                   rt::Key::Escape,    rt::Key::Left,   rt::Key::Right};
-    for (int i = 0; i < events; ++i) {
-        switch (pick(10)) {
-        case 0: s.pointerMove(randomPoint()); break;
+    void step()
+    {
+        switch (pick(12)) {
+        case 0: s_.pointerMove(randomPoint()); break;
         case 1:
-        case 2: {
-            rt::Point p = targetPoint();
-            s.pointerMove(p);
-            s.pointerDown(p);
-            s.pointerUp(p);
-            break;
-        }
-        case 3: {
-            rt::Point a = targetPoint(), b = randomPoint();
-            s.pointerDown(a);
-            for (int k = 1; k <= 5; ++k) s.pointerMove({a.x + (b.x - a.x) * k / 5, a.y + (b.y - a.y) * k / 5});
-            s.pointerUp(b);
-            break;
-        }
-        case 4: s.pointerDown(randomPoint()); break;
-        case 5: s.pointerUp(randomPoint()); break;
-        case 6: s.typeText(texts[pick(int(std::size(texts)))]); break;
-        case 7: s.keyPress(keys[pick(int(std::size(keys)))]); break;
+        case 2:
+        case 3: click(aim()); break;
+        case 4: drag(); break;
+        case 5: s_.pointerDown(aim()); break;
+        case 6: s_.pointerUp(randomPoint()); break;
+        case 7:
+        case 8: type(); break;
+        case 9: key(); break;
         default: {
             int n = 1 + pick(10);
-            for (int k = 0; k < n; ++k) s.tick();
+            for (int k = 0; k < n; ++k) s_.tick();
         }
+        }
+        if (auto* lab = p_.labClip()) report_.frames.insert(lab->currentFrame());
+    }
+
+    MonkeyReport report() const { return report_; }
+
+private:
+    int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng_); }
+    double uniform(double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(rng_); }
+    // Anywhere on or beside the stage, but off "Sommaire" and "Quitter" while the monkey stays in the lab.
+    rt::Point randomPoint()
+    {
+        for (;;) {
+            rt::Point p{uniform(-20, 820), uniform(-20, 620)};
+            if (mayLeave_ || !p_.labClip() || !onLauncherButton(p)) return p;
         }
     }
+    bool onLauncherButton(rt::Point p) const
+    {
+        for (const char* name : {"bt_Initialiser", "bt_Quitter"}) {
+            auto b = p_.launcherClip() ? p_.launcherClip()->child(name).lock() : nullptr;
+            auto r = b && shown(b.get()) ? b->bounds(nullptr) : std::nullopt;
+            if (r && p.x >= r->x - 4 && p.x <= r->right() + 4 && p.y >= r->y - 4 && p.y <= r->bottom() + 4)
+                return true;
+        }
+        return false;
+    }
+
+    std::vector<Target> targets()
+    {
+        std::vector<Target> out;
+        rt::DisplayObject* root = p_.labClip();
+        if (root && !mayLeave_ && shown(root)) collectTargets(root, out);
+        else collectTargets(&s_, out);
+        return out;
+    }
+
+    // A point on one of the lab's controls; an open list's rows are aimed at row by row.
+    rt::Point aim(const char* onlyKind = nullptr)
+    {
+        std::vector<Target> targets = this->targets();
+        if (onlyKind) std::erase_if(targets, [&](const Target& t) { return std::strcmp(t.kind, onlyKind) != 0; });
+        if (targets.empty() || (!onlyKind && pick(8) == 0)) {
+            ++report_.hits["anywhere"];
+            return randomPoint();
+        }
+        const Target& t = targets[std::size_t(pick(int(targets.size())))];
+        ++report_.hits[t.kind];
+        if (auto* list = dynamic_cast<rt::ComboBox*>(t.object); list && list->isOpen()) {
+            rt::Rect r = list->listRect();
+            double row = r.y + (pick(list->rowCount()) + 0.5) * rt::ComboBox::kRowHeight;
+            return list->localToStage({uniform(r.x, r.x + r.w), row});
+        }
+        auto b = t.object->bounds(nullptr);
+        if (!b) return randomPoint();
+        // Mostly the middle, where a finger lands; sometimes an edge.
+        if (pick(3) != 0) return b->centre();
+        return {uniform(b->x, b->right()), uniform(b->y, b->bottom())};
+    }
+
+    void click(rt::Point p)
+    {
+        s_.pointerMove(p);
+        s_.pointerDown(p);
+        s_.pointerUp(p);
+    }
+
+    void drag()
+    {
+        rt::Point a = aim();
+        rt::Point b = pick(2) ? aim() : randomPoint();
+        s_.pointerMove(a);
+        s_.pointerDown(a);
+        for (int k = 1; k <= 6; ++k) s_.pointerMove({a.x + (b.x - a.x) * k / 6, a.y + (b.y - a.y) * k / 6});
+        if (pick(4) != 0) s_.tick();
+        s_.pointerUp(b);
+    }
+
+    void type()
+    {
+        static const char* texts[] = {"1", "2", "0", ".", "5", "9", "-", "a", "Z", "é", " ", ",",
+                                      "3.14", "x", "’", "\n", "12", "0.5", "Fe", "H2O"};
+        // A pupil taps a field before typing into it.
+        if (!s_.focus() && pick(4) != 0) {
+            auto all = targets();
+            if (std::any_of(all.begin(), all.end(), [](const Target& t) { return std::strcmp(t.kind, "field") == 0; }))
+                click(aim("field"));
+        }
+        ++report_.typed;
+        if (s_.focus()) ++report_.typedIntoField;
+        s_.typeText(texts[pick(int(std::size(texts)))]);
+    }
+
+    void key()
+    {
+        static const rt::Key keys[] = {rt::Key::Backspace, rt::Key::Delete, rt::Key::Enter, rt::Key::Tab,
+                                       rt::Key::Escape,    rt::Key::Left,   rt::Key::Right,  rt::Key::Home,
+                                       rt::Key::End};
+        s_.keyPress(keys[pick(int(std::size(keys)))]);
+    }
+
+    Program& p_;
+    rt::Stage& s_;
+    std::mt19937_64 rng_;
+    bool mayLeave_;
+    MonkeyReport report_;
+};
+
+}  // namespace
+
+std::string MonkeyReport::summary() const
+{
+    std::ostringstream out;
+    out << "screens";
+    for (int f : frames) out << " " << f;
+    if (frames.empty()) out << " none";
+    out << "; aimed at";
+    for (const auto& [kind, n] : hits) out << " " << kind << " " << n << ",";
+    out << " typed " << typed << " (" << typedIntoField << " into a field)";
+    return out.str();
+}
+
+MonkeyReport runMonkey(Program& program, int events, std::uint64_t seed, bool mayLeave)
+{
+    Monkey m(program, seed, mayLeave);
+    for (int i = 0; i < events; ++i) m.step();
+    return m.report();
+}
+
+void finishMonkey(Program& program)
+{
     program.unloadLab();
-    for (int k = 0; k < 3; ++k) s.tick();
+    for (int k = 0; k < 3; ++k) program.stage().tick();
+}
+
+std::string runMonkeyInCopy(Program& program, int events, std::uint64_t seed, bool mayLeave, std::ostream& out,
+                            const std::string& label)
+{
+    out.flush();
+    std::fflush(nullptr);
+    pid_t pid = fork();
+    if (pid < 0) return std::string("cannot start a copy: ") + std::strerror(errno);
+    if (pid == 0) {
+        MonkeyReport r = runMonkey(program, events, seed, mayLeave);
+        finishMonkey(program);
+        out << label << "monkey: " << events << " events, seed " << seed << "; " << r.summary() << "\n";
+        out.flush();
+        int status = 0;
+#if defined(__SANITIZE_ADDRESS__)
+        status = __lsan_do_recoverable_leak_check() ? 3 : 0;
+#endif
+        std::fflush(nullptr);
+        std::_Exit(status);
+    }
+    int status = 0;
+    if (waitpid(pid, &status, 0) < 0) return std::string("lost the copy: ") + std::strerror(errno);
+    if (WIFSIGNALED(status)) return std::string("crashed: ") + strsignal(WTERMSIG(status));
+    if (WEXITSTATUS(status) != 0) return "failed with exit code " + std::to_string(WEXITSTATUS(status));
+    return {};
 }

@@ -1,9 +1,31 @@
 #pragma once
 
 #include <cstdint>
+#include <iosfwd>
+#include <map>
+#include <set>
 #include <string>
 
 class Program;
 
-// Seeded random pointer and keyboard input and ticks over whatever is on the stage.
-void runMonkey(Program& program, int events, std::uint64_t seed);
+// What a monkey run reached: the main clip's frames and the kinds of target it aimed at.
+struct MonkeyReport {
+    std::set<int> frames;
+    std::map<std::string, int> hits;
+    int typed = 0;
+    int typedIntoField = 0;
+    std::string summary() const;
+};
+
+// Seeded random pointer and keyboard input and ticks. With a lab loaded it aims at the lab's own
+// controls and stays in the lab; `mayLeave` lets it press "Sommaire" too. Without a lab it plays
+// with whatever the launcher shows.
+MonkeyReport runMonkey(Program& program, int events, std::uint64_t seed, bool mayLeave = false);
+
+// Unloads the lab as "Sommaire" does and lets the stage settle: the end of every monkey run.
+void finishMonkey(Program& program);
+
+// Runs the monkey in a copy of this process, so that the caller goes on from the state it had;
+// the copy writes its report to `out`, after `label`. Empty on success, else what went wrong.
+std::string runMonkeyInCopy(Program& program, int events, std::uint64_t seed, bool mayLeave, std::ostream& out,
+                            const std::string& label);

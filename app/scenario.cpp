@@ -6,12 +6,14 @@
 #include <iostream>
 #include <map>
 #include <memory>
+#include <set>
 #include <sstream>
 
 #include "platform/core/combo_box.h"
 #include "platform/core/numbers.h"
 #include "platform/core/text_field.h"
 #include "arguments.h"
+#include "monkey.h"
 #include "program.h"
 
 bool splitScenarioLine(const std::string& text, std::vector<std::string>& words)
@@ -77,7 +79,18 @@ public:
             if (need(2) && !p_.open(w[1])) fail("module '" + w[1] + "' did not load");
         } else if (cmd == "seed") {
             if (!need(2)) return;
-            if (auto s = count(w[1], "seed")) rt::random().seed(*s);
+            if (auto s = count(w[1], "seed")) {
+                rt::random().seed(*s);
+                seed_ = *s;
+            }
+        } else if (cmd == "monkey") {
+            if (!need(2)) return;
+            if (w.size() > 2 && w[2] != "leave") return fail("monkey N [leave]");
+            if (auto n = count(w[1], "monkey", kMaxTicks)) {
+                std::string err = runMonkeyInCopy(p_, int(*n), seed_, w.size() > 2, out_,
+                                                  file_ + ":" + std::to_string(line_) + ": ");
+                check(err.empty(), "monkey: " + err);
+            }
         } else if (cmd == "tick") {
             auto n = w.size() > 1 ? count(w[1], "tick", kMaxTicks) : std::optional<std::uint64_t>(1);
             for (std::uint64_t i = 0; n && i < *n; ++i) p_.stage().tick();
@@ -110,6 +123,16 @@ public:
         } else {
             fail("unknown command '" + cmd + "'");
         }
+    }
+
+    // The first time the lab shows a screen, a monkey plays there in a copy of the program.
+    void monkeyOnNewScreen(int events)
+    {
+        rt::Clip* lab = p_.labClip();
+        if (!lab || !monkeyed_.insert(lab->currentFrame()).second) return;
+        std::string err = runMonkeyInCopy(p_, events, seed_ + std::uint64_t(lab->currentFrame()), false, out_,
+                                          file_ + ":" + std::to_string(line_) + ": ");
+        check(err.empty(), "monkey on screen " + std::to_string(lab->currentFrame()) + ": " + err);
     }
 
 private:
@@ -398,6 +421,8 @@ private:
     ScenarioTotals& totals_;
     const ScenarioRunner::Screenshot& shot_;
     const std::filesystem::path& outputDir_;
+    std::uint64_t seed_ = 0;
+    std::set<int> monkeyed_;
     int line_ = 0;
 };
 
@@ -461,5 +486,8 @@ void ScenarioRunner::runFile(const std::string& path)
     rt::random().seed(0);
     auto program = makeProgram_(settings);
     Run run(*program, path, out_, totals_, screenshot_, outputDir_);
-    for (const auto& l : lines) run.execute(l);
+    for (const auto& l : lines) {
+        run.execute(l);
+        if (monkeyEachScreen_ > 0) run.monkeyOnNewScreen(monkeyEachScreen_);
+    }
 }

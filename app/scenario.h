@@ -39,6 +39,8 @@ public:
     // A file that cannot be read, or holds no command, counts as one failure.
     void runFile(const std::string& path);
     const ScenarioTotals& totals() const { return totals_; }
+    // Plays a monkey of that many events at each screen a lab reaches (0: none).
+    void setMonkeyEachScreen(int events) { monkeyEachScreen_ = events; }
 
 private:
     void error(const std::string& where, const std::string& what);
@@ -48,4 +50,5 @@ private:
     std::ostream& out_;
     std::filesystem::path outputDir_;
     ScenarioTotals totals_;
+    int monkeyEachScreen_ = 0;
 };
