@@ -683,18 +683,21 @@ void ActiviteTP::ecrireBilan()
         ecrire("afficheFinale", numero(noteTot) + " / 20");
         return;
     }
+    // The total is what the rows show, so a live note shown on its row is counted too.
+    unsigned total = params_.lignesBilan.empty() ? noteTot : 0;
     for (std::size_t k = 0; k < params_.lignesBilan.size(); ++k) {
         const LigneBilan& l = params_.lignesBilan[k];
         unsigned note = 0;
         for (int tp : l.tps)
             if (tp >= 1 && tp <= 10) note += notTP[std::size_t(tp)];
+        total += note;
         ecrire("notAffiche" + std::to_string(k + 1), numero(note) + " / " + numero(l.max));
     }
     if (params_.formeBilan == FormeBilan::TotalEtNote) {
-        ecrire("afficheTotal", numero(noteTot) + " / " + numero(params_.totalBilan));
-        ecrire("afficheFinal", numero(noteSur20(noteTot, params_.totalBilan)) + " / 20");
+        ecrire("afficheTotal", numero(total) + " / " + numero(params_.totalBilan));
+        ecrire("afficheFinal", numero(noteSur20(total, params_.totalBilan)) + " / 20");
     } else {
-        ecrire("afficheFinal", numero(noteTot) + " / 20");
+        ecrire("afficheFinal", numero(total) + " / 20");
     }
 }
 

@@ -315,7 +315,7 @@ TEST(Shell, AScreenCanNoteTheNextTpInTurn)
     EXPECT_EQ(lab.notTP[1], 0u);
 }
 
-TEST(Shell, FinalNoteCountsOnlyVerifiedNotesInTheTotal)
+TEST(Shell, FinalNoteTotalCountsWhatTheRowsShow)
 {
     Labo l(parametres({12, 20}, 32));
     l.ouvrirTP();
@@ -323,11 +323,11 @@ TEST(Shell, FinalNoteCountsOnlyVerifiedNotesInTheTotal)
     l.texte("r1").setText("1.8");
     l.tick(2);
     EXPECT_EQ(lab.notTP[1], 1u);
-    l.cliquer("barreMenu.btFin");  // before "Vérifier": the row shows the note, the total leaves it out
+    l.cliquer("barreMenu.btFin");  // before "Vérifier": the row shows the live note, and so does the total
     EXPECT_EQ(l.texte("notAffiche1").text(), "1 / 12");
     EXPECT_EQ(l.texte("notAffiche2").text(), "0 / 20");
-    EXPECT_EQ(l.texte("afficheTotal").text(), "0 / 32");
-    EXPECT_EQ(l.texte("afficheFinal").text(), "0 / 20");
+    EXPECT_EQ(l.texte("afficheTotal").text(), "1 / 32");
+    EXPECT_EQ(l.texte("afficheFinal").text(), "1 / 20");
     EXPECT_TRUE(l.get("barreMenu.btIndex")->visible());
     EXPECT_FALSE(l.get("barreMenu.btFin")->visible());
 
