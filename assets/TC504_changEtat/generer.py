@@ -372,7 +372,6 @@ def principal():
            inst("capteur", "capteur", 440, 250, 10),
            inst("ordiAcquisition", "ordi", 560, 190, 10)]
     pl += [inst(f"tubeEssai{NOMS[k]}", f"tub{k}", 75 + 35 * k, 325, 10) for k in range(1, 5)]
-    pl.append(inst("Avertissement_TC504", "avertissement", 40, 198, 10, visible=False))
 
     # questions
     pl.append(inst("questTP", "questionTP", 20, 150, [11, 14]))
@@ -402,6 +401,8 @@ def principal():
         inst("clavierNumVirtuel2", "clavier", 290, 65),
         inst("bulleExplique", "bulleExplic", 25, 50, [2, 14]),
         inst("barreNavigation", "barreMenu", 0, 550),
+        # above the bar: the warning is answered before anything else is pressed
+        inst("Avertissement_TC504", "avertissement", 40, 198, 10, visible=False),
     ]
     symbole("TC504", pl, frames=15, cls="TC504", labels={"bilan": 15})
 

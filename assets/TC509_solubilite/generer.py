@@ -391,11 +391,12 @@ def principal():
         inst("no_TP", "no_TP", 640, 505, [10, 16]),
         inst("afficheNote_TP", "afficheNote_TP", 490, 120, [10, 16]),
         inst("aideTC509", "aide", 120, 5, [12, 15]),
-        inst("Avertissement_TC509", "avertissement", 50, 220, [12, 15]),
         inst("bulleExplique", "bulleExplic", 25, 50, [5, 16]),
         inst("score", "barreScore", 515, 0),
         inst("clavierNumVirtuel2", "clavier", 90, 370),
         inst("barreNavigationTC509", "barreMenu", 0, 550),
+        # above the bar: the warning is answered before anything else is pressed
+        inst("Avertissement_TC509", "avertissement", 50, 220, [12, 15]),
     ]
     symbole("TC509", pl, frames=17, cls="TC509", labels={"bilan": 17})
 

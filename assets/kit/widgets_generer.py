@@ -387,8 +387,11 @@ def avertissement_fichier():
         return symbol([draw([{"circle": [0, 0, 20], "fill": couleur, "stroke": "#ffffff", "width": 2},
                              {"path": fleche, "fill": "#ffffff"}])])
 
-    def panneau(largeur, hauteur, message, y_boutons, extra=()):
-        return [draw([{"rrect": [0, 0, largeur, hauteur, 14], "fill": "#fff4e5", "stroke": ORANGE, "width": 3},
+    # The lab places the panel at `origine`; its veil covers the whole stage there, so that nothing
+    # under it (the navigation bar included) takes the pointer until the pupil answers.
+    def panneau(largeur, hauteur, message, y_boutons, origine, extra=()):
+        return [draw([{"rect": [-origine[0], -origine[1], 800, 600], "fill": "#1d273370"}], name="voile"),
+                draw([{"rrect": [0, 0, largeur, hauteur, 14], "fill": "#fff4e5", "stroke": ORANGE, "width": 3},
                       {"polygon": [40, 14, 66, 60, 14, 60], "fill": "#ffd23f", "stroke": "#8a4a00", "width": 2}]),
                 text("!", [30, 26, 20, 30], size=24, colour="#8a4a00", align="centre", bold=True),
                 text("Attention !", [80, 14, largeur - 100, 24], size=18, colour="#b35900", bold=True),
@@ -410,10 +413,10 @@ def avertissement_fichier():
                             draw([{"polyline": [3, 9, 7, 14, 15, 4], "stroke": VERT, "width": 3}], frames=2)],
                            frames=2),
         "Avertissement_TC509": symbol(panneau(420, 200, "Tu n’as pas terminé toutes les mesures\nde ce TP. "
-                                              "Veux-tu vraiment répondre\naux questions ?", 130),
+                                              "Veux-tu vraiment répondre\naux questions ?", 130, (50, 220)),
                                       cls="Avertissement_TC509"),
         "Avertissement_TC504": symbol(panneau(420, 230, "Tu n’as pas encore mesuré les quatre\n"
-                                              "tubes. Veux-tu vraiment répondre\naux questions ?", 160, cases),
+                                              "tubes. Veux-tu vraiment répondre\naux questions ?", 160, (40, 198), cases),
                                       cls="Avertissement_TC504"),
     })
 
