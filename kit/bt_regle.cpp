@@ -37,13 +37,21 @@ void BtRegle::demarrer()
 
 void BtRegle::allerEtape()
 {
-    if (copie_ == Copie::TC311) ctrlUP = false;
+    if (copie_ == Copie::TC311) {
+        ctrlUP = false;
+        // A finger that slides off the button before lifting still ends the hold.
+        relachement_.attacher(this, &BtRegle::CtrlUpToTrue);
+    }
     auto* regle = parentClip(this);
     if (!regle) return;
     // Both copies show the ruler's frame k + 1 for the button numbered k.
     regle->gotoAndStop(copie_ == Copie::TC311 ? int(noBt) + 1 : int(noBt));
 }
 
-void BtRegle::CtrlUpToTrue() { ctrlUP = true; }
+void BtRegle::CtrlUpToTrue()
+{
+    ctrlUP = true;
+    relachement_.detacher();
+}
 
 }  // namespace kit

@@ -1,13 +1,14 @@
 #pragma once
 
+#include "ecoute_relachement.h"
 #include "platform/core/clip.h"
 
 namespace kit {
 
 // Step-ruler button `bt_regle` (`btRegle1` ... inside a lab's ruler clip `regle`): numbered
 // by the eighth character of its name; a press shows the ruler's frame k + 1 for button k.
-// Symbols: `bt_regle_TC311` (also `ctrlUP`: false from a press until a release over the
-// button) and `bt_regle_TC406`.
+// Symbols: `bt_regle_TC311` (also `ctrlUP`: false from a press until the release, wherever
+// it happens) and `bt_regle_TC406`.
 class BtRegle : public rt::Clip {
 public:
     enum class Copie { TC311, TC406 };
@@ -24,6 +25,7 @@ private:
     void demarrer();
 
     Copie copie_;
+    EcouteRelachement relachement_;
 };
 
 class BtRegleTC311 : public BtRegle {

@@ -199,7 +199,7 @@ TEST(Regle, ButtonsNumberThemselvesAndShowTheirStep)
     }
 }
 
-TEST(Regle, CtrlUpTurnsTrueOnlyOnAReleaseOverTheButton)
+TEST(Regle, CtrlUpTurnsTrueOnTheReleaseWhereverItHappens)
 {
     Regle b;
     auto* bt = b.bouton("regle.btRegle2");
@@ -210,8 +210,10 @@ TEST(Regle, CtrlUpTurnsTrueOnlyOnAReleaseOverTheButton)
     EXPECT_FALSE(bt->ctrlUP);
     b.over({700, 550});
     b.release({700, 550});
-    EXPECT_FALSE(bt->ctrlUP) << "released away from the button: still held";
-    b.click("regle.btRegle2");
+    EXPECT_TRUE(bt->ctrlUP) << "slid off the button before lifting: the hold is over";
+    b.press(b.centre("regle.btRegle2"));
+    EXPECT_FALSE(bt->ctrlUP) << "a new press holds again";
+    b.release(b.centre("regle.btRegle2"));
     EXPECT_TRUE(bt->ctrlUP);
 }
 
