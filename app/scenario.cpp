@@ -74,7 +74,7 @@ public:
         if (cmd == "open") {
             if (need(2) && !p_.open(w[1])) fail("module '" + w[1] + "' did not load");
         } else if (cmd == "seed") {
-            if (need(2)) rt::random().seed(std::uint64_t(std::stoll(w[1])));
+            if (need(2)) rt::random().seed(std::uint64_t(std::int64_t(numberD(w[1]))));
         } else if (cmd == "tick") {
             int n = w.size() > 1 ? number(w[1]) : 1;
             for (int i = 0; i < n; ++i) p_.stage().tick();
