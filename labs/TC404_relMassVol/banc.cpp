@@ -1,6 +1,5 @@
-#include <cstdio>
-
 #include "platform/core/clip.h"
+#include "platform/core/numbers.h"
 #include "platform/core/text_field.h"
 #include "tc404.h"
 
@@ -17,13 +16,7 @@ struct Cablage {
 
 void TC404::lireBalance()
 {
-    std::string lecture = "00.00";
-    if (surLeSpot(X1, Y1)) {
-        char tampon[32];
-        std::snprintf(tampon, sizeof tampon, "%.2f", valeurM);
-        lecture = tampon;
-    }
-    child<rt::TextField>("balance.etiquette1")->setText(lecture);
+    child<rt::TextField>("balance.etiquette1")->setText(surLeSpot(X1, Y1) ? rt::fixedText(valeurM, 2) : "00.00");
 }
 
 bool TC404::balanceAllumee() const { return child("balance.etiquette1")->visible(); }

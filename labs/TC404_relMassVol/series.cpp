@@ -1,5 +1,6 @@
 #include "platform/core/clip.h"
 #include "platform/core/combo_box.h"
+#include "platform/core/numbers.h"
 #include "platform/core/text_field.h"
 #include "tc404.h"
 
@@ -10,7 +11,7 @@ enum Unite { Kg, G, Dm3, Cm3, KgParDm3, GParCm3, GParDm3 };
 constexpr double kTableX = 475, kTableY = 210;
 constexpr double kPanneauX = 490, kPanneauY = 120;
 
-double nombre(const char* texte) { return std::stod(texte); }
+double nombre(const char* texte) { return rt::readTypedNumber(texte).value_or(0); }
 }  // namespace
 
 kit::Ecran TC404::ecranTP(std::vector<std::string> boutons)

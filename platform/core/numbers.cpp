@@ -1,5 +1,6 @@
 #include "numbers.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -35,6 +36,14 @@ std::string numberToText(double v)
         out += std::to_string(std::abs(exp));
     }
     return sign + out;
+}
+
+std::string fixedText(double v, int decimals)
+{
+    if (!std::isfinite(v)) return numberToText(v);
+    char buf[400];  // DBL_MAX in full, plus the decimals asked for
+    auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, std::clamp(decimals, 0, 20));
+    return std::string(buf, res.ptr);
 }
 
 std::optional<double> readTypedNumber(std::string_view t)

@@ -9,6 +9,8 @@ namespace rt {
 
 // Shortest decimal text with "." (1e-7, 1.5e+21, 0.1, 42), locale-free.
 std::string numberToText(double v);
+// `decimals` digits after a ".", rounded to nearest (176.00, 87.50), locale-free.
+std::string fixedText(double v, int decimals);
 inline std::string boolToText(bool b) { return b ? "true" : "false"; }
 
 // A typed number: optional "-", digits with at most one ".", at least one digit,

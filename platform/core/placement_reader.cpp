@@ -7,6 +7,7 @@
 
 #include "drawing_reader.h"
 #include "json_object.h"
+#include "wav.h"
 
 namespace rt::detail {
 
@@ -152,6 +153,11 @@ void readSound(JsonObject& o, Placement& p, const std::filesystem::path& folder)
 {
     p.sound = o.file("sound", "sound", folder);
     p.loops = o.integer("loops", 0).value_or(1);
+    // Decoded now, so that a sound no one could hear fails the load like a broken drawing.
+    std::error_code ec;
+    std::string why;
+    if (!p.sound.empty() && std::filesystem::is_regular_file(p.sound, ec) && !decodeWavFile(p.sound, &why))
+        o.fail("sound", "names the sound file '" + o.text("sound").value_or("") + "', which cannot be played: " + why);
 }
 
 }  // namespace

@@ -191,6 +191,8 @@ void TextField::type(std::u32string_view chars)
         if (c == U'\r') c = U'\n';
         if (c == U'\n' && !multiline_) continue;
         if (c < 0x20 && c != U'\n') continue;
+        // A French keyboard types the decimal comma: it means the point where only that is taken.
+        if (c == U',' && !accepted_.accepts(c) && accepted_.accepts(U'.')) c = U'.';
         if (!accepted_.accepts(c)) continue;
         if (maxChars_ > 0 && int(t.size()) >= maxChars_) break;
         t.insert(t.begin() + caret_, c);

@@ -4,7 +4,7 @@
 
 namespace rtqt {
 
-void Mixer::add(int id, std::shared_ptr<const Pcm> pcm, int loops)
+void Mixer::add(int id, std::shared_ptr<const rt::Pcm> pcm, int loops)
 {
     if (!pcm || pcm->frames() == 0 || pcm->channels != channels_) return;
     voices_.push_back({id, std::move(pcm), std::max(1, loops)});

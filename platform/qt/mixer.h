@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "wav.h"
+#include "platform/core/wav.h"
 
 namespace rtqt {
 
@@ -15,7 +15,7 @@ public:
     explicit Mixer(int channels) : channels_(channels) {}
 
     // Plays `pcm` `loops` times (at least once) under the id given.
-    void add(int id, std::shared_ptr<const Pcm> pcm, int loops);
+    void add(int id, std::shared_ptr<const rt::Pcm> pcm, int loops);
     void stop(int id);
     bool playing(int id) const;
     bool idle() const { return voices_.empty(); }
@@ -25,7 +25,7 @@ public:
 private:
     struct Voice {
         int id;
-        std::shared_ptr<const Pcm> pcm;
+        std::shared_ptr<const rt::Pcm> pcm;
         int loopsLeft;
         std::size_t frame = 0;
     };

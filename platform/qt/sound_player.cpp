@@ -3,14 +3,13 @@
 #include <QAudioDevice>
 #include <QAudioFormat>
 #include <QAudioSink>
-#include <QFile>
 #include <QMediaDevices>
 #include <QTimer>
 #include <iostream>
 #include <map>
 
 #include "mixer.h"
-#include "wav.h"
+#include "platform/core/wav.h"
 
 namespace rtqt {
 
@@ -42,7 +41,7 @@ struct QtSoundPlayer::Output {
     QIODevice* io = nullptr;
     QTimer feeder;
     std::unique_ptr<Mixer> mixer;
-    std::map<std::string, std::shared_ptr<const Pcm>> sounds;  // null: the file is unusable
+    std::map<std::string, std::shared_ptr<const rt::Pcm>> sounds;  // null: the file is unusable
     std::vector<std::int16_t> buffer;
 
     bool ready()
@@ -100,19 +99,13 @@ struct QtSoundPlayer::Output {
         io->write(reinterpret_cast<const char*>(buffer.data()), frames * frameBytes);
     }
 
-    std::shared_ptr<const Pcm> load(const std::string& file)
+    std::shared_ptr<const rt::Pcm> load(const std::string& file)
     {
         if (auto it = sounds.find(file); it != sounds.end()) return it->second;
-        std::shared_ptr<const Pcm> pcm;
-        QFile f(QString::fromStdString(file));
+        std::shared_ptr<const rt::Pcm> pcm;
         std::string error;
-        if (!f.open(QIODevice::ReadOnly)) {
-            error = "cannot be opened";
-        } else {
-            QByteArray bytes = f.readAll();
-            if (auto decoded = decodeWav(std::string_view(bytes.constData(), std::size_t(bytes.size())), &error))
-                pcm = std::make_shared<const Pcm>(convertPcm(*decoded, format.sampleRate(), format.channelCount()));
-        }
+        if (auto decoded = rt::decodeWavFile(file, &error))
+            pcm = std::make_shared<const rt::Pcm>(rt::convertPcm(*decoded, format.sampleRate(), format.channelCount()));
         if (!pcm) std::cerr << "sound file '" << file << "': " << error << "; it is not played\n";
         sounds.emplace(file, pcm);
         return pcm;

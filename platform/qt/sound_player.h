@@ -7,8 +7,8 @@
 
 namespace rtqt {
 
-// Plays the artwork's 16-bit PCM WAV files through the default audio output, mixed into
-// one stream. Without an output device, or when it fails, sounds are silently skipped.
+// Plays the artwork's WAV files through the default audio output, converted to its rate
+// and mixed into one stream. Without an output device, or when it fails, sounds are silently skipped.
 // The device is looked up at the first sound, not at start.
 class QtSoundPlayer : public rt::SoundPlayer {
 public:

@@ -135,11 +135,30 @@ TEST_F(Events, TypingIsFilteredButCodeWritesAreNot)
     auto champ = scene->child<rt::TextField>("champ");
     h.click(310, 310);
     h.stage.typeText("1a,2.5é");
-    EXPECT_EQ(champ->text(), "12.5");
+    EXPECT_EQ(champ->text(), "1.2.5");
     h.stage.keyPress(rt::Key::Backspace);
-    EXPECT_EQ(champ->text(), "12.");
+    EXPECT_EQ(champ->text(), "1.2.");
     champ->setText("abc, def");
     EXPECT_EQ(champ->text(), "abc, def");
+}
+
+// French keyboards type a decimal comma; it must not vanish into another number.
+TEST(TypedComma, EntersThePointOnlyWhereThePointIsTakenAndTheCommaIsNot)
+{
+    struct Case {
+        const char* accept;
+        const char* result;
+    } cases[] = {
+        {"0-9.", "1.8"},  {"0-9", "18"},  {"0-9\\-", "-18"}, {"", "-1,8"},
+        {"0-9.,", "1,8"},  {"^0-9", "-,"}, {"^,", "-1.8"},
+    };
+    for (const auto& c : cases) {
+        rt::TextField f;
+        f.setEditable(true);
+        f.setAccepted(c.accept);
+        f.type(U"-1,8");
+        EXPECT_EQ(f.text(), c.result) << '"' << c.accept << '"';
+    }
 }
 
 TEST_F(Events, DragKeepsTheOffsetStaysInBoundsAndEndsWhenHidden)

@@ -34,6 +34,11 @@ private:
     fs::path path_;
 };
 
+// The smallest sound that plays: one 8-bit sample.
+const std::string kPop("RIFF\x26\0\0\0WAVEfmt \x10\0\0\0\x01\0\x01\0\x40\x1f\0\0\x40\x1f\0\0\x01\0\x08\0"
+                       "data\x01\0\0\0\xc0\0",
+                       46);
+
 struct FixtureMainStandIn : rt::Clip {};
 
 // Records what its first frame sees of itself.
@@ -65,7 +70,9 @@ TEST_P(BadArtwork, GivesOneClearLineAndLoadsNothing)
 {
     const auto& c = GetParam();
     TempFolder folder;
-    folder.write("pop.wav", "");
+    folder.write("pop.wav", kPop);
+    folder.write("bruit.wav", "pas un son");
+    folder.write("vide.wav", kPop.substr(0, 44));
     rt::ClassRegistry classes;
     classes.add<rt::Clip>("Connue");
     auto res = Library::fromText(c.json, folder.path(), nullptr, classes);
@@ -117,6 +124,18 @@ INSTANTIATE_TEST_SUITE_P(
   ] }
 } })",
                 "library.json:3: symbol 'a': 'sound' names a missing sound file 'absent.wav'"},
+        BadCase{"sound that is no sound", R"({ "symbols": {
+  "a": { "placements": [ { "sound": "pop.wav" },
+    { "sound": "bruit.wav" }
+  ] }
+} })",
+                "library.json:3: symbol 'a': 'sound' names the sound file 'bruit.wav', which cannot be played: "
+                "not a RIFF/WAVE file"},
+        BadCase{"sound without samples", R"({ "symbols": {
+  "a": { "placements": [ { "sound": "vide.wav" } ] }
+} })",
+                "library.json:2: symbol 'a': 'sound' names the sound file 'vide.wav', which cannot be played: "
+                "no sound data"},
         BadCase{"unknown class", R"({ "symbols": {
   "a": { "class": "Inconnue" }
 } })",
@@ -408,7 +427,7 @@ TEST(Library, FallbackSymbolsAreBuiltByTheirOwnLibrary)
 TEST(Library, PlacementsGiveTheirValuesBeforeTheFirstFrameRuns)
 {
     TempFolder folder;
-    folder.write("pop.wav", "");
+    folder.write("pop.wav", kPop);
     rt::ClassRegistry classes;
     classes.add<Recorder>("Enregistreur");
     auto res = Library::fromText(R"({ "symbols": {

@@ -1,10 +1,13 @@
 #include "wav.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 
-namespace rtqt {
+namespace rt {
 
 namespace {
 std::uint32_t le32(const char* p)
@@ -24,7 +27,46 @@ bool fail(std::string* error, std::string what)
 }
 
 constexpr std::uint16_t kPcm = 1;
+constexpr std::uint16_t kFloat = 3;
 constexpr std::uint16_t kExtensible = 0xFFFE;
+constexpr const char* kPlayed = "only 8, 16, 24 or 32-bit PCM and 32-bit float are played";
+
+enum class Encoding { Unsigned8, Signed16, Signed24, Signed32, Float32 };
+
+std::optional<Encoding> encodingOf(std::uint16_t tag, int bits, std::string* error)
+{
+    if (tag != kPcm && tag != kFloat) {
+        fail(error, "compressed sound (format " + std::to_string(tag) + "); " + kPlayed);
+        return std::nullopt;
+    }
+    if (tag == kFloat && bits == 32) return Encoding::Float32;
+    if (tag == kPcm) switch (bits) {
+        case 8: return Encoding::Unsigned8;
+        case 16: return Encoding::Signed16;
+        case 24: return Encoding::Signed24;
+        case 32: return Encoding::Signed32;
+        default: break;
+        }
+    fail(error, std::to_string(bits) + "-bit " + (tag == kFloat ? "float" : "PCM") + " samples; " + kPlayed);
+    return std::nullopt;
+}
+
+// Wider samples keep their 16 most significant bits; floats run from -1 to 1.
+std::int16_t sampleAt(const char* p, Encoding e)
+{
+    switch (e) {
+    case Encoding::Unsigned8: return std::int16_t((static_cast<unsigned char>(p[0]) - 128) * 256);
+    case Encoding::Signed16: return std::int16_t(le16(p));
+    case Encoding::Signed24: return std::int16_t(le16(p + 1));
+    case Encoding::Signed32: return std::int16_t(le16(p + 2));
+    case Encoding::Float32: {
+        float f = std::bit_cast<float>(le32(p));
+        if (std::isnan(f)) return 0;
+        return std::int16_t(std::min(std::lround(std::clamp(double(f), -1.0, 1.0) * 32768), 32767L));
+    }
+    }
+    return 0;
+}
 }  // namespace
 
 std::optional<Pcm> decodeWav(std::string_view bytes, std::string* error)
@@ -35,7 +77,8 @@ std::optional<Pcm> decodeWav(std::string_view bytes, std::string* error)
         fail(error, "not a RIFF/WAVE file");
         return std::nullopt;
     }
-    bool haveFormat = false;
+    std::optional<Encoding> encoding;
+    std::size_t sampleBytes = 0;
     Pcm pcm;
     std::size_t pos = 12;
     while (pos + 8 <= n) {
@@ -51,16 +94,10 @@ std::optional<Pcm> decodeWav(std::string_view bytes, std::string* error)
             std::uint16_t tag = le16(d + body);
             int channels = le16(d + body + 2);
             int rate = int(le32(d + body + 4));
-            int bits = le16(d + body + 14);
+            int bits = le16(d + body + 14);  // the container's size, also in the extensible form
             if (tag == kExtensible && avail >= 26) tag = le16(d + body + 24);
-            if (tag != kPcm) {
-                fail(error, "compressed sound (format " + std::to_string(tag) + "); only 16-bit PCM is played");
-                return std::nullopt;
-            }
-            if (bits != 16) {
-                fail(error, std::to_string(bits) + "-bit samples; only 16-bit PCM is played");
-                return std::nullopt;
-            }
+            encoding = encodingOf(tag, bits, error);
+            if (!encoding) return std::nullopt;
             if (channels < 1 || channels > 2 || rate < 1000 || rate > 384000) {
                 fail(error, "unsupported layout: " + std::to_string(channels) + " channels at " +
                                 std::to_string(rate) + " Hz");
@@ -68,21 +105,37 @@ std::optional<Pcm> decodeWav(std::string_view bytes, std::string* error)
             }
             pcm.channels = channels;
             pcm.rate = rate;
-            haveFormat = true;
+            sampleBytes = std::size_t(bits / 8);
         } else if (std::memcmp(chunk, "data", 4) == 0) {
-            if (!haveFormat) {
+            if (!encoding) {
                 fail(error, "sound data before its format");
                 return std::nullopt;
             }
-            std::size_t count = avail / 2 / std::size_t(pcm.channels) * std::size_t(pcm.channels);
+            const std::size_t frameBytes = sampleBytes * std::size_t(pcm.channels);
+            const std::size_t count = avail / frameBytes * std::size_t(pcm.channels);
+            if (count == 0) {
+                fail(error, "no sound data");
+                return std::nullopt;
+            }
             pcm.samples.resize(count);
-            for (std::size_t i = 0; i < count; ++i) pcm.samples[i] = std::int16_t(le16(d + body + 2 * i));
+            for (std::size_t i = 0; i < count; ++i) pcm.samples[i] = sampleAt(d + body + sampleBytes * i, *encoding);
             return pcm;
         }
         pos = body + size + (size & 1);  // chunks are padded to an even size
     }
-    fail(error, haveFormat ? "no sound data" : "no format chunk");
+    fail(error, encoding ? "no sound data" : "no format chunk");
     return std::nullopt;
+}
+
+std::optional<Pcm> decodeWavFile(const std::filesystem::path& file, std::string* error)
+{
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        fail(error, "cannot be opened");
+        return std::nullopt;
+    }
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return decodeWav(bytes, error);
 }
 
 Pcm convertPcm(const Pcm& in, int rate, int channels)
@@ -116,4 +169,4 @@ Pcm convertPcm(const Pcm& in, int rate, int channels)
     return out;
 }
 
-}  // namespace rtqt
+}  // namespace rt
