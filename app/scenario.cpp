@@ -78,7 +78,6 @@ public:
         if (cmd == "open") {
             if (need(2) && !p_.open(w[1])) fail("module '" + w[1] + "' did not load");
         } else if (cmd == "seed") {
-<<<<<<< HEAD
             if (!need(2)) return;
             if (auto s = count(w[1], "seed")) {
                 rt::random().seed(*s);
@@ -92,9 +91,6 @@ public:
                                                   file_ + ":" + std::to_string(line_) + ": ");
                 check(err.empty(), "monkey: " + err);
             }
-=======
-            if (need(2)) rt::random().seed(std::uint64_t(std::int64_t(numberD(w[1]))));
->>>>>>> iss13
         } else if (cmd == "tick") {
             auto n = w.size() > 1 ? count(w[1], "tick", kMaxTicks) : std::optional<std::uint64_t>(1);
             for (std::uint64_t i = 0; n && i < *n; ++i) p_.stage().tick();
