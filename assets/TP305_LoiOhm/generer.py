@@ -126,7 +126,9 @@ def multimetre():
 
 
 # --- generator ------------------------------------------------------------------------------
-TENSIONS = ["0", "1,5", "3", "4,5", "6", "7,5", "9", "10,5", "12", "13,5", "15", "18", "24"]
+# The screens fix the meters' readings whatever the setting, so the display shows the setting,
+# never a voltage that the voltmeter would contradict.
+REGLAGES = 13
 
 
 def generateur():
@@ -138,6 +140,7 @@ def generateur():
     symbole("boitierGene", [
         draw([rrect(0, 0, 160, 95, 8, "#3b5570", "#22364a", 1.5), rect(10, 8, 60, 26, "#0d1a10")]),
         text("GÉNÉRATEUR", 80, 12, 9, "#c5d3e0", bold=True),
+        text("réglage", 80, 24, 9, "#c5d3e0"),
         text("+", 20, 62, 12, "#ff8a80", bold=True),
         text("−", 132, 62, 12, "#e0e0e0", bold=True),
         inst("ficheGene", "fichGauche", 30, 82),
@@ -145,9 +148,8 @@ def generateur():
     ])
     symbole("toucheTension", [draw([rrect(-5, -5, 10, 12, 2, "#cfd6dc", "#6b7680", 1)])])
     pl = [inst("boitierGene", "boitier")]
-    for f, volts in enumerate(TENSIONS, start=1):
-        pl.append(text(volts + " V", 10, 11, 14, "#52ff7a" if f > 1 else "#3a4a3e", f, w=60, align="centre",
-                       bold=True))
+    for f in range(1, REGLAGES + 1):
+        pl.append(text(str(f), 10, 11, 14, "#52ff7a", f, w=60, align="centre", bold=True))
         x = 44 + 8 * (f - 1)
         pl.append(draw([rect(x - 3, 39, 6, 3, "#ffd54f")], f))
     for n in range(10, 23):
