@@ -176,51 +176,67 @@ def balance():
 
 
 # --- the bench ----------------------------------------------------------------------------
+# Each bench screen weighs its own solute: the powder and its solution take its colours
+# (None: a colourless solution).
+SOLUTES = {5: ("Sel", SUCRE, None), 12: ("Bicarbonate", "#f6f6f1", None),
+           13: ("SulfateCuivre", "#4a90d6", "#2f7fc8"), 14: ("Cafe", "#5b3519", "#6b3e1f"),
+           15: ("SulfateFer", "#b8d8a0", "#a7cf86")}
+SYMBOLES_SOLUTE = ["troubleBecher", "couleurBecher", "becherBanc", "coupelle", "mainSpatule"]
+
+
 def banc():
     pl = []
     for f in range(1, 8):
         h = 10 + 6 * (f - 1)
         pl.append(draw([rect(2, 86 - h, 56, h, EAU)], f))
     symbole("liquideBecher", pl, frames=7)
-    pl = []
-    for f in range(1, 8):
-        pl.append(draw([rect(2, 40, 56, 46, "#ffffffaa"), ellipse(30, 80, 22, 4 + f, SUCRE)], f))
-    symbole("troubleBecher", pl, frames=7)
-    pl = []
-    for f in range(1, 8):
-        pl.append(draw([rect(2, 40, 56, 48, "#2f7fc8")], f))
-    symbole("couleurBecher", pl, frames=7)
     symbole("mainBecher", [
         draw([ellipse(0, 40, 14, 22, "#f2c9a0", "#b07a4a", 1.5)], 1),
         draw([ellipse(4, 40, 10, 22, "#e6b68a", "#b07a4a", 1.5)], 2),
     ], frames=2)
-    grad = [line(46, 30 + 10 * k, 58, 30 + 10 * k, VERRE, 1) for k in range(6)]
-    pl = [inst("liquideBecher", "liquide", 0, 0), inst("couleurBecher", "liquide2", 0, 0),
-          inst("troubleBecher", "trouble", 0, 0)]
-    for f in range(2, 6):
-        pl.append(draw([rect(24, 6 + 16 * (f - 2), 12, 10, SUCRE, "#9b9b8a", 1)], f))
-    pl += [draw([ellipse(30, 84, 20, 4, SUCRE, "#9b9b8a", 1)], [6, 7]),
-           draw([rect(2, 40, 56, 48, "#ffffff55")], 8),
-           draw([rect(0, 0, 60, 90, PRISE), polyline([(0, 0), (0, 90), (60, 90), (60, 0)], VERRE, 2)] + grad),
-           draw([line(40, -20, 30, 84, "#c8d8e4", 4)], name="agitateur"),
-           inst("mainBecher", "main", 0, 0)]
-    symbole("becherBanc", pl, frames=8)
-    pl = [draw([ellipse(45, 30, 45, 14, "#e6e9ee", "#5a6b7d", 1.5)])]
-    for f in range(1, 7):
-        r = max(0, 26 - 5 * (f - 1))
-        if r:
-            pl.append(draw([ellipse(45, 26, r, r / 3 + 2, SUCRE, "#b0b0a0", 1)], f))
-    pl.append(draw([line(60, 22, 110, 2, "#8a8f98", 4)], name="spatule"))
-    symbole("coupelle", pl, frames=7)
-    main = [ellipse(30, 20, 24, 16, "#f2c9a0", "#b07a4a", 1.5), line(4, 26, -46, 50, "#8a8f98", 4)]
-    pl = [draw(main)]
-    pl.append(draw([ellipse(-44, 48, 8, 4, SUCRE, "#9b9b8a", 1)], [2, 4]))
-    symbole("mainSpatule", pl, frames=8)
+    for nom, poudre, solution in SOLUTES.values():
+        banc_du_solute(nom, poudre, solution or EAU)
     pl = []
     for f in range(1, 9):
         dx = [0, -6, -10, -6, 0, 6, 10, 6][f - 1]
         pl.append(draw([ellipse(30, 10, 16, 11, "#f2c9a0", "#b07a4a", 1.5), line(30, 16, 30 + dx, 110, "#c8d8e4", 4)], f))
     symbole("agitateurMain", pl, frames=8)
+
+
+def banc_du_solute(nom, poudre, solution):
+    pl = []
+    for f in range(1, 8):
+        pl.append(draw([rect(2, 40, 56, 46, "#ffffffaa"), ellipse(30, 80, 22, 4 + f, poudre)], f))
+    symbole("troubleBecher" + nom, pl, frames=7)
+    pl = []
+    for f in range(1, 8):
+        pl.append(draw([rect(2, 40, 56, 48, solution)], f))
+    symbole("couleurBecher" + nom, pl, frames=7)
+    grad = [line(46, 30 + 10 * k, 58, 30 + 10 * k, VERRE, 1) for k in range(6)]
+    pl = [inst("liquideBecher", "liquide", 0, 0), inst("couleurBecher" + nom, "liquide2", 0, 0),
+          inst("troubleBecher" + nom, "trouble", 0, 0)]
+    for f in range(2, 6):
+        pl.append(draw([rect(24, 6 + 16 * (f - 2), 12, 10, poudre, "#9b9b8a", 1)], f))
+    pl += [draw([ellipse(30, 84, 20, 4, poudre, "#9b9b8a", 1)], [6, 7]),
+           draw([rect(2, 40, 56, 48, "#ffffff55")], 8),
+           draw([rect(0, 0, 60, 90, PRISE), polyline([(0, 0), (0, 90), (60, 90), (60, 0)], VERRE, 2)] + grad),
+           draw([line(40, -20, 30, 84, "#c8d8e4", 4)], name="agitateur"),
+           inst("mainBecher", "main", 0, 0)]
+    symbole("becherBanc" + nom, pl, frames=8)
+    pl = [draw([ellipse(45, 30, 45, 14, "#e6e9ee", "#5a6b7d", 1.5)])]
+    for f in range(1, 7):
+        r = max(0, 26 - 5 * (f - 1))
+        if r:
+            pl.append(draw([ellipse(45, 26, r, r / 3 + 2, poudre, "#b0b0a0", 1)], f))
+    pl.append(draw([line(60, 22, 110, 2, "#8a8f98", 4)], name="spatule"))
+    symbole("coupelle" + nom, pl, frames=7)
+    main = [ellipse(30, 20, 24, 16, "#f2c9a0", "#b07a4a", 1.5), line(4, 26, -46, 50, "#8a8f98", 4)]
+    pl = [draw(main)]
+    pl.append(draw([ellipse(-44, 48, 8, 4, poudre, "#9b9b8a", 1)], [2, 4]))
+    symbole("mainSpatule" + nom, pl, frames=8)
+
+
+def aides_du_banc():
     symbole("aviSature", [
         draw([rrect(0, 0, 150, 46, 8, "#ffecec", "#b3261e", 2)]),
         text("Solution saturée !", 0, 14, 13, "#b3261e", w=150, align="centre", bold=True),
@@ -339,12 +355,13 @@ def principal():
 
     # the bench: Méthode 3 and TP 3 to TP 6
     for f in BANC:
+        solute = SOLUTES[f][0]
         pl += [draw([rect(0, 420, 800, 8, "#b58a5a"), rect(0, 428, 800, 120, "#e8dcc8")], f),
                inst("balanceTC509", "balance", 250, 340, f),
-               inst("coupelle", "coupelle", 560, 380, f),
-               inst("becherBanc", "becher", 100, 330, f, scale=1.3),
+               inst("coupelle" + solute, "coupelle", 560, 380, f),
+               inst("becherBanc" + solute, "becher", 100, 330, f, scale=1.3),
                inst("agitateurMain", "agitateurMain", 300, 180, f),
-               inst("mainSpatule", "mainD", 590, 320, f),
+               inst("mainSpatule" + solute, "mainD", 590, 320, f),
                inst("aviSature", "aviSature", 415, 195, f),
                inst("btLoupe", "bt_Loupe", 150, 270, f, hand=True),
                inst("chrono_TC310", "chronometre", 20, 150, f),
@@ -360,8 +377,8 @@ def principal():
 
     # TP 2
     pl += [inst("balanceTC509", "balance", 120, 440, 11),
-           inst("coupelle", "coupelle", 40, 470, 11),
-           inst("becherBanc", "becher", 180, 330, 11)]
+           inst("coupelleSel", "coupelle", 40, 470, 11),
+           inst("becherBancSel", "becher", 180, 330, 11)]
     for k, y in enumerate((80, 110, 140, 170, 200, 230), 1):
         pl.append(inst("emplacementEtape", f"conteneur{k}", 340, y, 11))
     for k in range(1, 7):
@@ -408,6 +425,7 @@ if __name__ == "__main__":
     regle()
     balance()
     banc()
+    aides_du_banc()
     materiel()
     ranking()
     principal()
@@ -418,8 +436,8 @@ if __name__ == "__main__":
     ecrire("methode1.json", ["nuageSucre", "sucreVerre", "verrePied", "sucrier", "morceauxSucre",
                              "mainMorceauSucre", "baguette", "mainAgitateur22"])
     ecrire("methode2.json", ["regleTC509", "formule", "fleche", "morceauSucre", "verreEau", "becherEau"])
-    ecrire("banc.json", ["btBalance", "balanceTC509", "liquideBecher", "troubleBecher", "couleurBecher",
-                         "mainBecher", "becherBanc", "coupelle", "mainSpatule", "agitateurMain", "aviSature",
-                         "btLoupe", "questTP"])
+    ecrire("banc.json", ["btBalance", "balanceTC509", "liquideBecher", "mainBecher", "agitateurMain", "aviSature",
+                         "btLoupe", "questTP"]
+           + [s + nom for nom, _, _ in SOLUTES.values() for s in SYMBOLES_SOLUTE])
     ecrire("materiel.json", [f"matos{k}" for k in range(10, 23)] + ["zoneBanc"])
     ecrire("classement.json", ["questTP2"] + [f"solide{k}" for k in range(1, 5)])

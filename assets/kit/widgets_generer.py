@@ -321,7 +321,9 @@ def chrono_fichier():
                    {"circle": [50, 60, 41], "fill": "#ffffff"}] + traits),
              field("etiquette1", [22, 42, 56, 30], size=24, align="centre", bold=True, value="0"),
              text("s", [68, 52, 14, 16], size=11, colour=GRIS),
-             field("etiquette2", [22, 72, 56, 14], size=10, colour=GRIS, align="centre", value="false")]
+             # The end flag's read-out is for the labs' code, not for the pupil: it stays hidden.
+             dict(field("etiquette2", [22, 72, 56, 14], size=10, colour=GRIS, align="centre", value="false"),
+                  visible=False)]
         if avec_limite:
             p += [draw([{"rrect": [24, 108, 52, 18, 6], "fill": "#fff4e5", "stroke": ORANGE}]),
                   text("max", [27, 111, 24, 14], size=10, colour=ORANGE),
