@@ -316,6 +316,15 @@ def axes(titre_x, vmax, pas_v, echelle_v):
     return pl
 
 
+def pointilles(x1, y1, x2, y2, colour, width, tiret=4, pas=8):
+    """A dashed segment, drawn as short lines every `pas` pixels."""
+    n = max(1, int(math.hypot(x2 - x1, y2 - y1) // pas))
+    dx, dy = (x2 - x1) / n, (y2 - y1) / n
+    f = tiret / pas
+    return [line(round(x1 + dx * k, 2), round(y1 + dy * k, 2), round(x1 + dx * (k + f), 2), round(y1 + dy * (k + f), 2),
+                 colour, width) for k in range(n)]
+
+
 def graphique_tp2():
     symbole("pointGraph", [draw([circle(0, 0, 4, "#1f5fa8", "#0d2f57", 1)])])
     symbole("cibleGraph", [draw([circle(0, 0, 6, "#2e9d48", "#1d6b30", 1)])])
@@ -336,7 +345,8 @@ def graphique_tp2():
         symbole(f"btOutil{k}", pl, frames=3)
     pl = axes("Volume d'acide versé (mL)", 220, 10, GRAPH_MLPX)
     pl.append(draw([polyline([(gx(v), gy(p)) for v, p in MESURES], "#2e9d48", 1)], [2, 3]))
-    pl.append(draw([line(gx(110), 0, gx(110), gy(7), "#b3261e", 1.5), line(GRAPH_X0, gy(7), gx(110), gy(7), "#b3261e", 1.5)], 3))
+    pl.append(draw(pointilles(gx(110), 0, gx(110), gy(7), "#b3261e", 1.5)
+                   + pointilles(GRAPH_X0, gy(7), gx(110), gy(7), "#b3261e", 1.5), 3))
     for j, (v, p) in enumerate(MESURES, 1):
         pl.append(inst("cibleGraph", f"cib{j}", gx(v), gy(p)))
     for k in range(1, 8):
@@ -361,16 +371,11 @@ def courbe(nom, debut, fin, equivalence, vmax):
         pts.append((round(GRAPH_X0 + v * echelle, 2), round(gy(ph), 2)))
     pl = axes("Volume versé (mL)", vmax, 2, echelle)
     pl.append(draw([polyline(pts, "#b3261e", 2.5)]))
-    pointilles = []
     xe = GRAPH_X0 + equivalence * echelle
-    for y in range(0, int(-gy(7)), 8):
-        pointilles.append(line(xe, -y, xe, -y - 4, "#1f5fa8", 1.5))
-    for x in range(int(GRAPH_X0), int(xe), 8):
-        pointilles.append(line(x, gy(7), x + 4, gy(7), "#1f5fa8", 1.5))
+    reperes = pointilles(xe, 0, xe, gy(7), "#1f5fa8", 1.5) + pointilles(GRAPH_X0, gy(7), xe, gy(7), "#1f5fa8", 1.5)
     for ph in (debut, fin):
-        for x in range(int(GRAPH_X0), int(GRAPH_X0 + 200), 8):
-            pointilles.append(line(x, gy(ph), x + 4, gy(ph), "#2e9d48", 1.5))
-    pl.append(draw(pointilles, 2))
+        reperes += pointilles(GRAPH_X0, gy(ph), GRAPH_X0 + 200, gy(ph), "#2e9d48", 1.5)
+    pl.append(draw(reperes, 2))
     symbole(nom, pl, frames=2)
 
 
