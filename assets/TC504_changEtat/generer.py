@@ -55,7 +55,8 @@ def axes(x0, y0, w, h, legende_x, legende_y, graduations):
             formes.append(line(gx, y0 - h, gx, y0, "#e3e9f0", 1))
         if gy is not None:
             formes.append(line(x0, gy, x0 + w, gy, "#e3e9f0", 1))
-    return [draw(formes), text(legende_x, x0 + w - 60, y0 + 4, 11, ENCRE, w=80, align="right", bold=True),
+    # The time legend sits under the tick labels, so it never covers the last one.
+    return [draw(formes), text(legende_x, x0 + w - 60, y0 + 18, 11, ENCRE, w=80, align="right", bold=True),
             text(legende_y, x0 + 4, y0 - h - 22, 11, ENCRE, w=80, bold=True)]
 
 
@@ -208,8 +209,9 @@ def ecran_ordi():
     fond = [rrect(0, 0, 210, 170, 8, "#2b3340", "#1a1f27", 2), rect(8, 8, 194, 150, "#0f1620"),
             line(24, 130, 190, 130, "#9fb3c8", 1), line(24, 130, 24, 16, "#9fb3c8", 1),
             line(24, py(0), 190, py(0), "#52606f", 1)]
-    pl = [draw(fond), text("T (°C)", 28, 10, 9, "#9fb3c8", w=40), text("t (mn)", 150, 134, 9, "#9fb3c8", w=40),
-          text("0", 8, py(0) - 6, 9, "#9fb3c8", w=14, align="right")]
+    pl = [draw(fond + [line(21, py(v), 24, py(v), "#9fb3c8", 1) for v in range(-20, 26, 5)]),
+          text("T (°C)", 28, 10, 9, "#9fb3c8", w=40), text("t (mn)", 150, 134, 9, "#9fb3c8", w=40)]
+    pl += [text(str(v), 4, py(v) - 6, 9, "#9fb3c8", w=16, align="right") for v in range(-20, 21, 10)]
     for k in LIQUIDES:
         pl.append(text(f"Liquide {NOMS[k]}", 110, 10, 10, "#ffd54f", k, w=80, align="right", bold=True))
         pl.append(inst(f"courbe{NOMS[k]}", "courbe", 0, 0, k))
@@ -282,11 +284,14 @@ def tablette():
     px = lambda t: 360 + 20 * t
     py = lambda v: 127 - 4 * v
     pl = [draw([rrect(330, 30, 250, 170, 8, "#ffffff", CADRE, 1.5)])]
-    pl += [draw([line(px(0), py(-17), px(10), py(-17), NOIR, 1.5), line(px(0), py(-17), px(0), py(20), NOIR, 1.5),
-                 line(px(0), py(0), px(10), py(0), "#9fb3c8", 1)]
+    # The temperature axis is graduated every 5 °C, so each plateau can be read off the curve.
+    graduations = range(-15, 21, 5)
+    pl += [draw([line(px(0), py(v), px(10), py(v), "#9fb3c8" if v == 0 else "#e3e9f0", 1) for v in graduations]
+                + [line(px(0), py(-17), px(10), py(-17), NOIR, 1.5), line(px(0), py(-17), px(0), py(20), NOIR, 1.5)]
+                + [line(px(0) - 4, py(v), px(0), py(v), NOIR, 1) for v in graduations]
                 + [line(px(t), py(-17), px(t), py(-17) + 4, NOIR, 1) for t in range(11)]),
-           text("T (°C)", 334, 34, 9, ENCRE, w=40), text("t (mn)", 540, 176, 9, ENCRE, w=40),
-           text("0", 334, py(0) - 6, 9, ENCRE, w=22, align="right")]
+           text("T (°C)", 362, 30, 9, ENCRE, w=40), text("t (mn)", 540, 176, 9, ENCRE, w=40)]
+    pl += [text(str(v), 330, py(v) - 7, 11, ENCRE, w=24, align="right") for v in graduations]
     for t in (0, 5, 10):
         pl.append(text(str(t), px(t) - 10, py(-17) + 4, 9, ENCRE, w=20, align="centre"))
     paliers = {1: (3, 7, 5), 2: (4, 7, 0), 3: (4, 8, None), 4: (4, 8, -5)}
