@@ -330,15 +330,15 @@ def question_tp():
           inst("repereDebut", "drag1", 360, 220, hand=True), inst("repereFin", "drag2", 560, 220, hand=True),
           draw([line(360, 220, 560, 220, "#c8d3df", 1)]),
           enveloppe(text("1) Place les repères sous la courbe : début et fin du changement d'état.", 12, 42, 12,
-                         ENCRE, w=300, h=36, bold=True, multiline=True)),
-          inst("marque", "smiley1", 290, 250)]
+                         ENCRE, w=288, h=36, bold=True, multiline=True)),
+          inst("marque", "smiley1", 302, 46)]
     for k, q in QUESTIONS_TP.items():
-        pl.append(enveloppe(text("2) " + q, 12, 92, 12, ENCRE, k, w=300, h=36, bold=True, multiline=True)))
+        pl.append(enveloppe(text("2) " + q, 12, 82, 12, ENCRE, k, w=300, h=48, bold=True, multiline=True)))
     pl += [inst("blocReponse2", "reponse1", 16, 132), inst("marque", "smiley2", 276, 136),
            text("3) Ce liquide est", 12, 180, 12, ENCRE, w=300, bold=True),
            liste("cb2", 12, 200, 160, prompt="Choisir…"),
            text("et sa température", 12, 232, 12, ENCRE, w=300, bold=True),
-           liste("cb3", 12, 252, 260, prompt="Choisir…"), inst("marque", "smiley3", 280, 252),
+           liste("cb3", 12, 252, 296, prompt="Choisir…"), inst("marque", "smiley3", 314, 252),
            text("4) Ce liquide est", 12, 294, 12, ENCRE, w=300, bold=True),
            liste("cb4", 12, 314, 160, prompt="Choisir…"), inst("marque", "smiley4", 180, 314)]
     symbole("questTP", pl, frames=4, cls="questTP")
