@@ -145,12 +145,20 @@ def bloc_texte():
 
 # --- schematic ---------------------------------------------------------------------------------
 def pieces_schema():
+    # Frames 1 and 2: a simple switch, open and closed. Frames 3 and 4: a two-way switch in its two
+    # positions, its common lead on the left and its two contacts on the right, where the wires of
+    # the two-way spots arrive once it is turned a quarter.
+    deux_voies = lambda y: [line(-18, 0, -8, 0, NOIR, 2), circle(-8, 0, 2, NOIR, NOIR), line(-8, 0, 8, y, NOIR, 2),
+                            circle(10, -10, 2, NOIR, NOIR), circle(10, 10, 2, NOIR, NOIR),
+                            line(10, -10, 10, -19, NOIR, 2), line(10, 10, 10, 19, NOIR, 2)]
     symbole("interShema", [
         draw([line(-18, 0, -10, 0, NOIR, 2), circle(-10, 0, 2, NOIR, NOIR), line(-10, 0, 8, -9, NOIR, 2),
               line(10, 0, 18, 0, NOIR, 2)], 1),
         draw([line(-18, 0, 18, 0, NOIR, 2), circle(-10, 0, 2, NOIR, NOIR), circle(10, 0, 2, NOIR, NOIR)], 2),
-        inst("faceBouton", "bouton", 0, 0, [1, 2]),
-    ], frames=2)
+        draw(deux_voies(-10), 3),
+        draw(deux_voies(10), 4),
+        inst("faceBouton", "bouton", 0, 0, [1, 4]),
+    ], frames=4)
     symbole("pileShema", [
         draw([rect(-12, -14, 24, 28, "#ffffff"), line(-20, 0, -4, 0, NOIR, 2), line(4, 0, 20, 0, NOIR, 2),
               line(-4, -13, -4, 13, NOIR, 2), line(4, -7, 4, 7, NOIR, 5)]),

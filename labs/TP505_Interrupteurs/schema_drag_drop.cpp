@@ -67,6 +67,9 @@ Regles reglesDe(int circuit, int k)
     }
 }
 
+// The switches that the circuit's two-way spots take: their symbol shows a two-way switch.
+bool aDeuxVoies(int circuit, int k) { return (k == 1 && circuit <= 2) || (k < 2 && circuit == 5); }
+
 double normaliser(double deg)
 {
     double r = std::fmod(deg, 360.0);
@@ -132,7 +135,8 @@ void SchemaDragDrop::initialiserPlacements()
     for (int k = 0; k < 4; ++k) {
         auto d = dipole(k);
         maison(k);
-        d->gotoAndStop(1);
+        if (k < 2) montrerPosition(k, 1);
+        else d->gotoAndStop(1);
         d->setVisible(true);
         d->child("bouton")->setVisible(true);
         kit::attacherGarde(*d, rt::Ev::Press, this, &SchemaDragDrop::glisserDipole);
@@ -152,6 +156,11 @@ void SchemaDragDrop::poser(int k, Place p)
     auto d = dipole(k);
     d->setPosition(p.x, p.y);
     d->setRotation(p.rotation);
+}
+
+void SchemaDragDrop::montrerPosition(int k, int position)
+{
+    dipole(k)->gotoAndStop(position + (aDeuxVoies(currentFrame(), k) ? 2 : 0));
 }
 
 Place SchemaDragDrop::place(int k) const

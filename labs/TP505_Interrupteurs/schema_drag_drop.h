@@ -33,6 +33,8 @@ public:
 
     // Puts dipole k at a place; exact values, so that the accepted places compare equal.
     void poser(int k, Place p);
+    // Shows switch k in position 1 or 2, drawn as the circuit's kind of switch.
+    void montrerPosition(int k, int position);
     Place place(int k) const;
 
 private:

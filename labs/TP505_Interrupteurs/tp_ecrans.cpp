@@ -194,11 +194,12 @@ void TP505::modeCorrection(int n)
     auto miroir = [&](const char* symbole, const char* clip) {
         s->child<rt::Clip>(symbole)->gotoAndStop(b->child<rt::Clip>(clip)->currentFrame());
     };
-    if (n == 1) miroir("drag0", "inter1");
-    if (n == 2) miroir("drag1", "inter1");
+    auto interrupteur = [&](int k, const char* clip) { s->montrerPosition(k, b->child<rt::Clip>(clip)->currentFrame()); };
+    if (n == 1) interrupteur(0, "inter1");
+    if (n == 2) interrupteur(1, "inter1");
     if (n >= 3) {
-        miroir("drag0", "inter1");
-        miroir("drag1", "inter2");
+        interrupteur(0, "inter1");
+        interrupteur(1, "inter2");
     }
     miroir("drag2", "lampe1");
     if (n <= 4) miroir("drag3", "lampe2");
