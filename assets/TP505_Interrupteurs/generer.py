@@ -230,8 +230,11 @@ def feuilles_methode():
            inst("interDouble", "int2", 140, 130, [2, 3], hand=True),
            inst("lampeMethode", "dipole1", 300, 175, [2, 3]),
            inst("lampeMethode", "dipole2", 440, 175, [2, 3]),
-           inst("flecheCourant", "flech1", 230, 100, [2, 3]),
-           inst("flecheCourant", "flech2", 230, 160, [2, 3]),
+           # The current arrows run just above the wire that carries the current.
+           inst("flecheCourant", "flech1", 230, 122, 2),
+           inst("flecheCourant", "flech2", 370, 212, 2, rotation=180),
+           inst("flecheCourant", "flech1", 230, 107, 3),
+           inst("flecheCourant", "flech2", 230, 137, 3),
            field("etiquette", [50, 200, 400, 30], 16, "#b3261e", None, bold=True, align="centre")]
     symbole("schemasInterurpteurs", pl, frames=3, cls="schemasInterurpteurs")
 
@@ -319,9 +322,9 @@ def principal():
     pl.append(inst("animBureau", "bureau", 400, 170, 1))
 
     # Méthode 1
-    pl += [inst("schemasInterurpteurs", "schema2", 150, 160, 2),
-           inst("btExemple1", "btEx1", 150, 440, 2, hand=True),
-           inst("btExemple2", "btEx2", 450, 440, 2, hand=True)]
+    pl += [inst("schemasInterurpteurs", "schema2", 150, 185, 2),
+           inst("btExemple1", "btEx1", 150, 460, 2, hand=True),
+           inst("btExemple2", "btEx2", 450, 460, 2, hand=True)]
 
     # Méthode 2
     fils = [polyline([(110, 300), (110, 230), (250, 230)], FIL, 3), polyline([(250, 230), (390, 230)], FIL, 3),
@@ -359,7 +362,9 @@ def principal():
     # the shell's texts and widgets
     pl += [
         field("affichage", [20, 50, 570, 100], 14, "#10233a", 1, multiline=True, wrap=True),
-        field("affichage", [20, 50, 660, 100], 13, "#10233a", [2, 15], multiline=True, wrap=True),
+        # Méthode 1 writes up to eight lines above its circuits.
+        field("affichage", [20, 46, 660, 136], 13, "#10233a", 2, multiline=True, wrap=True),
+        field("affichage", [20, 50, 660, 100], 13, "#10233a", [3, 15], multiline=True, wrap=True),
         field("etiquetEtape", [764, 584, 34, 14], 9, "#9aa8b6", None),
         inst("score", "barreScore", 600, 490, [4, 15]),
         inst("barreNavigationTP505", "barreMenu", 0, 550),
