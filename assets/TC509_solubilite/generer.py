@@ -139,8 +139,9 @@ def regle():
     for k in range(5):
         pl.append(inst("bt_regle_TC311", f"btRegle{k}", 70 + 36 * k, 10))
     symbole("regleTC509", pl, frames=5)
-    textes = ["s = ?", "s = M / V\nV = 0,1 L", "s = M / V\nV = 0,1 L   M = 200 g",
-              "s = M / V = 200 g / 0,1 L", "s = 2000 g/L"]
+    # The example agrees with the balance (50.00 g of sugar) and with the lesson's 2000 g/L.
+    textes = ["s = ?", "s = M / V\nV = 0.025 L", "s = M / V\nV = 0.025 L   M = 50 g",
+              "s = M / V = 50 g / 0.025 L", "s = 2000 g/L"]
     pl = [draw([rrect(0, 0, 260, 70, 10, "#fffbe6", "#c9a227", 1.5)])]
     for f, t in enumerate(textes, 1):
         pl.append(text(t, 10, 10, 16, "#5a4300", f, w=240, h=54, align="centre", bold=True, multiline=True))
@@ -156,7 +157,7 @@ def regle():
         draw([rect(2, 26, 56, 62, EAU)], 1),
         draw([rect(2, 26, 56, 62, "#e8f3fa"), rect(10, 70, 40, 18, SUCRE)], 2),
         draw([rect(0, 0, 60, 90, PRISE), polyline([(0, 0), (0, 90), (60, 90), (60, 0)], VERRE, 2.5)] + grad),
-        text("100 mL", 6, 14, 8, ENCRE),
+        text("25 mL", 6, 14, 8, ENCRE),
     ], frames=2)
 
 
