@@ -518,7 +518,8 @@ def principal():
         field("affichage2", [20, 48, 310, 300], 13, "#10233a", 10, multiline=True, wrap=True),
         field("affichage", [20, 48, 330, 460], 13, "#10233a", 11, multiline=True, wrap=True),
         field("affichage", [20, 48, 560, 60], 13, "#10233a", [12, 14], multiline=True, wrap=True),
-        field("affichage2", [20, 48, 560, 60], 13, "#10233a", [12, 13], multiline=True, wrap=True),
+        # beside the curve, tall enough for the seven lines that end on "Questions"
+        field("affichage2", [20, 48, 340, 230], 13, "#10233a", [12, 13], multiline=True, wrap=True),
         field("etiquetEtape", [90, 586, 70, 14], 9, "#9aa8b6", None),
         inst("no_TP", "no_TP", 270, 5, [10, 13]),
         inst("afficheNote_TP", "afficheNote_TP", 140, 160, [10, 13]),
