@@ -73,8 +73,8 @@ def ph_metres():
                             field("etiquette", [14, 20, 82, 30], 22, "#10233a", 2, bold=True, align="right")], frames=2)
     # the small meter of the Méthode beakers, drawn at a quarter so that the beaker's scale enlarges it
     petit = [rrect(0, 0, 30, 40, 4, "#2f3b4c", "#1b2430", 1), rrect(3, 4, 24, 12, 2, "#c8d6b9", None)]
-    symbole("phMetreBecher", [draw(petit + [line(15, 40, 15, 60, "#1b2430", 1.5)]),
-                              field("etiquette", [3, 4, 24, 12], 8, "#10233a", 2, bold=True, align="centre")],
+    symbole("phMetreSonde", [draw(petit + [polyline([(15, 40), (15, 46), (-20, 46), (-20, 80)], "#1b2430", 1.5)]),
+                             field("etiquette", [3, 4, 24, 12], 8, "#10233a", 2, bold=True, align="centre")],
             frames=2)
     tenu = [rrect(-75, -110, 60, 85, 8, "#2f3b4c", "#1b2430", 2), rrect(-69, -102, 48, 24, 4, "#c8d6b9", None),
             path("M -45 -25 C -45 20 -203 -60 -203 -10", None, "#1b2430", 2), rect(-206, -10, 6, 80, "#c9d2dc", "#1b2430")]
@@ -103,13 +103,17 @@ def ions():
 
 
 # --- Méthode 2: beakers, ruler, water ------------------------------------------------------------
-def petits_ions(liste):
+# Ions sit on a grid in the liquid, each label inside its own disc, so none covers another.
+GRILLE_IONS = [(x, y) for y in (-8, 3, 14, 25) for x in (-15, -2, 11)]
+
+
+def petits_ions(sortes):
     d = []
-    for x, y, sorte in liste:
+    for (x, y), sorte in zip(GRILLE_IONS, sortes):
         couleur = {"H": "#e4572e", "OH": "#2f6fce", "Na": "#8e5bd0", "Cl": "#2e9d48", "E": "#58a6d8"}[sorte]
-        d.append(circle(x, y, 3.2, couleur, "#333333", 0.4))
+        d.append(circle(x, y, 5.6, couleur, "#333333", 0.4))
         libelle = {"H": "H⁺", "OH": "HO⁻", "Na": "Na⁺", "Cl": "Cl⁻", "E": "H₂O"}[sorte]
-        d.append(text(libelle, x - 6, y + 3, 4, "#222222", w=12, align="centre"))
+        d.append(text(libelle, x - 6, y - 3.4, 5 if len(libelle) > 2 else 5.5, BLANC, w=12, align="centre", bold=True))
     return d
 
 
@@ -117,21 +121,19 @@ def becher_md2():
     contour = [path("M -26 -30 L -24 26 Q -24 30 -20 30 L 20 30 Q 24 30 24 26 L 26 -30", None, VERRE, 1.5)]
     liquides = {1: ACIDE, 2: SOUDE, 3: "#c9a6e8", 4: "#cfe8ff"}
     contenus = {
-        1: [(-14, 0, "H"), (0, -4, "H"), (12, 4, "H"), (-6, 16, "H"), (-16, 14, "Cl"), (6, 14, "Cl"), (14, -6, "Cl"),
-            (-4, 6, "Cl"), (16, 18, "OH")],
-        2: [(-14, 0, "OH"), (0, -4, "OH"), (12, 4, "OH"), (-6, 16, "OH"), (-16, 14, "Na"), (6, 14, "Na"),
-            (14, -6, "Na"), (-4, 6, "Na"), (16, 18, "H")],
-        3: [(-16, -6, "H"), (-4, -6, "OH"), (8, -6, "H"), (18, -4, "OH"), (-16, 6, "Na"), (-4, 6, "Cl"), (8, 8, "Na"),
-            (18, 8, "Cl"), (-10, 18, "OH"), (4, 20, "H")],
-        4: [(-16, -6, "E"), (-2, -6, "E"), (14, -6, "E"), (-12, 18, "E"), (6, 18, "E"), (-16, 6, "Na"), (-4, 6, "Cl"),
-            (8, 8, "Na"), (18, 8, "Cl")],
+        1: ["H", "Cl", "H", "Cl", "H", "Cl", "H", "Cl", "OH"],
+        2: ["OH", "Na", "OH", "Na", "OH", "Na", "OH", "Na", "H"],
+        3: ["H", "OH", "H", "Na", "Cl", "Na", "OH", "Cl", "OH", "H"],
+        4: ["E", "E", "E", "Na", "Cl", "Na", "Cl", "E", "E"],
     }
     pl = []
     for f, c in liquides.items():
         pl.append(draw([path("M -25 -14 L -24 26 Q -24 30 -20 30 L 20 30 Q 24 30 24 26 L 25 -14 Z", c, None)]
                        + petits_ions(contenus[f]), f))
     pl.append(draw(contour))
-    pl.append(inst("phMetreBecher", "phMetre", 14, -50, scale=0.5))
+    # The meter stands beside the beaker, its probe bent into the liquid: enlarged four times,
+    # nothing of it rises above the beaker's rim into the instructions.
+    pl.append(inst("phMetreSonde", "phMetre", 30, -18, scale=0.5))
     pl.append(field("etiquette", [-29, 32, 58, 12], 9, ENCRE, bold=True, align="centre"))
     symbole("becherMD2", pl, frames=5)
 
@@ -281,7 +283,7 @@ def burette():
     becher = [path("M -50 -110 L -48 -4 Q -48 0 -44 0 L 44 0 Q 48 0 48 -4 L 50 -110", None, VERRE, 2)]
     pl = [draw([rect(-47, -40, 94, 40, SOUDE)], keys=[{"f": 1, "scaleY": 1}, {"f": BURETTE_FRAMES, "scaleY": 2.3}]),
           draw(becher), draw([rect(40, -150, 6, 130, "#c9d2dc", "#555555", 1)]),
-          text("40 mL de soude", -60, 4, 11, ENCRE, w=120, align="centre")]
+          text("40 mL de soude", -60, 18, 11, ENCRE, w=120, align="centre")]
     symbole("becherTitrage", pl, frames=BURETTE_FRAMES)
     symbole("potence", [draw([rect(-70, 0, 150, 14, "#6b4f3a"), rect(60, -420, 8, 420, "#8a8f96"),
                               rect(-6, -330, 72, 8, "#8a8f96"), rect(2, -336, 14, 20, "#555555")])])
@@ -455,12 +457,13 @@ def principal():
            inst("echel_pH1", "echelle", 590, 480, 2)]
 
     # Méthode 2
+    # the arrows lie under the beakers, so that an enlarged beaker shows all its ions
     pl += [inst("regleTC311", "regle", 20, 170, 3),
+           inst("fleche", "fleche1", 270, 360, 3),
+           inst("fleche", "fleche2", 540, 360, 3, rotation=180),
            inst("becherMD2", "becher1", 210, 330, 3, scale=2),
            inst("becherMD2", "becher2", 580, 330, 3, scale=2),
            inst("becherMD2", "becher3", 400, 330, 3, scale=2),
-           inst("fleche", "fleche1", 270, 360, 3),
-           inst("fleche", "fleche2", 540, 360, 3, rotation=180),
            inst("loupe", "bt_Loupe", 210, 460, 3, hand=True),
            inst("explicEau", "explicEau", 520, 150, 3)]
 
@@ -492,9 +495,7 @@ def principal():
 
     # TP 4 and TP 5
     pl += [inst("courbeTP4", "graphique", 370, 480, 12),
-           inst("courbeTP5", "graphique", 370, 480, 13),
-           inst("Explication1", "explication", 160, 180, 12),
-           inst("Explication2", "explication", 160, 180, 13)]
+           inst("courbeTP5", "graphique", 370, 480, 13)]
 
     # final note
     pl.append(draw([rrect(200, 90, 400, 400, 14, "#ffffff", "#8aa4bf", 1.5),
@@ -524,6 +525,9 @@ def principal():
         inst("no_TP", "no_TP", 270, 5, [10, 13]),
         inst("afficheNote_TP", "afficheNote_TP", 140, 160, [10, 13]),
         inst("questTP2", "questionTP", 340, 75, [10, 13]),
+        # the explanation's meters are read over the sheet, while the bubble is open
+        inst("Explication1", "explication", 160, 180, 12),
+        inst("Explication2", "explication", 160, 180, 13),
         inst("bulleExplique", "bulleExplic", 25, 50, [10, 13]),
         inst("score", "barreScore", 515, 0),
         inst("clavierNumVirtuel2", "clavier", 90, 370),
@@ -551,7 +555,7 @@ if __name__ == "__main__":
     feuille()
     principal()
     ecrire("tc311.json", ["TC311"])
-    ecrire("communs.json", ["Bt_Couleur", "marque", "no_TP", "afficheNote_TP", "loupe", "fleche", "phMetreBanc", "phMetreBecher"])
+    ecrire("communs.json", ["Bt_Couleur", "marque", "no_TP", "afficheNote_TP", "loupe", "fleche", "phMetreBanc", "phMetreSonde"])
     ecrire("methodes.json", ["ionJeton", "animIons2", "becherMD2", "regleTC311", "explicEau"])
     ecrire("banc.json", ["verreSoude", "verreAcide", "sonde", "thermometre", "mainEnDeplacement", "mainPip",
                          "affichePH", "phMetreSupport", "filetEau", "pissette"])
