@@ -15,6 +15,9 @@ namespace {
 const char* const kMessage15 =
     "Avant de commencer la série de travaux pratiques,\nvérifie que tu connais bien l'essentiel du cours.";
 const char* const kMessage16 = "Commencer la série de T.P.";
+// The Méthode screens' closing lines that most labs share; a lab's own table overrides them.
+const char* const kMessMD01 = "Quand tu auras terminé, tu pourras revenir à l'index.";
+const char* const kMessMD02 = "Si tu as bien compris, tu peux revenir à l'index.";
 // A marked list shows this until the pupil chooses, so that an untouched list reads -1.
 const char* const kInviteListe = "Choisir…";
 
@@ -42,8 +45,7 @@ unsigned noteSur20(unsigned note, unsigned total)
 
 ActiviteTP::ActiviteTP(const LabParams& params, Messages messages) : params_(params), table_(std::move(messages))
 {
-    messages_["message15"];
-    messages_["message16"];
+    for (const char* nom : {"message15", "message16", "mess_MD01", "mess_MD02"}) messages_[nom];
     for (std::size_t i = 0; i < params_.retours.size(); ++i) messages_[nomMessage(int(i) + 1)];
     for (const auto& [nom, texte] : table_) messages_[nom];
     exposer();
@@ -129,6 +131,8 @@ void ActiviteTP::remplirMessages()
 {
     messages_["message15"] = kMessage15;
     messages_["message16"] = kMessage16;
+    messages_["mess_MD01"] = kMessMD01;
+    messages_["mess_MD02"] = kMessMD02;
     for (std::size_t i = 0; i < params_.retours.size(); ++i) messages_[nomMessage(int(i) + 1)] = params_.retours[i];
     for (const auto& [nom, texte] : table_) messages_[nom] = texte;
 }

@@ -12,8 +12,6 @@ kit::ActiviteTP::Messages messagesTC310()
         {"message13", "pour enfin établir le bilan de cette transformation chimique. "},
 
         // Méthode screens
-        {"mess_MD01", "Quand tu auras terminé, tu pourras revenir à l'index."},
-        {"mess_MD02", "Si tu as bien compris, tu peux revenir à l'index."},
         {"mess_MD10", "Voici quelques tests que tu dois connaître pour réaliser les TP de cette activité. "},
         {"mess_MD11", "Clique sur chaque bouton \"?\" et note les réponses sur ta fiche \"Méthode\"."},
         {"mess_MD20", "Le pH est un nombre, compris entre 0 et 14, qui mesure si une solution est acide ou basique."},

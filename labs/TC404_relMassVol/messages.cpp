@@ -12,8 +12,6 @@ kit::ActiviteTP::Messages messagesTC404()
         {"message004", "Tu peux utiliser le bouton \"Loupe\"."},
         {"message005", "Procède par étape à l'aide de la règle ci-contre pour obtenir plus d'explications."},
 
-        {"mess_MD01", "Quand tu auras terminé, tu pourras revenir à l'index."},
-        {"mess_MD02", "Si tu as bien compris, tu peux revenir à l'index."},
         {"mess_MD10", "Voici un cube de 1 dm de côté : son volume est de 1 décimètre cube (1 dm3)."},
         {"mess_MD11", "La masse volumique d'un solide est la masse d'un décimètre cube de ce solide."},
         {"mess_MD12", "Un cube creux de 1 dm de côté contient 1 litre de liquide."},

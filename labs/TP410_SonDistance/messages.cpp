@@ -9,8 +9,6 @@ kit::ActiviteTP::Messages messagesTP410()
         {"message11", "- expliquer le phénomène de l'écho,"},
         {"message12", "- calculer une distance à l'aide d'un émetteur et d'un récepteur d'ultrasons,"},
         {"message13", "- comprendre le principe du sonar."},
-        {"message15", "Avant de commencer la série de travaux pratiques,\nvérifie que tu connais bien l'essentiel du cours."},
-        {"message16", "Commencer la série de T.P."},
 
         {"mess_MD10", "Comment peut-on entendre le son produit par le haut-parleur ?"},
         {"mess_MD11", "Clique sur l'oreille pour obtenir des explications."},
@@ -41,8 +39,6 @@ kit::ActiviteTP::Messages messagesTP410()
         {"mess_MD43", "Je connais la vitesse et la distance, je calcule le temps."},
         {"mess_MD431", "J'assiste à un feu d'artifice à 1,5 km de distance."},
         {"mess_MD432", "Au bout de combien de temps entendrai-je le son ?"},
-        {"mess_MD01", "Quand tu auras terminé, tu pourras revenir à l'index."},
-        {"mess_MD02", "Si tu as bien compris, tu peux revenir à l'index."},
 
         {"mess_TP01", "Quand tu as terminé, clique sur le bouton \"Vérifier\"."},
         {"mess_TP02", "Réponds aux questions puis clique sur le bouton \"Vérifier\"."},

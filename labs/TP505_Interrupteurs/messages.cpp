@@ -14,7 +14,6 @@ kit::ActiviteTP::Messages messagesTP505()
                       "lorsqu'il est ouvert, le courant ne passe pas."},
         {"mess_MD13", "L'interrupteur double-allumage est un tripôle.\n"
                       "Il envoie le courant d'un côté ou de l'autre."},
-        {"mess_MD02", "Si tu as bien compris, tu peux revenir à l'index."},
         {"mess_MD20", "Passe sur chacun des éléments de ce circuit pour connaître son nom et son symbole."},
         {"mess_MD21", "Manoeuvre l'interrupteur."},
         {"mess_MD22", "Dessine sur ta fiche de TP les symboles normalisés de tous ces dipôles."},
