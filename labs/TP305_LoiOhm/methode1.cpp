@@ -1,21 +1,7 @@
-#include "kit/nom_instance.h"
+#include "kit/animation_symboles.h"
 #include "tp305.h"
 
 namespace tp305 {
-
-namespace {
-constexpr std::size_t kPlaceDuNumero = 4;  // drag2
-constexpr int kDebut[] = {0, 1, 15, 30};
-constexpr int kFin[] = {0, 14, 29, 45};
-constexpr int kAspectFinal[] = {0, 1, 2, 2};
-
-unsigned numeroDuSymbole(const rt::Event& e)
-{
-    if (!e.currentTarget) return 0;
-    unsigned s = kit::chiffreDuNom(*e.currentTarget, kPlaceDuNumero);
-    return s <= 3 ? s : 0;
-}
-}
 
 void TP305::definirMethodes()
 {
@@ -35,46 +21,22 @@ void TP305::definirMethodes()
 void TP305::initialiserImg2()
 {
     preparerMethode();
-    child<rt::Clip>("aniMet1")->gotoAndStop(1);
-    etape = 0;
+    kit::animation_symboles::initialiser(*this);
     ecrireLignes("mess_MD10", "", "mess_MD01", "");
     for (int s = 1; s <= 3; ++s) {
         auto d = child("aniMet1.drag" + std::to_string(s));
-        d->setHandCursor(true);
         d->on(rt::Ev::Press, this, &TP305::resetAniM1);
         d->on(rt::Ev::Release, this, &TP305::jouerAniM1);
     }
 }
 
-void TP305::resetAniM1(rt::Event& e)
-{
-    unsigned s = numeroDuSymbole(e);
-    if (s == 0) return;
-    etape = 0;
-    child<rt::Clip>("aniMet1")->gotoAndStop(kDebut[s]);
-}
+void TP305::resetAniM1(rt::Event& e) { kit::animation_symboles::recommencer(*this, kit::animation_symboles::symbole(e)); }
 
 void TP305::jouerAniM1(rt::Event& e)
 {
-    if (unsigned s = numeroDuSymbole(e)) etape = int(s);
+    if (unsigned s = kit::animation_symboles::symbole(e)) etape = int(s);
 }
 
-void TP305::actualiserImg2()
-{
-    auto ani = child<rt::Clip>("aniMet1");
-    if (etape == 0) {
-        for (int s = 1; s <= 3; ++s) child<rt::Clip>("aniMet1.drag" + std::to_string(s))->gotoAndStop(1);
-        ligne1 = message("mess_MD10");
-        return;
-    }
-    if (etape < 1 || etape > 3) return;
-    ligne1 = message("mess_MD1" + std::to_string(etape));
-    if (ani->currentFrame() < kFin[etape]) {
-        ani->nextFrame();
-    } else {
-        ani->stop();
-        child<rt::Clip>("aniMet1.drag" + std::to_string(etape))->gotoAndStop(kAspectFinal[etape]);
-    }
-}
+void TP305::actualiserImg2() { kit::animation_symboles::actualiser(*this); }
 
 }  // namespace tp305
