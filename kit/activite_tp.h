@@ -52,6 +52,16 @@ public:
 
     // Declares the screen shown on `frame`; its frame script runs the cycle.
     void definirEcran(int frame, Ecran e);
+    // A Méthode screen: the bar offers only "Revenir à l'index"; set-up and update are the lab's.
+    template <class Lab>
+    void definirMethode(int frame, void (Lab::*initialiser)(), void (Lab::*actualiser)(), MiseEnLignes mise)
+    {
+        auto* lab = static_cast<Lab*>(this);
+        definirEcran(frame, {.boutons = {"btIndex"},
+                             .initialiser = [lab, initialiser] { (lab->*initialiser)(); },
+                             .actualiser = [lab, actualiser] { (lab->*actualiser)(); },
+                             .mise = mise});
+    }
     // Lab-specific bar commands, by the name the wiring tables use.
     void commande(const std::string& action, std::function<void()> fn);
 

@@ -13,17 +13,6 @@ const char* const kLignesMet1[7][3] = {
 };
 }  // namespace
 
-void TC404::definirMethode(int frame, void (TC404::*initialiser)(), void (TC404::*actualiser)(),
-                           kit::MiseEnLignes mise)
-{
-    kit::Ecran e;
-    e.boutons = {"btIndex"};
-    e.initialiser = [this, initialiser] { (this->*initialiser)(); };
-    e.actualiser = [this, actualiser] { (this->*actualiser)(); };
-    e.mise = mise;
-    definirEcran(frame, e);
-}
-
 void TC404::preparerMethode()
 {
     bouton("btSuite")->setVisible(false);

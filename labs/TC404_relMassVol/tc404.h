@@ -45,7 +45,6 @@ protected:
 
 private:
     // Méthode screens.
-    void definirMethode(int frame, void (TC404::*initialiser)(), void (TC404::*actualiser)(), kit::MiseEnLignes mise);
     void preparerMethode();
     void initialiserImg2();
     void actualiserImg2();

@@ -5,17 +5,9 @@ namespace tp305 {
 
 void TP305::definirMethodes()
 {
-    auto methode = [this](int frame, void (TP305::*init)(), void (TP305::*maj)(), kit::MiseEnLignes mise) {
-        kit::Ecran e;
-        e.boutons = {"btIndex"};
-        e.initialiser = [this, init] { (this->*init)(); };
-        e.actualiser = [this, maj] { (this->*maj)(); };
-        e.mise = mise;
-        definirEcran(frame, e);
-    };
-    methode(2, &TP305::initialiserImg2, &TP305::actualiserImg2, kit::MiseEnLignes::LigneVide);
-    methode(3, &TP305::initialiserImg3, &TP305::actualiserImg3, kit::MiseEnLignes::Suivies);
-    methode(4, &TP305::initialiserImg4, &TP305::actualiserImg4, kit::MiseEnLignes::Suivies);
+    definirMethode(2, &TP305::initialiserImg2, &TP305::actualiserImg2, kit::MiseEnLignes::LigneVide);
+    definirMethode(3, &TP305::initialiserImg3, &TP305::actualiserImg3, kit::MiseEnLignes::Suivies);
+    definirMethode(4, &TP305::initialiserImg4, &TP305::actualiserImg4, kit::MiseEnLignes::Suivies);
 }
 
 void TP305::initialiserImg2()

@@ -78,8 +78,6 @@ private:
     void preparerAppareils(const Appareils& a);
 
     // Méthode screens.
-    void definirMethode(int frame, void (TP403::*initialiser)(), void (TP403::*actualiser)(),
-                        kit::MiseEnLignes mise);
     void preparerMethode();
     void initialiserMet1();
     void actualiserMet1();
