@@ -19,7 +19,10 @@ std::string numberToText(double v)
     std::string digits;
     for (char c : sci.substr(0, e))
         if (c != '.') digits += c;
-    int n = std::stoi(sci.substr(e + 1)) + 1;  // position of the point after the first n digits
+    int exp10 = 0;
+    const char* after = sci.data() + e + 1;
+    std::from_chars(after + (*after == '+'), sci.data() + sci.size(), exp10);
+    int n = exp10 + 1;  // position of the point after the first n digits
     int k = int(digits.size());
     std::string out;
     if (k <= n && n <= 21) {

@@ -52,7 +52,7 @@ std::optional<Encoding> encodingOf(std::uint16_t tag, int bits, std::string* err
 }
 
 // Wider samples keep their 16 most significant bits; floats run from -1 to 1.
-std::int16_t sampleAt(const char* p, Encoding e)
+std::int16_t sample16(const char* p, Encoding e)
 {
     switch (e) {
     case Encoding::Unsigned8: return std::int16_t((static_cast<unsigned char>(p[0]) - 128) * 256);
@@ -118,7 +118,7 @@ std::optional<Pcm> decodeWav(std::string_view bytes, std::string* error)
                 return std::nullopt;
             }
             pcm.samples.resize(count);
-            for (std::size_t i = 0; i < count; ++i) pcm.samples[i] = sampleAt(d + body + sampleBytes * i, *encoding);
+            for (std::size_t i = 0; i < count; ++i) pcm.samples[i] = sample16(d + body + sampleBytes * i, *encoding);
             return pcm;
         }
         pos = body + size + (size & 1);  // chunks are padded to an even size
