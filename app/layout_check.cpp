@@ -64,7 +64,7 @@ public:
     std::vector<std::string> run()
     {
         findScrolled(stage_);
-        walk(stage_, rt::Matrix{}, 1, false);
+        walk(stage_, rt::Matrix{}, 1, nullptr);
         checkPanels();
         checkCovers();
         return problems_;
@@ -74,6 +74,7 @@ private:
     struct Paint {
         const rt::DisplayObject* owner;
         rt::Rect rect;
+        const rt::DisplayObject* overlay;  // the marked object it belongs to, if any
     };
     struct Text {
         const rt::TextField* field;
@@ -91,37 +92,40 @@ private:
         for (const auto& c : o.children()) findScrolled(*c);
     }
 
-    void walk(const rt::DisplayObject& o, const rt::Matrix& parent, double opacity, bool overlay)
+    void walk(const rt::DisplayObject& o, const rt::Matrix& parent, double opacity, const rt::DisplayObject* overlay)
     {
         if (!o.visible()) return;
         opacity *= o.alpha256() / 256.0;
         if (opacity <= 0) return;
-        overlay = overlay || o.overlay();
+        if (!overlay && o.overlay()) overlay = &o;
+        overlay_ = overlay;
         const rt::Matrix m = parent * o.localMatrix();
-        const bool covers = !overlay && opacity >= kOpaque;
+        const bool covers = opacity >= kOpaque;
         if (auto* s = dynamic_cast<const rt::Shape*>(&o); s && s->drawing() && covers) addDrawing(*s, *s->drawing(), m);
         if (auto* f = dynamic_cast<const rt::TextField*>(&o)) addText(*f, m, covers);
         if (auto* l = dynamic_cast<const rt::ComboBox*>(&o)) {
             checkList(*l);
-            if (covers) paints_.push_back({&o, m.mapRect({0, 0, l->boxWidth(), rt::ComboBox::kRowHeight})});
+            if (covers) paint(o, m.mapRect({0, 0, l->boxWidth(), rt::ComboBox::kRowHeight}));
         }
         if (auto* b = dynamic_cast<const rt::ScrollBar*>(&o); b && covers)
-            paints_.push_back({&o, m.mapRect({0, 0, rt::ScrollBar::kWidth, b->barHeight()})});
+            paint(o, m.mapRect({0, 0, rt::ScrollBar::kWidth, b->barHeight()}));
         if (auto* g = o.graphicsIfAny(); g && covers) addGraphics(o, *g, m);
         if (const char* kind = panelKind(o)) panels_.push_back({&o, kind});
         if (auto* bar = dynamic_cast<const kit::BarreNavigation*>(&o)) addBarButtons(*bar);
         for (const auto& c : o.children()) walk(*c, m, opacity, overlay);
     }
 
+    void paint(const rt::DisplayObject& o, const rt::Rect& r) { paints_.push_back({&o, r, overlay_}); }
+
     // What a drawing paints: filled outlines whole, strokes along their segments only.
     void addDrawing(const rt::Shape& s, const rt::Drawing& d, const rt::Matrix& m)
     {
         for (const auto& p : d.primitives) {
             if (p.kind == rt::Primitive::Kind::Svg) {
-                paints_.push_back({&s, m.mapRect(p.box)});
+                paint(s, m.mapRect(p.box));
                 continue;
             }
-            if (p.fill && p.fill->a >= 255 * kOpaque) paints_.push_back({&s, m.mapRect(rt::pathBounds(p.path))});
+            if (p.fill && p.fill->a >= 255 * kOpaque) paint(s, m.mapRect(rt::pathBounds(p.path)));
             if (!p.stroke || p.stroke->a < 255 * kOpaque) continue;
             rt::Point from{}, start{};
             for (const auto& seg : p.path) {
@@ -139,7 +143,7 @@ private:
     void addSegment(const rt::DisplayObject& o, const rt::Matrix& m, rt::Point a, rt::Point b, double half)
     {
         rt::Rect r = m.mapRect({std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)});
-        paints_.push_back({&o, {r.x - half, r.y - half, r.w + 2 * half, r.h + 2 * half}});
+        paint(o, {r.x - half, r.y - half, r.w + 2 * half, r.h + 2 * half});
     }
 
     void addGraphics(const rt::DisplayObject& o, const rt::Graphics& g, const rt::Matrix& m)
@@ -164,13 +168,14 @@ private:
 
     void addText(const rt::TextField& f, const rt::Matrix& m, bool covers)
     {
-        if (f.background() && covers) paints_.push_back({&f, m.mapRect({0, 0, f.boxWidth(), f.boxHeight()})});
+        if (f.background() && covers) paint(f, m.mapRect({0, 0, f.boxWidth(), f.boxHeight()}));
         const std::string shown = f.shownText();
         if (shown.empty()) return;
         const bool wrap = f.wordWrap();
         const double room = f.boxWidth() - 2 * kGutter;
         rt::TextMetrics t = measurer_.measure(f.style(), shown, wrap ? std::max(1.0, room) : 0);
-        int fit = t.lineHeight > 0 ? int(std::floor((f.boxHeight() - 2 * kGutter + kSlack) / t.lineHeight)) : t.lines;
+        // Lines are painted from the top gutter on; the box's edge cuts them.
+        int fit = t.lineHeight > 0 ? int(std::floor((f.boxHeight() - kGutter + kSlack) / t.lineHeight)) : t.lines;
         fit = std::max(fit, 0);
         if (!scrolled_.count(&f) && t.lines > fit)
             fail(f, "cut: " + std::to_string(fit) + " of " + std::to_string(t.lines) + " line(s) shown");
@@ -182,7 +187,7 @@ private:
                                                                                : 0);
         rt::Rect ink = m.mapRect({x, kGutter, t.width, lines * t.lineHeight});
         texts_.push_back({&f, ink, paints_.size()});
-        if (covers) paints_.push_back({&f, ink});
+        if (covers) paint(f, ink);
     }
 
     // A wrapped text breaks a word wider than its box inside it; an unwrapped one runs past it.
@@ -240,11 +245,18 @@ private:
         for (const auto& t : texts_) {
             for (std::size_t i = t.above; i < paints_.size(); ++i) {
                 const Paint& p = paints_[i];
-                if (p.owner == t.field || !overlaps(t.ink, p.rect)) continue;
+                if (p.owner == t.field || !overlaps(t.ink, p.rect) || (p.overlay && !holds(p.overlay, t.field))) continue;
                 fail(*t.field, "covered by " + pathOf(p.owner));
                 break;
             }
         }
+    }
+
+    static bool holds(const rt::DisplayObject* outer, const rt::DisplayObject* o)
+    {
+        for (; o; o = o->parent())
+            if (o == outer) return true;
+        return false;
     }
 
     // The nearest root holding it names it; unnamed objects show as "?", texts by their words.
@@ -273,6 +285,7 @@ private:
     const std::vector<const rt::DisplayObject*>& roots_;
     rt::TextMeasurer& measurer_;
     std::set<const rt::TextField*> scrolled_;
+    const rt::DisplayObject* overlay_ = nullptr;
     std::vector<Paint> paints_;
     std::vector<Text> texts_;
     std::vector<Panel> panels_;

@@ -8,9 +8,9 @@ namespace {
 
 // The headless measurer gives 0.6 x size per character and 1.2 x size per line: at size 10,
 // 6 px a character, 12 px a line, and a box holds its width less 4 px of gutter.
-std::vector<std::string> problemsOf(const std::string& placements)
+std::vector<std::string> problemsOf(const std::string& placements, const std::string& symbols = "")
 {
-    BancKit b(R"("ecran": { "placements": [ )" + placements + " ] }", "ecran");
+    BancKit b(symbols + R"("ecran": { "placements": [ )" + placements + " ] }", "ecran");
     return layoutProblems(b.h.stage, {b.hote.get()});
 }
 
@@ -41,7 +41,7 @@ TEST(LayoutCheck, NamesEachCutTextOrListEntry)
     };
     const Cas cas[] = {
         {text("titre", "Bonjour tout le monde", "[0, 0, 60, 20]"), "titre cut: 126 px of text in 56 px"},
-        {text("titre", "Bonjour", "[0, 0, 60, 14]"), "titre cut: 0 of 1 line(s) shown"},
+        {text("titre", "Bonjour", "[0, 0, 60, 12]"), "titre cut: 0 of 1 line(s) shown"},
         {text("consigne", "un deux trois quatre cinq six", "[0, 0, 64, 28]", R"(, "multiline": true, "wrap": true)"),
          "consigne cut: 2 of 3 line(s) shown"},
         {text("consigne", "Anticonstitutionnel", "[0, 0, 64, 60]", R"(, "multiline": true, "wrap": true)"),
@@ -82,6 +82,13 @@ TEST(LayoutCheck, ATextUnderAnOpaqueObjectIsCovered)
                           R"({ "name": "fleche", "draw": [ { "line": [250, 90, 250, 130], "stroke": "#000000" } ] })");
     EXPECT_EQ(got, std::vector<std::string>{"etiquette covered by flacon"})
         << "a line beside a text covers nothing";
+
+    const std::string panneau = R"("panneau": { "placements": [ )" + text("titre", "Attention", "[0, 0, 80, 20]") +
+                                R"(, { "name": "tache", "draw": [ { "rect": [10, 5, 20, 10], "fill": "#000000" } ] } ] },)";
+    got = problemsOf(text("consigne", "Clique", "[0, 0, 60, 20]") + R"(, { "symbol": "panneau", "name": "modal", "overlay": true })",
+                     panneau);
+    EXPECT_EQ(got, std::vector<std::string>{"modal.titre covered by modal.tache"})
+        << "a marked panel covers what lies under it, not its own texts";
 }
 
 }  // namespace
