@@ -86,8 +86,11 @@ ICONES = {
 AIDE = (VIOLET, [{"circle": [0, 0, 15], "stroke": BLANC, "width": 8},
                  trait("M -11 -11 L -6 -6 M 11 -11 L 6 -6 M -11 11 L -6 6 M 11 11 L 6 6", 4)])
 
-X_BOUTONS = {"btIndex": 30, "btGraph": 395, "btTableau": 395, "btReset": 450, "btCorrige": 505,
-             "btExplique": 560, "btQuestions": 615, "btVerif": 670, "btSuite": 725, "btFin": 770}
+# A hovered button is drawn at twice its rest size: the end ones and the row's height keep
+# it whole on the stage when the bar stands at the bottom (y 550).
+Y_BOUTONS = 18
+X_BOUTONS = {"btIndex": 32, "btGraph": 395, "btTableau": 395, "btReset": 450, "btCorrige": 505,
+             "btExplique": 560, "btQuestions": 615, "btVerif": 670, "btSuite": 725, "btFin": 768}
 HUIT = ["btIndex", "btCorrige", "btSuite", "btVerif", "btFin", "btExplique", "btQuestions", "btReset"]
 VARIANTES = {
     "barreNavigation": HUIT,
@@ -117,7 +120,7 @@ def barres():
         ]
         for b in sorted(boutons, key=lambda n: X_BOUTONS[n]):
             icone = "icone_btAide" if variante == "barreNavigationTC509" and b == "btCorrige" else "icone_" + b
-            pl.append({"symbol": icone, "name": b, "x": X_BOUTONS[b], "y": 25, "scale": 0.5, "hand": True})
+            pl.append({"symbol": icone, "name": b, "x": X_BOUTONS[b], "y": Y_BOUTONS, "scale": 0.5, "hand": True})
         symboles[variante] = {"class": variante, "placements": pl}
     fichier("shell_barre.json", symboles)
 
