@@ -178,16 +178,37 @@ private:
         int fit = t.lineHeight > 0 ? int(std::floor((f.boxHeight() - kGutter + kSlack) / t.lineHeight)) : t.lines;
         fit = std::max(fit, 0);
         if (!scrolled_.count(&f) && t.lines > fit)
-            fail(f, "cut: " + std::to_string(fit) + " of " + std::to_string(t.lines) + " line(s) shown");
+            fail(f, "cut: " + std::to_string(fit) + " of " + std::to_string(t.lines) + " line(s) shown, " +
+                        px(kGutter + t.lines * t.lineHeight) + " px of text in " + px(f.boxHeight()) + " px");
         if (!f.editable()) checkWidth(f, shown, t, room);
-        const int lines = f.isStatic() ? t.lines : std::min(t.lines, std::max(fit, 1));
-        double spare = std::max(0.0, room - t.width);
-        double x = kGutter + (f.style().align == rt::TextStyle::Align::Centre ? spare / 2
-                              : f.style().align == rt::TextStyle::Align::Right ? spare
+        addInk(f, shown, m, covers, f.isStatic() ? t.lines : std::min(t.lines, std::max(fit, 1)));
+    }
+
+    // What a text paints, paragraph by paragraph: blank lines cover and show nothing.
+    void addInk(const rt::TextField& f, const std::string& shown, const rt::Matrix& m, bool covers, int lines)
+    {
+        const double room = f.boxWidth() - 2 * kGutter;
+        const auto align = f.style().align;
+        int line = 0;
+        for (std::size_t start = 0; start <= shown.size() && line < lines;) {
+            std::size_t end = std::min(shown.find('\n', start), shown.size());
+            std::string paragraph = shown.substr(start, end - start);
+            start = end + 1;
+            if (paragraph.empty() || paragraph == "\r") {
+                ++line;
+                continue;
+            }
+            rt::TextMetrics t = measurer_.measure(f.style(), paragraph, f.wordWrap() ? std::max(1.0, room) : 0);
+            const int n = std::min(t.lines, lines - line);
+            const double spare = std::max(0.0, room - t.width);
+            const double x = kGutter + (align == rt::TextStyle::Align::Centre ? spare / 2
+                                        : align == rt::TextStyle::Align::Right ? spare
                                                                                : 0);
-        rt::Rect ink = m.mapRect({x, kGutter, t.width, lines * t.lineHeight});
-        texts_.push_back({&f, ink, paints_.size()});
-        if (covers) paint(f, ink);
+            rt::Rect ink = m.mapRect({x, kGutter + line * t.lineHeight, t.width, n * t.lineHeight});
+            texts_.push_back({&f, ink, paints_.size()});
+            if (covers) paint(f, ink);
+            line += t.lines;
+        }
     }
 
     // A wrapped text breaks a word wider than its box inside it; an unwrapped one runs past it.

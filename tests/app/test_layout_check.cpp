@@ -41,9 +41,9 @@ TEST(LayoutCheck, NamesEachCutTextOrListEntry)
     };
     const Cas cas[] = {
         {text("titre", "Bonjour tout le monde", "[0, 0, 60, 20]"), "titre cut: 126 px of text in 56 px"},
-        {text("titre", "Bonjour", "[0, 0, 60, 12]"), "titre cut: 0 of 1 line(s) shown"},
+        {text("titre", "Bonjour", "[0, 0, 60, 12]"), "titre cut: 0 of 1 line(s) shown, 14 px of text in 12 px"},
         {text("consigne", "un deux trois quatre cinq six", "[0, 0, 64, 28]", R"(, "multiline": true, "wrap": true)"),
-         "consigne cut: 2 of 3 line(s) shown"},
+         "consigne cut: 2 of 3 line(s) shown, 38 px of text in 28 px"},
         {text("consigne", "Anticonstitutionnel", "[0, 0, 64, 60]", R"(, "multiline": true, "wrap": true)"),
          "consigne cut: \"Anticonstitutionnel\" is 114 px wide in 60 px"},
         {text("reponse", "12345678901234567890", "[0, 0, 40, 20]", R"(, "editable": true)"), ""},
