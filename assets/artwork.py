@@ -4,6 +4,7 @@ Shapes, placements, the symbol table and the JSON writing; each lab keeps its ow
 and its own variant of a helper where its artwork needs one.
 """
 import json
+import math
 import os
 
 NOIR, BLANC = "#000000", "#ffffff"
@@ -12,6 +13,15 @@ ROUGE = "#d42020"
 BLEU = "#1f5fa8"
 ENCRE = "#16324f"
 FOND = "#eef3f7"
+
+# A line of text takes 1.17 times its font size (the bundled font's ascent and descent);
+# the program paints it 2 px under its box's top.
+LIGNE, MARGE_HAUT = 1.17, 2
+
+
+def hauteur_texte(size, lignes=1, leading=0):
+    """The height a box needs to show `lignes` lines of `size` px text whole."""
+    return math.ceil(MARGE_HAUT + lignes * (LIGNE * size + leading))
 
 
 # --- shapes -------------------------------------------------------------------------------

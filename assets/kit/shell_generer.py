@@ -149,17 +149,17 @@ def score():
     carre, rond = [], []
     for n in range(1, POINTS + 1):
         carre.append({"frames": n, "draw": points(n, False)})
-        carre.append({"frames": n, "text": f"/ {n}", "box": [118, 26, 50, 16], "size": 13, "colour": ENCRE,
+        carre.append({"frames": n, "text": f"/ {n}", "box": [118, 25, 50, 19], "size": 13, "colour": ENCRE,
                       "bold": True})
         rond.append({"frames": n, "draw": points(n, True)})
-        rond.append({"frames": n, "text": str(n), "box": [62, 26, 52, 16], "size": 13, "colour": VERT,
+        rond.append({"frames": n, "text": str(n), "box": [62, 25, 52, 19], "size": 13, "colour": VERT,
                      "bold": True, "align": "right"})
     symboles = {
         "scoreCarre": {"frames": POINTS, "placements": carre},
         "scoreRond": {"frames": POINTS, "placements": rond},
         "score": {"class": "score", "placements": [
             {"draw": [{"rrect": [0, 0, 162, 46, 8], "fill": "#ffffffe6", "stroke": "#c8d3e0", "width": 1}]},
-            {"text": "Score", "box": [8, 27, 60, 16], "size": 12, "colour": GRIS, "bold": True},
+            {"text": "Score", "box": [8, 26, 60, 18], "size": 12, "colour": GRIS, "bold": True},
             {"symbol": "scoreCarre", "name": "carre"},
             {"symbol": "scoreRond", "name": "rond"},
         ]},

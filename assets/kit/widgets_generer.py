@@ -324,7 +324,7 @@ def chrono_fichier():
              field("etiquette2", [22, 72, 56, 14], size=10, colour=GRIS, align="centre", value="false")]
         if avec_limite:
             p += [draw([{"rrect": [24, 108, 52, 18, 6], "fill": "#fff4e5", "stroke": ORANGE}]),
-                  text("max", [27, 111, 24, 14], size=10, colour=ORANGE),
+                  text("max", [24, 110, 28, 16], size=10, colour=ORANGE),
                   field("etiquette3", [48, 109, 26, 16], size=11, colour=ORANGE, align="centre", bold=True,
                         value="0")]
         for q in p:
