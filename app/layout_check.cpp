@@ -204,7 +204,13 @@ private:
             const double x = kGutter + (align == rt::TextStyle::Align::Centre ? spare / 2
                                         : align == rt::TextStyle::Align::Right ? spare
                                                                                : 0);
-            rt::Rect ink = m.mapRect({x, kGutter + line * t.lineHeight, t.width, n * t.lineHeight});
+            rt::Rect local{x, kGutter + line * t.lineHeight, t.width, n * t.lineHeight};
+            if (!f.isStatic()) {  // a field paints within its box
+                double right = std::min(local.right(), f.boxWidth());
+                local.x = std::max(local.x, 0.0);
+                local.w = std::max(0.0, right - local.x);
+            }
+            rt::Rect ink = m.mapRect(local);
             texts_.push_back({&f, ink, paints_.size()});
             if (covers) paint(f, ink);
             line += t.lines;
