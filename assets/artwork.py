@@ -77,9 +77,17 @@ def draw(shapes, frames=None, **kw):
     return span(dict({"draw": shapes}, **kw), frames)
 
 
+def largeur_texte(t, size):
+    """A generous width for the longest line of `t` at `size` px (the font's widest advances)."""
+    return math.ceil(max(len(ligne) for ligne in t.split("\n")) * size * 0.72) + 6
+
+
 def text(t, x, y, size=12, colour=NOIR, frames=None, w=None, h=None, align=None, bold=False, multiline=False):
     p = {"text": t, "size": size, "colour": colour}
-    if w is None:
+    if w is None and not align:
+        # left-aligned: a box as wide as its line, as high as its lines
+        p["box"] = [x, y, largeur_texte(t, size), hauteur_texte(size, t.count("\n") + 1)]
+    elif w is None:
         p.update({"x": x, "y": y})
     else:
         p["box"] = [x, y, w, h if h else size + 8]
