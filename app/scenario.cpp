@@ -9,6 +9,7 @@
 #include <set>
 #include <sstream>
 
+#include "layout_check.h"
 #include "platform/core/combo_box.h"
 #include "platform/core/numbers.h"
 #include "platform/core/text_field.h"
@@ -350,6 +351,7 @@ private:
             bool on = sys && sys->fullScreen;
             return check(rt::boolToText(on) == w[2], "fullscreen: expected " + w[2] + ", got " + rt::boolToText(on));
         }
+        if (what == "layout") return expectLayout(w[2]);
         if (what == "member") {
             if (w.size() < 4) return fail("expect member NAME VALUE");
             return expectMember(w[2], w[3]);
@@ -399,6 +401,14 @@ private:
             return check(got == want, "index of " + w[2] + ": expected " + v + ", got " + std::to_string(got));
         }
         fail("unknown expectation '" + what + "'");
+    }
+
+    void expectLayout(const std::string& state)
+    {
+        if (state != "clean") return fail("expect layout clean");
+        auto problems = layoutProblems(p_.stage(), {p_.labClip(), p_.launcherClip()});
+        for (const auto& what : problems) fail(what);
+        if (problems.empty()) pass();
     }
 
     void print(const std::string& path)

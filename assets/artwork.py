@@ -4,6 +4,7 @@ Shapes, placements, the symbol table and the JSON writing; each lab keeps its ow
 and its own variant of a helper where its artwork needs one.
 """
 import json
+import math
 import os
 
 NOIR, BLANC = "#000000", "#ffffff"
@@ -12,6 +13,15 @@ ROUGE = "#d42020"
 BLEU = "#1f5fa8"
 ENCRE = "#16324f"
 FOND = "#eef3f7"
+
+# A line of text takes 1.17 times its font size (the bundled font's ascent and descent);
+# the program paints it 2 px under its box's top.
+LIGNE, MARGE_HAUT = 1.17, 2
+
+
+def hauteur_texte(size, lignes=1, leading=0):
+    """The height a box needs to show `lignes` lines of `size` px text whole."""
+    return math.ceil(MARGE_HAUT + lignes * (LIGNE * size + leading))
 
 
 # --- shapes -------------------------------------------------------------------------------
@@ -67,9 +77,17 @@ def draw(shapes, frames=None, **kw):
     return span(dict({"draw": shapes}, **kw), frames)
 
 
+def largeur_texte(t, size):
+    """A generous width for the longest line of `t` at `size` px (the font's widest advances)."""
+    return math.ceil(max(len(ligne) for ligne in t.split("\n")) * size * 0.72) + 6
+
+
 def text(t, x, y, size=12, colour=NOIR, frames=None, w=None, h=None, align=None, bold=False, multiline=False):
     p = {"text": t, "size": size, "colour": colour}
-    if w is None:
+    if w is None and not align:
+        # left-aligned: a box as wide as its line, as high as its lines
+        p["box"] = [x, y, largeur_texte(t, size), hauteur_texte(size, t.count("\n") + 1)]
+    elif w is None:
         p.update({"x": x, "y": y})
     else:
         p["box"] = [x, y, w, h if h else size + 8]

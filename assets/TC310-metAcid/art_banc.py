@@ -38,8 +38,9 @@ S["tubeVide"] = sym(2, [
     inst("liquideTubeAcide", "liquide", 0, 0, frames=1),
     inst("liquideTubeFer", "liquide", 0, 0, frames=2),
     draw(tube_outline()),
-    draw([rrect(-6, 9, 12, 12, 2, fill="#ffffff", stroke="#8a8a8a", width=0.8)]),
-    field("etiquette", -6, 8.5, 12, 13, size=9, colour="#203040", align="centre", bold=True),
+    # the number shows between the rack's two bars
+    draw([rrect(-6, 24, 12, 13, 2, fill="#ffffff", stroke="#8a8a8a", width=0.8)]),
+    field("etiquette", -6, 23.5, 12, 14, size=9, colour="#203040", align="centre", bold=True),
 ], cls="TubeVide")
 
 # --- rack (supportGauche), at (188, 170): holes at x -48, -16, 16, 48
@@ -140,7 +141,7 @@ def flacon_corps(couleur):
     return [rrect(-24, -72, 48, 72, 9, fill="#e9f1f5cc", stroke="#4f6b7a", width=1.8),
             rrect(-21, -38, 42, 34, 6, fill=couleur),
             rect(-9, -92, 18, 22, fill="#e9f1f5cc", stroke="#4f6b7a", width=1.6),
-            rrect(-19, -64, 38, 20, 3, fill="#fffdf4", stroke="#8c7a50", width=0.8)]
+            rrect(-19, -66, 38, 23, 3, fill="#fffdf4", stroke="#8c7a50", width=0.8)]
 
 S["bouchonFlacon"] = sym(1, [draw([path("M -11 -2 L 11 -2 L 9 -14 L -9 -14 Z", fill="#8d6e63", stroke="#4e342e")])])
 S["mainBouchon"] = sym(2, [
@@ -157,7 +158,7 @@ def flacon(couleur):
                  {"f": 22, "x": 0, "y": -150}, {"f": 30, "x": 46, "y": -112}, {"f": 36, "x": 80, "y": -170, "alpha": 0}]
     return sym(36, [
         draw(flacon_corps(couleur)),
-        field("etiquette", -19, -62, 38, 18, size=7.5, colour="#3b2f14", align="centre", multiline=True, wrap=True),
+        field("etiquette", -19, -66, 38, 23, size=7.5, colour="#3b2f14", align="centre", multiline=True, wrap=True),
         inst("bouchonFlacon", "bouchon", 0, -88, frames=[1, 11]),
         inst("bouchonFlacon", "bouchon1", 0, -100, frames=[12, 30],
              keys=[{"f": 12, "x": 0, "y": -100}, {"f": 22, "x": 0, "y": -138}, {"f": 30, "x": 46, "y": -100}]),
@@ -273,8 +274,9 @@ S["verreSolution"] = sym(1, [
     inst("liquideSolution", "liquide", 0, 0),
     inst("morceauFer", "fer", 4, 82, scale=1.6),
     inst("bullesGaz", "bulles", 0, 0),
-    draw([path("M -44 -8 L -41 86 Q -41 92 -35 92 L 35 92 Q 41 92 41 86 L 44 -8 L 49 -13",
+    # tall, so that the hand and the match held over it (Part-given places) reach its mouth
+    draw([path("M -44 -66 L -41 86 Q -41 92 -35 92 L 35 92 Q 41 92 41 86 L 44 -66 L 49 -71",
                fill=GLASS_FILL, stroke=GLASS, width=2.2),
-          line(-33, 4, -33, 80, "#ffffffbb", 2.2)]),
+          line(-33, -54, -33, 80, "#ffffffbb", 2.2)]),
     text("HCl", 14, 20, 24, 12, size=9, colour="#5f7f91", bold=True),
 ])

@@ -71,9 +71,10 @@ for i, (x, y) in enumerate(ZONES):
     dm.append(draw([rect(-25, -25, 50, 50, fill="#f4f8fb", stroke="#9fb3c8", width=1.2)], name=f"zone{i + 1}", x=x, y=y))
 for i, (x, y) in enumerate(ZONES):
     dm.append(inst("marque", f"smiley{i + 1}", x, y + 42))
-dm.append(text("Les modèles :", 16, 166, 200, 14, size=11, colour="#5d6d7e", italic=True))
+dm.append(text("Les modèles :", 16, 161, 200, 14, size=11, colour="#5d6d7e", italic=True))
 for n in MODELES:
-    dm.append(inst(f"modele{n}", f"mol{n}", X0[n - 100], 200, hand=True))
+    # the second chloride ion lies on the first: a pile of two
+    dm.append(inst(f"modele{n}", f"mol{n}", X0[n - 100], 200, hand=True, **({"overlay": True} if n == 103 else {})))
 S["panneauModeles"] = sym(3, dm, cls="dragMoleculesTP")
 
 # --- TP 6: spectator ions
@@ -85,7 +86,7 @@ XT = [30, 145, 260, 420, 535, 650]
 def terme(t):
     return sym(2, [draw([rrect(0, 0, 90, 34, 6, fill="#f7fbff", stroke="#9fb3c8", width=1)]),
                    text(t, 0, 6, 90, 22, size=17, colour=INK, bold=True, align="centre"),
-                   draw([line(6, 30, 84, 4, "#e74c3c", 3)], frames=2)], cls="BtSupprim")
+                   draw([line(6, 30, 84, 4, "#e74c3c", 3)], frames=2, overlay=True)], cls="BtSupprim")  # struck out
 
 isp = [draw([rrect(0, 0, 780, 110, 12, fill="#ffffff", stroke="#9fb3c8", width=1.5)])]
 for f, termes in enumerate(TERMES, start=1):

@@ -84,15 +84,15 @@ S["panneauIons"] = sym(1, [
     text("Les ions de la solution", 0, 210, 240, 16, size=11, colour="#1b3a5c", align="centre", italic=True),
 ])
 
-# --- Méthode 3: gas tube placed at 45 degrees; its tube is drawn so that it stands upright, mouth at (0, -35)
+# --- Méthode 3: gas tube placed at 45 degrees; its mouth lands 35 px above the placement, where the match stops
 S["tubeGaz0"] = sym(1, [draw([
     path("M -9 -35 L -9 42 A 9 9 0 0 0 9 42 L 9 -35", fill="#ffffff66", stroke=GLASS, width=1.8),
     ell(0, -35, 9.5, 2.5, stroke=GLASS, width=1.5),
     line(-5, -28, -5, 38, "#ffffffbb", 1.6)]),
-    text("H₂", -12, 10, 24, 14, size=10, colour="#5f7f91", bold=True, align="centre")])
+    text("H₂", -12, -22, 24, 14, size=10, colour="#5f7f91", bold=True, align="centre")])
 
 S["tubeGaz"] = sym(20, [
-    inst("tubeGaz0", "tube0", 0, 0, rotation=-45),
+    inst("tubeGaz0", "tube0", -24.7, 10.3),
     draw([circ(0, 0, 20, fill="#fff3b0"), circ(0, 0, 11, fill="#aee1ff")], frames=[2, 20], x=-24.7, y=-24.7,
          scale=0.3, keys=[{"f": 8, "scale": 1.6}, {"f": 20, "scale": 2.2, "alpha": 0}]),
 ], cls="animUnique")

@@ -1,4 +1,7 @@
-import json, math
+import json, math, os, sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from artwork import hauteur_texte
 
 def colour(c):
     if c and len(c) == 4:
@@ -57,6 +60,7 @@ def text(t, x, y, w, h, size=12, colour="#000000", frames=None, **kw):
     p = {}
     if frames is not None: p["frames"] = frames
     p["text"] = t
+    if not kw.get("multiline"): h = max(h, hauteur_texte(size))
     p["box"] = [x, y, w, h]
     p["size"] = size
     p["colour"] = colour

@@ -57,7 +57,7 @@ p2 = feuille_fond("Questions du TP 2 : le métal dans l'acide chlorhydrique", 2)
     q("3) En présence de l'allumette enflammée :", 30, 146, 2, 330), lst("cb3", 370, 142, 300, frames=2),
     sep(176, 2),
     q("4) La solution est-elle toujours de l'acide chlorhydrique ?", 30, 190, 2, 400),
-    lst("cb4", 60, 218, 380, frames=2),
+    lst("cb4", 60, 218, 420, frames=2),
 ] + marques(2, [60, 106, 152, 222])
 
 S["questTP2"] = sym(3, p1 + p2 + p3, cls="questTP2")

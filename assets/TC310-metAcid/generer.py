@@ -57,11 +57,11 @@ P.append(inst("afficheurPHGrand", "phMetre", 600, 318, frames=3))
 P.append(inst("echel_pH1", "echelle", 540, 500, frames=3))
 P.append(panneau_consignes(110, [4, 4]))
 P.append(draw(paillasse() + [rect(330, 170, 8, 250, fill="#7f8c8d"), rect(296, 412, 90, 8, fill="#566573"),
-                             rect(272, 262, 62, 6, fill="#95a5a6")], frames=4))
+                             rect(218, 259, 116, 6, fill="#95a5a6")], frames=4))
 P.append(inst("tubeGaz", "tubeGaz1", 260, 245, rotation=45, frames=4))
-P.append(draw([rrect(250, 256, 24, 16, 4, fill="#566573")], frames=4))
+P.append(draw([rrect(200, 254, 24, 16, 4, fill="#566573")], frames=4))
 P.append(inst("boiteAllumettes", "allumettes", 480, 404, frames=4))
-P.append(inst("mainAllumette", "mainAllum", 450, 366, frames=4, visible=False))
+P.append(inst("mainAllumette", "mainAllum", 450, 366, frames=4, visible=False, overlay=True))
 
 # bench, TP 1 to 3
 P.append(draw(paillasse() + etagere(96, 234, 190) + etagere(412, 292, 190), frames=[10, 12]))
@@ -79,12 +79,12 @@ P.append(inst("verreAcide", "acide", 128, 315, frames=12))
 P.append(inst("phMetreBanc", "phMetre", 570, 304, frames=BANC))
 P.append(inst("flaconNitrate", "flac1", 456, 292, frames=BANC))
 P.append(inst("flaconSoude", "flac2", 556, 292, frames=BANC))
-P.append(inst("mainPipette", "mainPip", 456, 180, frames=BANC, visible=False))
+P.append(inst("mainPipette", "mainPip", 456, 180, frames=BANC, visible=False, overlay=True))
 P.append(inst("boiteAllumettes", "allumettes", 480, 404, frames=11))
-P.append(inst("mainFer", "mainFer", 70, 350, frames=11, visible=False))
-P.append(inst("mainAllumette", "mainAllum", 450, 366, frames=11, visible=False))
+P.append(inst("mainFer", "mainFer", 70, 350, frames=11, visible=False, overlay=True))
+P.append(inst("mainAllumette", "mainAllum", 450, 366, frames=11, visible=False, overlay=True))
 P.append(inst("chrono_TC310", "chronometre", 690, 160, frames=BANC))
-P.append(inst("questTP2", "questionTP", 0, 100, frames=BANC, visible=False))
+P.append(inst("questTP2", "questionTP", 0, 100, frames=BANC, visible=False, overlay=True))
 
 # TP 4 to 6
 P.append(inst("panneauReaPro", "aniReaPro", 25, 180, frames=13))
@@ -107,14 +107,15 @@ P.append(field("afficheFinal", 440, 456, 170, 36, size=26, colour="#c0392b", bol
 
 P.append(inst("compteurTP", "no_TP", 694, 122, frames=[10, 15]))
 P.append(inst("panneauNote", "afficheNote_TP", 500, 60, frames=[10, 15], visible=False))
-P.append(inst("bulleExplique", "bulleExplic", 25, 50, frames=[10, 15], visible=False))
+# shown only while "Expliquer" is held: it lies over the screen it explains
+P.append(inst("bulleExplique", "bulleExplic", 25, 50, frames=[10, 15], visible=False, overlay=True))
 
 # index buttons
 for k in range(3):
     P.append(inst("Bt_Couleur", f"bt_MD{k + 1}", 145, 226 + k * 64, frames=1))
     P.append(inst("Bt_Couleur", f"bt_TP{k + 1}", 465, 226 + k * 64, frames=1))
 
-P.append(field("affichage", 18, 8, 566, 150, size=12.5, colour=INK, mouse=False, multiline=True, wrap=True))
+P.append(field("affichage", 18, 8, 566, 150, size=12, colour=INK, mouse=False, multiline=True, wrap=True))
 P.append(field("etiquetEtape", 8, 534, 120, 14, size=9, colour="#8a99a8"))
 P.append(inst("score", "barreScore", 612, 502, visible=False))
 P.append(inst("barreNavigation", "barreMenu", 0, 550))

@@ -89,7 +89,14 @@ def eprouvette():
         pl.append(text(str(l), -42, y_eprouv(l) - 7, 9, "#23425f", w=24, align="right"))
     pl.append(text("cm3", 18, haut - 2, 9, "#23425f"))
     pl.append(draw([rrect(-8, 108, 16, 16, 3, "#8d6e63", "#4e342e", 1)], name="metal"))
+    for p in pl:
+        p["x"], p["y"] = EPROUV_DX, EPROUV_DY
     symbole("eprouvetteTP", pl, frames=82)
+
+
+# The cylinder's drawing stands right of and below its origin, so that magnified three times
+# about it (the magnifier) it grows right and down, clear of the stage's edge and the title.
+EPROUV_DX, EPROUV_DY = 60, -y_eprouv(250) + 4
 
 
 def balance():
@@ -97,7 +104,7 @@ def balance():
                 rrect(0, 22, 140, 33, 6, "#eceff1", "#607d8b", 1.5)])]
     pl.append(draw([rrect(30, 28, 74, 20, 3, "#37474f")], 1))
     pl.append(draw([rrect(30, 28, 74, 20, 3, "#c5e1a5", "#558b2f", 1)], 2))
-    pl += [field("etiquette1", [32, 30, 52, 16], 13, "#1b3a0b", bold=True, align="right"),
+    pl += [field("etiquette1", [30, 29, 55, 18], 13, "#1b3a0b", bold=True, align="right"),
            field("etiquette2", [86, 30, 16, 16], 12, "#1b3a0b", bold=True, value="g"),
            inst("btOnOff", "bt_OnOff", 112, 30, hand=True)]
     symbole("balance", pl, frames=2, cls="balance")
@@ -135,7 +142,7 @@ def objets():
               draw(main_dessinee(-2, -6), 2),
               draw([ellipse(3, 38, 16, 3, "#00000033")], 3),
               draw(main_dessinee(-10, -14), 3),
-              draw([rect(-10, 10, 20, 24, "#00000022")] + formes, 4)]
+              draw([rect(-10, 10, 20, 24)], 4)]  # in the cylinder: only its copy there shows
         symbole(f"objet{k}", pl, frames=4)
 
 
@@ -244,7 +251,7 @@ def ani_proportion():
                text(b, 110, 138, 22, "#1f2a44", f, w=130, align="centre", bold=True),
                text("x", 240, 138, 22, "#b3261e", f, w=130, align="centre", bold=True)]
     pl += [inst("caseProp", "btProp", 242, 122, [2, 5], hand=True),
-           inst("croixProp", "croix", 290, 132, [2, 5], mouse=False),
+           inst("croixProp", "croix", 290, 132, [2, 5], mouse=False, overlay=True),  # rings the unknown
            inst("repProp", "repProp", 20, 196, [2, 5], mouse=False)]
     symbole("aniProportion", pl, frames=5, cls="aniProportion")
     symbole("caseProp", [draw([rect(0, 0, 126, 56)])])
@@ -308,7 +315,7 @@ CAPTIONS = [("Masse et volume", 1), ("Méthode 1 : Comment calculer la masse vol
 def principal():
     pl = [draw([rect(0, 0, 800, 600, FOND), rect(0, 0, 800, 40, "#1f5fa8"), rect(0, 40, 800, 3, "#f2b705")])]
     for titre, f in CAPTIONS:
-        pl.append(text(titre, 16, 9, 17, BLANC, f, bold=True))
+        pl.append(text(titre, 16, 9, 17, BLANC, f, w=600, bold=True))
 
     # index
     pl += [inst("Bt_Couleur", n, 10, y, 1) for n, y in
@@ -337,7 +344,7 @@ def principal():
     # the bench of the TP screens
     pl += [draw([rect(0, 395, 440, 14, "#c9a978", "#8d6e47", 1.5), rect(10, 409, 10, 120, "#8d6e47"),
                  rect(420, 409, 10, 120, "#8d6e47")], [10, 17]),
-           inst("eprouvetteTP", "eprouvette", 105, 250, [10, 17]),
+           inst("eprouvetteTP", "eprouvette", 105 - EPROUV_DX, 250 - EPROUV_DY, [10, 17]),
            inst("balance", "balance", 190, 340, [10, 17])]
     pl += [inst("objet1", "objet", 400, 360, [10, 11])]
     pl += [inst(f"objet{k}", "objet", 400, 360, 10 + k) for k in range(2, 8)]
@@ -367,11 +374,14 @@ def principal():
     pl += [
         field("affichage", [330, 170, 440, 150], 14, "#10233a", 1, multiline=True, wrap=True),
         field("affichage", [20, 48, 650, 124], 13, "#10233a", [2, 5], multiline=True, wrap=True),
-        field("affichage", [16, 46, 420, 124], 12, "#10233a", [10, 17], multiline=True, wrap=True),
+        # the introduction, before the series' badge shows, takes the width right of the cylinder
+        field("affichage", [134, 46, 646, 132], 12, "#10233a", 10, multiline=True, wrap=True),
+        field("affichage", [16, 46, 420, 124], 12, "#10233a", [11, 17], multiline=True, wrap=True),
         field("affichage", [20, 48, 560, 20], 13, "#10233a", 18, multiline=True, wrap=True),
         inst("no_TP", "no_TP", 470, 62, [10, 17]),
         inst("afficheNote_TP", "afficheNote_TP", 490, 120, [10, 17]),
-        inst("bulleExplique", "bulleExplic", 25, 50, [10, 17]),
+        # shown only while "Expliquer" is held: it lies over the screen it explains
+        inst("bulleExplique", "bulleExplic", 25, 50, [10, 17], overlay=True),
         inst("score", "barreScore", 440, 2),
         inst("clavierNumVirtuel2", "clavier", 90, 370),
         inst("barreNavigation", "barreMenu", 0, 550),

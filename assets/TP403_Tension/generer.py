@@ -46,9 +46,9 @@ def marques():
     ])
     symbole("afficheNote_TP", [
         draw([rrect(0, 0, 150, 34, 8, "#fff6d6", "#c9a227", 1.5)]),
-        text("Note :", 10, 7, 15, "#5a4300", bold=True),
+        text("Note :", 8, 7, 15, "#5a4300", w=56, bold=True),
         field("etiquetteNote", [62, 7, 30, 22], 15, "#b3261e", bold=True, align="right"),
-        text("/", 96, 7, 15, "#5a4300", bold=True),
+        text("/", 94, 7, 15, "#5a4300", w=12, bold=True),
         field("etiquetteMax", [106, 7, 36, 22], 15, "#5a4300", bold=True),
     ])
 
@@ -73,11 +73,12 @@ def multimetre():
         rect(21, 19, 128, 42, "#bccab0"),
         text("V", 24, 19, 9, "#55634a"),
         circle(cx, cy, 50, "#2a2e32", "#4b5157", 1.5),
-        text("A", 14, 126, 12, "#f2b705", bold=True),
-        text("V", 146, 126, 12, "#f2b705", bold=True),
+        # the dial's two halves, named above their keys
+        text("A", 20, 67, 12, "#f2b705", w=16, align="centre", bold=True),
+        text("V", 134, 67, 12, "#f2b705", w=16, align="centre", bold=True),
         text("A", 38, 218, 9, "#ffd54f", w=14, bold=True),
-        text("COM", 93, 218, 9, "#d6d6d6", w=26, bold=True),
-        text("V", 146, 218, 9, "#ff6b6b", w=10, bold=True),
+        text("COM", 92, 218, 9, "#d6d6d6", w=28, bold=True),
+        text("V", 145, 218, 9, "#ff6b6b", w=12, bold=True),
         circle(45, 240, 7, "#111111", "#c9a227", 2),
         circle(105, 240, 8, "#111111", "#9a9a9a", 2),
         circle(150, 240, 8, "#111111", "#e04040", 2),
@@ -93,7 +94,7 @@ def multimetre():
         couleur = "#ffd54f" if pos in (2, 3, 4) else ("#ffffff" if pos == 1 else "#8fd3ff")
         symbole(f"toucheCalibre{pos}", [
             draw([circle(0, 0, 13, "#464c53", "#6b737b", 1)]),
-            text(leg, -14, -7, 9 if len(leg) > 2 else 10, couleur, w=28, align="centre", bold=True),
+            text(leg, -16, -7, 9 if len(leg) > 2 else 10, couleur, w=32, align="centre", bold=True),
         ])
     placements = []
     for pos, ang in ANGLES.items():
@@ -107,7 +108,8 @@ def multimetre():
     for pos, ang in ANGLES.items():
         x, y = au_cadran(ang, 66)
         placements.append(inst(f"toucheCalibre{pos}", f"bt{pos}", x, y, hand=True))
-    placements.append(field("affichage", [22, 18, 126, 44], 30, "#17210f", bold=True, align="right"))
+    # right of the unit's small "V"
+    placements.append(field("affichage", [34, 18, 114, 44], 24, "#17210f", bold=True, align="right"))
     symbole("multimetBoutons", placements, frames=7, cls="multimetBoutons")
     symbole("multimetre", [
         inst("boitierMultimetre", "boitier"),
@@ -133,7 +135,8 @@ def points():
     symbole("zoneTactiletexte", [
         draw([circle(0, 0, 7, "#1c3d5a", "#0e2030", 1.5), circle(0, 0, 3, "#c8d3dc")], 1),
         draw([circle(0, 0, 7, "#b8860b", "#6e5006", 1.5), circle(0, 0, 3, "#fff1c2")], 2),
-        field("etiquette", [-24, -9, 14, 18], 13, "#0e2030", bold=True, align="centre"),
+        # above the point: wires and parts run beside it
+        field("etiquette", [-8, -29, 16, 18], 13, "#0e2030", bold=True, align="centre"),
     ], frames=2, cls="zoneTactiletexte")
 
 
@@ -157,8 +160,9 @@ def composants():
     pl += [
         draw([line(-40, 0, -36, 0, FIL, 3), line(36, 0, 40, 0, FIL, 3),
               circle(-40, 0, 5, "#d42020", "#7a0f0f", 1), circle(40, 0, 5, "#222222", "#000000", 1)]),
-        text("+", -34, 2, 12, "#ff8a80", bold=True),
-        text("−", 4, 4, 12, "#e0e0e0", bold=True),
+        # the signs under their terminals, clear of the maker's name
+        text("+", -48, 5, 12, "#ff8a80", w=16, align="centre", bold=True),
+        text("−", 32, 5, 12, "#e0e0e0", w=16, align="centre", bold=True),
         text("GÉNÉRATEUR", -30, 8, 7, "#c5d3e0"),
     ]
     symbole("generateur", pl, frames=6)
@@ -197,25 +201,25 @@ def feuille():
     fond = [rrect(0, 0, 196, 290, 10, "#ffffff", "#8aa4bf", 1.5), rect(0, 0, 196, 6, "#1f5fa8")]
     pl = [draw(fond, [2, 6])]
     pl += [
-        field("etiquette1", [8, 10, 180, 54], 12, "#123", [2, 6], multiline=True, wrap=True, bold=True),
-        field("etiquette2", [8, 126, 180, 54], 12, "#123", [4, 6], multiline=True, wrap=True, bold=True),
-        field("etiquette2", [8, 112, 180, 40], 12, "#123", 2, multiline=True, wrap=True, bold=True),
+        field("etiquette1", [4, 8, 190, 58], 12, "#123", [2, 6], multiline=True, wrap=True, bold=True),
+        field("etiquette2", [8, 140, 180, 54], 12, "#123", [4, 6], multiline=True, wrap=True, bold=True),
+        field("etiquette2", [8, 112, 180, 46], 12, "#123", 2, multiline=True, wrap=True, bold=True),
         liste("cb1", 10, 66, 150, 2, prompt="choisir"),
         inst("marque", "smiley1", 166, 66, 2),
         liste("cb2", 10, 158, 150, 2, prompt="choisir"),
         inst("marque", "smiley2", 166, 158, 2),
-        inst("blocReponse2", "reponse1", 6, 66, [3, 6]),
-        inst("marque", "smiley1", 172, 70, [3, 6]),
-        inst("blocReponse2", "reponse2", 6, 96, [4, 6]),
-        inst("marque", "smiley2", 172, 100, [4, 6]),
-        inst("blocReponse2", "reponse3", 6, 182, [4, 6]),
-        inst("marque", "smiley3", 172, 186, [4, 6]),
+        inst("blocReponse2", "reponse1", 6, 70, [3, 6]),
+        inst("marque", "smiley1", 172, 74, [3, 6]),
+        inst("blocReponse2", "reponse2", 6, 106, [4, 6]),
+        inst("marque", "smiley2", 172, 110, [4, 6]),
+        inst("blocReponse2", "reponse3", 6, 196, [4, 6]),
+        inst("marque", "smiley3", 172, 200, [4, 6]),
     ]
     symbole("qestionsTP5", pl, frames=6, cls="qestionsTP5")
     # narrower than the kit's block, so that three fit the sheet beside the bench
     symbole("blocReponse2", [
         draw([rrect(-3, -2, 172, 34, 6, "#f4f6fa", "#d6dde8", 1)]),
-        field("titre", [0, 6, 40, 22], 13, "#1f2a44", align="right", bold=True),
+        field("titre", [-4, 6, 44, 22], 13, "#1f2a44", align="right", bold=True),
         field("valeur", [42, 2, 60, 26], 14, "#1f2a44", editable=True, border=True, background="#ffffff",
               noSoftKeyboard=True),
         {"list": {"name": "cb", "x": 106, "y": 3, "width": 62, "prompt": "unité"}},
@@ -274,7 +278,7 @@ def dipoles():
     symbole("symboleGenerateur", [
         draw([rect(-22, -15, 44, 30, "#ffffff"), line(-20, 0, -5, 0, FIL, 2), line(5, 0, 20, 0, FIL, 2),
               line(-5, -12, -5, 12, FIL, 2), line(3, -6, 3, 6, FIL, 5)]),
-        text("+", -18, -16, 10, ROUGE, w=10, bold=True),
+        text("+", -19, -16, 10, ROUGE, w=12, bold=True),
     ])
     symbole("placeDipole", [draw([rect(-22, -15, 44, 30, "#f3f7fb", "#9fb3c8", 1)])])
     # the label beside the lamp rather than under it, so that stacked rows do not touch
@@ -352,7 +356,7 @@ def convertisseur():
         field("asaisir", [X_COL + 60, 56, 120, 28], 16, NOIR, editable=True, border=True,
               background="#ffffff", accept="0-9.", noSoftKeyboard=True),
         liste("cb", X_COL + 190, 58, 90, None, rows=4),
-        text("=", X_COL + 292, 60, 16, "#16324f", bold=True),
+        text("=", X_COL + 292, 60, 16, "#16324f", w=20, bold=True),
         field("resultat", [X_COL + 310, 56, 190, 28], 16, "#b3261e", bold=True),
     ]
     for i, cel in enumerate(COLONNES):
@@ -362,7 +366,7 @@ def convertisseur():
     pl += [
         inst("virguleConv", "virgule", X_COL + L_COL * 4, Y_CEL),
         text("Clique sur une colonne d'unité (MV, kV, V, mV, µV) pour y lire la valeur.", X_COL, 192, 11,
-             "#5b6b7b"),
+             "#5b6b7b", w=L_COL * 13),
         field("afficheEtape", [largeur - 30, 240, 20, 14], 9, "#9aa8b6"),
         inst("clavierNumVirtuelTP403", "clavier", -200, 0),
     ]
@@ -389,7 +393,7 @@ def regle():
     for i, u in enumerate(REGLE):
         if u:
             pl.append(text(u, x0 + lc * i - 4, 43, 10, "#16324f", w=lc + 8, align="centre", bold=True))
-    pl.append(text("Choisis un exercice :", 10, 102, 12, "#16324f", frames=1))
+    pl.append(text("Choisis un exercice :", 10, 102, 12, "#16324f", frames=1, w=160))
     for f, chiffres in EXERCICES.items():
         pl.append(text(f"Exercice {f - 1}", 10, 102, 12, "#b3261e", frames=f, bold=True))
         for i, c in chiffres.items():
@@ -439,7 +443,7 @@ def ani_met2():
         symbole(f"btBranchement{k}", [
             draw([rrect(0, 0, 230, 30, 8, "#e3ecf6", "#1f5fa8", 1.5), circle(18, 15, 11, "#1f5fa8")]),
             text(str(k), 8, 6, 13, BLANC, w=20, align="centre", bold=True),
-            text(f"Branchement {k}", 38, 7, 13, "#16324f", bold=True),
+            text(f"Branchement {k}", 38, 7, 13, "#16324f", w=186, bold=True),
         ])
     pl = [draw([rrect(0, 0, 250, 300, 10, "#ffffff", "#8aa4bf", 1.5)]),
           field("etiquette", [10, 10, 230, 80], 13, "#b3261e", multiline=True, wrap=True, bold=True)]
@@ -486,7 +490,7 @@ def point_lettre(lettre):
 def principal():
     pl = [draw([rect(0, 0, 800, 600, FOND), rect(0, 0, 800, 40, "#1f5fa8"), rect(0, 40, 800, 3, "#f2b705")])]
     for titre, f in CAPTIONS:
-        pl.append(text(titre, 16, 9, 17, BLANC, f, bold=True))
+        pl.append(text(titre, 16, 9, 17, BLANC, f, w=480, bold=True))
 
     # index
     pl += [inst("Bt_Couleur", n, 10, y, 1) for n, y in
@@ -516,8 +520,8 @@ def principal():
         inst("zoneTactiletexte", "cible5", 420, 248, 3),
         inst("aniMet2", "aniMet2", 545, 150, 3),
         inst("multimetre", "multimetre", 10, 172, 3),
-        inst("courbeDynamiqueNoire", "condNoir", 115, 300, 3),
-        inst("courbeDynamiqueRouge", "condRouge", 160, 300, 3),
+        inst("courbeDynamiqueNoire", "condNoir", 115, 300, 3, overlay=True),
+        inst("courbeDynamiqueRouge", "condRouge", 160, 300, 3, overlay=True),
     ]
 
     # Méthode 3
@@ -557,9 +561,9 @@ def principal():
         field("affichNoir", [74, 432, 18, 18], 13, NOIR, [11, 19], bold=True),
         text("Rouge", 98, 434, 11, ROUGE, [11, 19]),
         field("affichRouge", [140, 432, 18, 18], 13, ROUGE, [11, 19], bold=True),
-        text("K", 552, 366, 11, "#16324f", [11, 13], w=12, bold=True),
+        text("K", 551, 366, 11, "#16324f", [11, 13], w=14, bold=True),
         text("Montage :", 190, 150, 12, "#16324f", [11, 13], bold=True),
-        inst("marque", "smileyMontage", 256, 148, [11, 13]),
+        inst("marque", "smileyMontage", 264, 148, [11, 13]),
     ]
 
     # final note
@@ -571,29 +575,31 @@ def principal():
     pl.append(text("Tes notes", 200, 84, 18, "#16324f", 20, w=400, align="centre", bold=True))
     for k in range(1, 11):
         y = 104 + 34 * (k - 1)
-        pl.append(text(f"TP {k}", 250, y, 15, "#16324f", 20))
+        pl.append(text(f"TP {k}", 250, y, 15, "#16324f", 20, w=140))
         pl.append(field(f"notAffiche{k}", [420, y - 2, 130, 24], 16, NOIR, 20, bold=True, align="right"))
     pl += [
-        text("Total", 250, 440, 16, "#16324f", 20, bold=True),
+        text("Total", 250, 440, 16, "#16324f", 20, w=140, bold=True),
         field("afficheTotal", [400, 437, 150, 26], 17, "#16324f", 20, bold=True, align="right"),
-        text("Note sur 20", 250, 480, 18, "#b3261e", 20, bold=True),
+        text("Note sur 20", 250, 480, 18, "#b3261e", 20, w=150, bold=True),
         field("afficheFinal", [400, 476, 150, 30], 20, "#b3261e", 20, bold=True, align="right"),
     ]
 
     # the shell's texts and widgets, above the benches
     pl += [
         field("affichage", [330, 170, 440, 140], 14, "#10233a", 1, multiline=True, wrap=True),
-        field("affichage", [20, 48, 570, 96], 13, "#10233a", [2, 18], multiline=True, wrap=True),
+        field("affichage", [20, 48, 570, 112], 13, "#10233a", [2, 18], multiline=True, wrap=True),
         field("affichage", [20, 48, 580, 140], 13, "#10233a", 19, multiline=True, wrap=True),
         field("affichage", [20, 48, 570, 96], 13, "#10233a", 20, multiline=True, wrap=True),
-        field("etiquetEtape", [764, 584, 34, 14], 9, "#9aa8b6", None),
+        field("etiquetEtape", [8, 534, 80, 14], 9, "#9aa8b6", None),  # above the bar
         inst("no_TP", "no_TP", 610, 50, [10, 19]),
         inst("afficheNote_TP", "afficheNote_TP", 640, 90, [10, 19]),
         inst("qestionsTP5", "aniQuest1", 598, 140, [10, 18]),
-        inst("courbeDynamiqueNoire", "conduNoir", 115, 300, [11, 18]),
-        inst("courbeDynamiqueRouge", "conduRouge", 160, 300, [11, 18]),
-        inst("bulleExplique", "bulleExplic", 25, 50, [10, 19]),
-        inst("score", "barreScore", 515, 0),
+        # the leads lie where the pupil lays them
+        inst("courbeDynamiqueNoire", "conduNoir", 115, 300, [11, 18], overlay=True),
+        inst("courbeDynamiqueRouge", "conduRouge", 160, 300, [11, 18], overlay=True),
+        # shown only while "Expliquer" is held: it lies over the screen it explains
+        inst("bulleExplique", "bulleExplic", 25, 50, [10, 19], overlay=True),
+        inst("score", "barreScore", 612, 500),  # two rows of points fit above the bar, not over the title
         inst("clavierNumVirtuelTP403", "clavier", 290, 100),
         inst("barreNavigation", "barreMenu", 0, 550),
     ]

@@ -86,8 +86,11 @@ ICONES = {
 AIDE = (VIOLET, [{"circle": [0, 0, 15], "stroke": BLANC, "width": 8},
                  trait("M -11 -11 L -6 -6 M 11 -11 L 6 -6 M -11 11 L -6 6 M 11 11 L 6 6", 4)])
 
-X_BOUTONS = {"btIndex": 30, "btGraph": 395, "btTableau": 395, "btReset": 450, "btCorrige": 505,
-             "btExplique": 560, "btQuestions": 615, "btVerif": 670, "btSuite": 725, "btFin": 770}
+# A hovered button is drawn at twice its rest size: the end ones and the row's height keep
+# it whole on the stage when the bar stands at the bottom (y 550).
+Y_BOUTONS = 18
+X_BOUTONS = {"btIndex": 32, "btGraph": 395, "btTableau": 395, "btReset": 450, "btCorrige": 505,
+             "btExplique": 560, "btQuestions": 615, "btVerif": 670, "btSuite": 725, "btFin": 768}
 HUIT = ["btIndex", "btCorrige", "btSuite", "btVerif", "btFin", "btExplique", "btQuestions", "btReset"]
 VARIANTES = {
     "barreNavigation": HUIT,
@@ -117,7 +120,7 @@ def barres():
         ]
         for b in sorted(boutons, key=lambda n: X_BOUTONS[n]):
             icone = "icone_btAide" if variante == "barreNavigationTC509" and b == "btCorrige" else "icone_" + b
-            pl.append({"symbol": icone, "name": b, "x": X_BOUTONS[b], "y": 25, "scale": 0.5, "hand": True})
+            pl.append({"symbol": icone, "name": b, "x": X_BOUTONS[b], "y": Y_BOUTONS, "scale": 0.5, "hand": True})
         symboles[variante] = {"class": variante, "placements": pl}
     fichier("shell_barre.json", symboles)
 
@@ -146,17 +149,17 @@ def score():
     carre, rond = [], []
     for n in range(1, POINTS + 1):
         carre.append({"frames": n, "draw": points(n, False)})
-        carre.append({"frames": n, "text": f"/ {n}", "box": [118, 26, 50, 16], "size": 13, "colour": ENCRE,
+        carre.append({"frames": n, "text": f"/ {n}", "box": [118, 25, 50, 19], "size": 13, "colour": ENCRE,
                       "bold": True})
         rond.append({"frames": n, "draw": points(n, True)})
-        rond.append({"frames": n, "text": str(n), "box": [62, 26, 52, 16], "size": 13, "colour": VERT,
+        rond.append({"frames": n, "text": str(n), "box": [62, 25, 52, 19], "size": 13, "colour": VERT,
                      "bold": True, "align": "right"})
     symboles = {
         "scoreCarre": {"frames": POINTS, "placements": carre},
         "scoreRond": {"frames": POINTS, "placements": rond},
         "score": {"class": "score", "placements": [
             {"draw": [{"rrect": [0, 0, 162, 46, 8], "fill": "#ffffffe6", "stroke": "#c8d3e0", "width": 1}]},
-            {"text": "Score", "box": [8, 27, 60, 16], "size": 12, "colour": GRIS, "bold": True},
+            {"text": "Score", "box": [8, 26, 60, 18], "size": 12, "colour": GRIS, "bold": True},
             {"symbol": "scoreCarre", "name": "carre"},
             {"symbol": "scoreRond", "name": "rond"},
         ]},

@@ -95,10 +95,10 @@ COPIES = {
         "q": ["M", "ρ", "V"],
         "noms": ["la masse", "la masse volumique", "le volume"],
         "unites": ["M : la masse, en grammes (g)",
-                   "ρ : la masse volumique, en g/cm³",
-                   "V : le volume, en cm³"],
-        "valeurs": ["M = 27 g", "ρ = 2,7 g/cm³", "V = 10 cm³"],
-        "calculs": ["M = 2,7 × 10 = 27 g", "ρ = 27 / 10 = 2,7 g/cm³", "V = 27 / 2,7 = 10 cm³"],
+                   "ρ : la masse volumique, en g/cm3",
+                   "V : le volume, en cm3"],
+        "valeurs": ["M = 27 g", "ρ = 2,7 g/cm3", "V = 10 cm3"],
+        "calculs": ["M = 2,7 × 10 = 27 g", "ρ = 27 / 10 = 2,7 g/cm3", "V = 27 / 2,7 = 10 cm3"],
         "exemple": "un bloc d’aluminium",
         "groupes": [2, 6, 10],
         "frames": 13,
@@ -151,8 +151,8 @@ def triangle_dessin(scale=1.0, dx=0.0, dy=0.0):
 def lettres(q, scale=1.0, dx=0.0, dy=0.0, size=28, cache=None):
     out = []
     for k, (zx, zy) in enumerate(ZONES):
-        box = [round(dx + zx * scale, 2), round(dy + (zy + 2) * scale, 2),
-               round(TAILLE_ZONE * scale, 2), round(32 * scale, 2)]
+        box = [round(dx + zx * scale, 2), round(dy + zy * scale, 2),
+               round(TAILLE_ZONE * scale, 2), round(36 * scale, 2)]
         if cache == k:
             out.append(draw([{"rrect": [box[0] + 2 * scale, box[1], box[2] - 4 * scale, box[3], 4 * scale],
                               "fill": "#f2c9a0", "stroke": "#8a5a3c", "width": 1}]))
@@ -197,7 +197,8 @@ def titre(t, frames):
 
 
 def lignes(ls, y, frames, size=14, x=CONTENU_X, w=CONTENU_L, colour=ENCRE, align="left", bold=False):
-    return text("\n".join(ls), [x, y, w, 20 * len(ls)], size=size, colour=colour, align=align, frames=frames,
+    h = max(20 * len(ls), math.ceil(2 + len(ls) * 1.17 * size))  # the bundled font's lines
+    return text("\n".join(ls), [x, y, w, h], size=size, colour=colour, align=align, frames=frames,
                 multiline=True, bold=bold)
 
 
@@ -276,9 +277,10 @@ def panneau_symboles(copie, c):
                                   "ses explications s’affichent ici."], 84, f, size=13))
     for k, g in enumerate(c["groupes"]):
         placements += vues(c, k, g)
-    placements.append(inst("curseurPanneau", "curseur", -290, 48, frames=[1, n]))
+    # Hidden on the idle view, where they do nothing: a quantity's group shows them.
+    placements.append(inst("curseurPanneau", "curseur", -290, 48, frames=[1, n], visible=False))
     placements.append(text("Glisse le\ncurseur ↕", [-332, 122, 70, 34], size=10, colour=ORANGE, align="centre",
-                           multiline=True, frames=[1, n], name="expliCurseur"))
+                           multiline=True, frames=[1, n], name="expliCurseur", visible=False))
     if copie == "TP410":
         placements.append(inst("relationTP410", "relation", -165, 202, frames=[1, n]))
     return symbol(placements, cls="calculVitesse_" + copie, frames=n)
@@ -326,7 +328,7 @@ def chrono_fichier():
                   visible=False)]
         if avec_limite:
             p += [draw([{"rrect": [24, 108, 52, 18, 6], "fill": "#fff4e5", "stroke": ORANGE}]),
-                  text("max", [27, 111, 24, 14], size=10, colour=ORANGE),
+                  text("max", [24, 110, 28, 16], size=10, colour=ORANGE),
                   field("etiquette3", [48, 109, 26, 16], size=11, colour=ORANGE, align="centre", bold=True,
                         value="0")]
         for q in p:

@@ -93,6 +93,7 @@ def fr(t):
     t = t.replace('« ', '«\u00a0')
     t = re.sub(r'(\d) (\d{3})', '\\1\u00a0\\2', t)
     t = re.sub(r'(\d) ([a-zA-Zé])', '\\1\u00a0\\2', t)
+    t = t.replace('T. P.', 'T.\u00a0P.')  # one abbreviation, one line
     return t
 
 
@@ -261,7 +262,8 @@ def captioned(cls, looks, icon, title, shadow, at):
         p.append(draw(shapes, span=frames(f)))
     if icon: p.append(draw(icon))
     p.append(inst(shadow, "texteJ", at[0] + 1, at[1] + 1))
-    p.append(inst(title, "texteR", at[0], at[1]))
+    # The title lies on its shadow by design.
+    p.append(inst(title, "texteR", at[0], at[1], overlay=True))
     return {"class": cls, "frames": 3, "labels": {"repos": 1, "survol": 2, "appui": 3}, "placements": p}
 
 # Level buttons of the start screen: a tile, the caption under its icon.
@@ -458,7 +460,7 @@ p.append(text(fr("Passe sur un sujet pour lire son résumé ; les sujets estomp�
               [290, 533, 480, 20], 12, GREY, align="right", span=S1))
 p.append(inst("btSommaire", "bt_Initialiser", 722, 26, span=S1))
 p.append(inst("btQuitter", "bt_Quitter", 764, 26, span=S1))
-p.append(inst("avertissementProff", "accesTP", 320, 200, span=S1))
+p.append(inst("avertissementProff", "accesTP", 320, 200, span=S1, overlay=True))  # modal
 
 # ---- screens 2 to 7: catalogue pages ----------------------------------------
 PHYS_PAGES, CHIM_PAGES = frames(2, 4), frames(5, 7)
@@ -501,7 +503,8 @@ for screen, subject, level, heading, slots, button in PAGES:
 for span, button in [(PHYS_PAGES, "btRetourPhysique"), (CHIM_PAGES, "btRetourChimie")]:
     p.append(inst(button, "bt_ItemRet", 130, 572, span=span))
 for screen, subject, level, *_ in PAGES:
-    p.append(inst(f"sommaire{subject}{level}", "sommaire", 10, 150, span=frames(screen)))
+    # A pop-up over the catalogue while the pointer is on a topic.
+    p.append(inst(f"sommaire{subject}{level}", "sommaire", 10, 150, span=frames(screen), overlay=True))
 
 # ---- screen 8: host screen ----------------------------------------------------
 p.append(inst("btSommaire", "bt_Initialiser", 722, 26, span=frames(8)))

@@ -1,5 +1,6 @@
 #include "sonar.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -127,7 +128,9 @@ void AnimSonar1::glissOff()
 {
     auto bateau = child("bateau");
     bateau->stopDrag();
-    bateau->setX(arrondi(bateau->x() / 10) * 10);
+    // The boat stops only where the sea bed has a depth: the drag's ends round past the profile.
+    double x = arrondi(bateau->x() / 10) * 10;
+    bateau->setX(std::clamp(x, double(kProfil.begin()->first), double(kProfil.rbegin()->first)));
     if (auto* sonar = dynamic_cast<AnimSonar*>(parent())) {
         sonar->ctrlBatClicUp = true;
         sonar->maxLongFlecheP();

@@ -70,6 +70,9 @@ public:
     void setMouseChildren(bool v);
     bool handCursor() const { return handCursor_; }
     void setHandCursor(bool v) { handCursor_ = v; }
+    // Meant to cover what lies under it (a modal backdrop, an animation passing over).
+    bool overlay() const { return overlay_; }
+    void setOverlay(bool v) { overlay_ = v; }
 
     // Children, bottom first.
     int numChildren() const { return int(children_.size()); }
@@ -148,6 +151,7 @@ private:
     bool mouseEnabled_ = true;
     bool mouseChildren_ = true;
     bool handCursor_ = false;
+    bool overlay_ = false;
     int placement_ = -1;
     bool codeOwned_ = false;
     bool transformByCode_ = false;

@@ -67,6 +67,7 @@ void applyPlacement(DisplayObject& o, const Placement& p)
     if (!p.mouseEnabled) o.setMouseEnabled(false);
     if (!p.mouseChildren) o.setMouseChildren(false);
     if (p.handCursor) o.setHandCursor(true);
+    if (p.overlay) o.setOverlay(true);
 }
 
 }  // namespace

@@ -60,6 +60,7 @@ void readCommon(JsonObject& o, JsonObject* inner, Placement& p)
     p.mouseEnabled = from("mouse").flag("mouse").value_or(true);
     p.mouseChildren = from("mouseChildren").flag("mouseChildren").value_or(true);
     p.handCursor = from("hand").flag("hand").value_or(false);
+    p.overlay = from("overlay").flag("overlay").value_or(false);
 }
 
 void readKeys(Reporter& rep, JsonObject& o, Placement& p)

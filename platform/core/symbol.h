@@ -59,6 +59,7 @@ struct Placement {
     bool mouseEnabled = true;
     bool mouseChildren = true;
     bool handCursor = false;
+    bool overlay = false;
     std::shared_ptr<const Drawing> drawing;  // Drawing
     FieldDef field;                          // Text (static) and Field
     ListDef list;                            // List

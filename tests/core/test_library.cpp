@@ -434,7 +434,8 @@ TEST(Library, PlacementsGiveTheirValuesBeforeTheFirstFrameRuns)
   "enfant": { "class": "Enregistreur" },
   "parent": { "placements": [
     { "symbol": "enfant", "name": "e", "x": 10, "y": 20, "scale": 2, "scaleY": 3, "rotation": 30,
-      "alpha": 0.5, "tint": "#ff0000", "visible": false, "mouse": false, "mouseChildren": false, "hand": true },
+      "alpha": 0.5, "tint": "#ff0000", "visible": false, "mouse": false, "mouseChildren": false, "hand": true,
+      "overlay": true },
     { "text": "Bonjour", "box": [5, 6, 50, 20], "x": 1, "size": 18, "bold": true },
     { "field": { "name": "saisie", "box": [0, 40, 80, 22], "password": true, "maxChars": 4, "value": "12",
                  "multiline": true, "wrap": true, "autosize": true, "y": 2 } },
@@ -461,6 +462,7 @@ TEST(Library, PlacementsGiveTheirValuesBeforeTheFirstFrameRuns)
     EXPECT_FALSE(e->mouseEnabled());
     EXPECT_FALSE(e->mouseChildren());
     EXPECT_TRUE(e->handCursor());
+    EXPECT_TRUE(e->overlay());
     EXPECT_FALSE(e->transformByCode()) << "the timeline keeps moving it";
 
     auto text = parent->childAt(1).as<rt::TextField>();
@@ -470,6 +472,7 @@ TEST(Library, PlacementsGiveTheirValuesBeforeTheFirstFrameRuns)
     EXPECT_DOUBLE_EQ(text->x(), 6);
     EXPECT_DOUBLE_EQ(text->style().size, 18);
     EXPECT_TRUE(text->style().bold);
+    EXPECT_FALSE(text->overlay());
 
     auto saisie = parent->child<rt::TextField>("saisie");
     ASSERT_TRUE(saisie);
