@@ -7,6 +7,7 @@
 #include "kit/score.h"
 #include "platform/core/combo_box.h"
 #include "platform/core/numbers.h"
+#include "platform/core/stage.h"
 
 namespace kit {
 
@@ -23,6 +24,13 @@ const char* const kMiseAJour = "actualiserEcran";
 std::string numero(unsigned n)
 {
     return std::to_string(n);
+}
+
+// A drag left running would carry its object onto the next screen or through the reset bench.
+void arreterGlisse()
+{
+    if (auto* s = rt::Stage::current())
+        if (auto* o = s->dragged()) o->stopDrag();
 }
 
 std::string nomMessage(int n)
@@ -240,6 +248,7 @@ void ActiviteTP::entrerEcran(int frame)
 
 void ActiviteTP::preparerEcran(const Ecran& e)
 {
+    arreterGlisse();
     champ("affichage")->setMouseEnabled(false);
     champ(e.cible)->setMouseEnabled(false);
     for (const auto& c : params_.claviers) {
@@ -328,6 +337,7 @@ void ActiviteTP::quitterEcran(Route r)
 {
     off(rt::Ev::Tick, rt::HandlerKey{this, kMiseAJour});
     off(rt::Ev::Tick, this, &ActiviteTP::ecrireValeur);
+    arreterGlisse();
     const Ecran* e = ecranCourant();
     ecranFrame_ = 0;
     if (e && e->nettoyer)

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 #include "kit/activite_tp.h"
 #include "kit/clavier_num.h"
 #include "kit/decimal.h"
@@ -270,6 +273,31 @@ TEST(Shell, RoadsOutStopTheScreenAndRemoveWhatItRaised)
         EXPECT_FALSE(lab.hasAny(rt::Ev::Tick)) << road;
         l.tick(2);
         EXPECT_EQ(l.texte("affichage").text(), std::string(road) == "btFin" ? "" : "Bienvenue.");
+    }
+}
+
+// A drag still running when the screen changes (a step machine's road, a reset) ends there.
+TEST(Shell, EveryRoadOutAndEverySetUpEndsARunningDrag)
+{
+    const std::pair<const char*, std::function<void(LaboEssai&)>> routes[] = {
+        {"index", [](LaboEssai& lab) { lab.allerIndex(); }},
+        {"bilan", [](LaboEssai& lab) { lab.allerBilan(); }},
+        {"poursuivre", [](LaboEssai& lab) { lab.poursuivre(); }},
+        {"reset", [](LaboEssai& lab) { lab.reset(); }},
+        {"set-up", [](LaboEssai& lab) { lab.gotoAndStop(2); }},
+    };
+    for (const auto& [nom, route] : routes) {
+        SCOPED_TRACE(nom);
+        Labo l;
+        if (std::string(nom) != "set-up") l.ouvrirTP();
+        auto* barre = l.get("barreMenu");
+        l.h.stage.pointerMove({400, 570});
+        l.h.stage.pointerDown({400, 570});
+        barre->startDrag();
+        route(l.labo());
+        EXPECT_FALSE(barre->isDragged());
+        l.h.stage.pointerMove({400, 300});
+        EXPECT_DOUBLE_EQ(barre->y(), 550);
     }
 }
 
