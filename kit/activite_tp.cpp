@@ -249,6 +249,7 @@ void ActiviteTP::entrerEcran(int frame)
 void ActiviteTP::preparerEcran(const Ecran& e)
 {
     arreterGlisse();
+    retirerFocus();
     champ("affichage")->setMouseEnabled(false);
     champ(e.cible)->setMouseEnabled(false);
     for (const auto& c : params_.claviers) {
@@ -338,6 +339,7 @@ void ActiviteTP::quitterEcran(Route r)
     off(rt::Ev::Tick, rt::HandlerKey{this, kMiseAJour});
     off(rt::Ev::Tick, this, &ActiviteTP::ecrireValeur);
     arreterGlisse();
+    retirerFocus();
     const Ecran* e = ecranCourant();
     ecranFrame_ = 0;
     if (e && e->nettoyer)
@@ -470,6 +472,7 @@ void ActiviteTP::changerNotation(Notation n)
     auto it = ecrans_.find(ecranFrame_);
     if (it == ecrans_.end()) return;
     it->second.notation = std::move(n);
+    retirerFocus();
     preparerNotation(it->second.notation);
 }
 
@@ -564,6 +567,18 @@ void ActiviteTP::noterEnDirect()
 }
 
 // ---------------------------------------------------------------- answer fields and keypads
+
+void ActiviteTP::retirerFocus()
+{
+    // A field that kept the focus gets no focus-in at the next tap, so its keypad never opens.
+    auto* s = rt::Stage::current();
+    if (!s) return;
+    for (rt::DisplayObject* o = s->focus(); o; o = o->parent())
+        if (o == this) {
+            s->setFocus(nullptr);
+            return;
+        }
+}
 
 const Champ* ActiviteTP::champNumero(unsigned n) const
 {

@@ -231,6 +231,34 @@ TEST(Shell, KeypadCopyFollowsTheFocusedField)
     EXPECT_EQ(l.texte("r2").text(), "7");
 }
 
+// The set-up hides the keypad; only a new focus-in shows it again, so no field keeps the focus.
+TEST(Shell, SetUpsResetsAndNewStepsTakeTheFocusAway)
+{
+    const std::pair<const char*, std::function<void(Labo&)>> cas[] = {
+        {"reset", [](Labo& l) { l.labo().reset(); }},
+        {"next TP in turn", [](Labo& l) { l.labo().changerNotation({.tp = 2}); }},
+        {"screen left and entered again",
+         [](Labo& l) {
+             l.labo().allerIndex();
+             l.cliquer("bt_TP1");
+         }},
+    };
+    for (const auto& [nom, changer] : cas) {
+        SCOPED_TRACE(nom);
+        Labo l;
+        l.ouvrirTP();
+        auto* k = l.get<kit::ClavierNumVirtuel>("clavier");
+        l.cliquer("r2");
+        ASSERT_EQ(l.h.stage.focus(), l.get<rt::TextField>("r2"));
+        changer(l);
+        k->setVisible(false);
+        EXPECT_EQ(l.h.stage.focus(), nullptr);
+        l.cliquer("r2");
+        EXPECT_TRUE(k->visible());
+        EXPECT_EQ(l.labo().noClavier, 2u);
+    }
+}
+
 TEST(Shell, LeavingAFieldRearmsThePointKeyWhileTheKeypadIsOpen)
 {
     Labo l;
