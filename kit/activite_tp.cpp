@@ -264,7 +264,7 @@ void ActiviteTP::preparerNotation(const Notation& n)
 {
     if (n.tp <= 0 || n.tp > 10) return;
     numeroDuTP = n.tp;
-    maxTP[std::size_t(n.tp)] = params_.maxTP(n.tp);
+    maxTP[std::size_t(n.tp)] = n.max ? n.max : params_.maxTP(n.tp);
     ctrlValid = false;
     child<rt::TextField>("no_TP.etiqNo")->setText(std::to_string(numeroDuTP));
     child<rt::TextField>("no_TP.etiqDer")->setText(std::to_string(nombreDeTP));

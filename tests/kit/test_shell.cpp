@@ -182,6 +182,33 @@ TEST(Shell, VerifierFreezesOneMarkingOfTheAnswersAsTheyStandIncludingTheKeypad)
     EXPECT_EQ(lab.ligne1, "Bravo ! Tu peux poursuivre ton travail.");
 }
 
+// The marks the last step left right say nothing of the next step, live or verified.
+TEST(Shell, ANewStepIsNotedFromItsOwnAnswersOnly)
+{
+    for (int ticks : {0, 1}) {
+        SCOPED_TRACE(ticks);
+        Labo l;
+        l.ouvrirTP();
+        auto& lab = l.labo();
+        l.texte("r1").setText("1.8");
+        l.get<rt::ComboBox>("liste")->choose(1);
+        l.tick(2);
+        l.cliquer("barreMenu.btVerif");
+        ASSERT_EQ(lab.notTP[1], 2u);
+        // The next step reuses both marks, both showing "right", and has nothing answered.
+        lab.changerNotation({.tp = 2,
+                             .items = {{"m1", [&l] { return l.texte("r2").text() == "7"; }, 3},
+                                       {"m2", [&l] { return l.texte("r2").text() == "8"; }, 4}},
+                             .max = 7});
+        EXPECT_EQ(lab.maxTP[2], 7u);
+        l.tick(ticks);
+        EXPECT_EQ(lab.notTP[2], 0u);
+        l.cliquer("barreMenu.btVerif");
+        EXPECT_EQ(lab.notTP[2], 0u);
+        EXPECT_EQ(lab.notTP[1], 2u);
+    }
+}
+
 TEST(Shell, UntouchedListAndBlankFieldEarnNothing)
 {
     Labo l;
