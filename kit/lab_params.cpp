@@ -123,7 +123,8 @@ std::vector<LabParams> construire()
         .barre = VarianteBarre::TC311,
         .cablageIndex =
             avec(cablageStandard(), {{"btGraph", Ev::Click, "graphikOn"}, {"btCorrige", Ev::Click, "corriger"}}),
-        .claviers = {clavierStandard()},
+        // Higher than the other labs: open at y 370 it would cover the volume field of TP 3 to 5.
+        .claviers = {clavierStandard(90, 280)},
         .champsMax = 3,
     });
 
