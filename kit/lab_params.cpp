@@ -123,8 +123,7 @@ std::vector<LabParams> construire()
         .barre = VarianteBarre::TC311,
         .cablageIndex =
             avec(cablageStandard(), {{"btGraph", Ev::Click, "graphikOn"}, {"btCorrige", Ev::Click, "corriger"}}),
-        // Higher than the other labs: open at y 370 it would cover the volume field of TP 3 to 5.
-        .claviers = {clavierStandard(90, 280)},
+        .claviers = {clavierStandard()},
         .champsMax = 3,
     });
 
