@@ -4,10 +4,7 @@
 #include <sstream>
 
 #include "kit/activite_tp.h"
-#include "kit/kit.h"
-#include "labs/labs.h"
-#include "platform/core/module.h"
-#include "platform/core/stage.h"
+#include "lab_bench.h"
 
 namespace {
 
@@ -42,16 +39,10 @@ std::optional<rt::Rect> ouvert(kit::Clavier& k)
 // stage above the navigation bar, with keys a finger can hit, and covers no field it types into.
 TEST(Claviers, EveryKeyOfEveryOpenKeypadCanBeReached)
 {
-    rt::FixedTextMeasurer text;
-    rt::SilentSoundPlayer sound;
-    rt::RecordingSystem system;
-    rt::Stage stage{rt::Services{&text, &sound, &system}};
-    rt::ModuleRegistry registry;
-    registry.setAssetsRoot(SOURCE_ASSETS);
-    kit::registerClasses(rt::ClassRegistry::global());
-    lab_modules::registerModules(registry);
-    auto host = std::make_shared<rt::ModuleHost>();
-    stage.addChild(host);
+    LabBench banc;
+    auto& stage = banc.stage;
+    auto& registry = banc.registry;
+    auto& host = banc.host;
     for (const auto& stem : registry.stems()) {
         if (!host->load(stem, registry)) continue;
         auto* lab = dynamic_cast<kit::ActiviteTP*>(host->content());
