@@ -7,6 +7,7 @@
 #include "kit/score.h"
 #include "platform/core/combo_box.h"
 #include "platform/core/numbers.h"
+#include "platform/core/stage.h"
 
 namespace kit {
 
@@ -26,6 +27,13 @@ const char* const kMiseAJour = "actualiserEcran";
 std::string numero(unsigned n)
 {
     return std::to_string(n);
+}
+
+// A drag left running would carry its object onto the next screen or through the reset bench.
+void arreterGlisse()
+{
+    if (auto* s = rt::Stage::current())
+        if (auto* o = s->dragged()) o->stopDrag();
 }
 
 std::string nomMessage(int n)
@@ -244,6 +252,8 @@ void ActiviteTP::entrerEcran(int frame)
 
 void ActiviteTP::preparerEcran(const Ecran& e)
 {
+    arreterGlisse();
+    retirerFocus();
     champ("affichage")->setMouseEnabled(false);
     champ(e.cible)->setMouseEnabled(false);
     for (const auto& c : params_.claviers) {
@@ -258,7 +268,7 @@ void ActiviteTP::preparerNotation(const Notation& n)
 {
     if (n.tp <= 0 || n.tp > 10) return;
     numeroDuTP = n.tp;
-    maxTP[std::size_t(n.tp)] = params_.maxTP(n.tp);
+    maxTP[std::size_t(n.tp)] = n.max ? n.max : params_.maxTP(n.tp);
     ctrlValid = false;
     child<rt::TextField>("no_TP.etiqNo")->setText(std::to_string(numeroDuTP));
     child<rt::TextField>("no_TP.etiqDer")->setText(std::to_string(nombreDeTP));
@@ -332,6 +342,8 @@ void ActiviteTP::quitterEcran(Route r)
 {
     off(rt::Ev::Tick, rt::HandlerKey{this, kMiseAJour});
     off(rt::Ev::Tick, this, &ActiviteTP::ecrireValeur);
+    arreterGlisse();
+    retirerFocus();
     const Ecran* e = ecranCourant();
     ecranFrame_ = 0;
     if (e && e->nettoyer)
@@ -464,6 +476,7 @@ void ActiviteTP::changerNotation(Notation n)
     auto it = ecrans_.find(ecranFrame_);
     if (it == ecrans_.end()) return;
     it->second.notation = std::move(n);
+    retirerFocus();
     preparerNotation(it->second.notation);
 }
 
@@ -558,6 +571,18 @@ void ActiviteTP::noterEnDirect()
 }
 
 // ---------------------------------------------------------------- answer fields and keypads
+
+void ActiviteTP::retirerFocus()
+{
+    // A field that kept the focus gets no focus-in at the next tap, so its keypad never opens.
+    auto* s = rt::Stage::current();
+    if (!s) return;
+    for (rt::DisplayObject* o = s->focus(); o; o = o->parent())
+        if (o == this) {
+            s->setFocus(nullptr);
+            return;
+        }
+}
 
 const Champ* ActiviteTP::champNumero(unsigned n) const
 {

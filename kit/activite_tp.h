@@ -122,6 +122,8 @@ public:
     void changerNotation(Notation n);
 
     // --- answer fields and keypads
+    // Each set-up, reset and new step starts with no field focused, so a tap focuses anew.
+    void retirerFocus();
     void ecrireClavier(unsigned numero);
     void ecrireValeur();
     void activerVirgule();

@@ -37,6 +37,7 @@ struct Notation {
     int tp = 0;  // the TP it notes (`numeroDuTP`, `notTP<tp>`, `maxTP<tp>`); 0: no note
     std::vector<Item> items{};
     std::function<unsigned(unsigned)> regle{};  // the lab's rule on the summed points; none: the sum
+    unsigned max = 0;                           // the TP's maximum so far; 0: the lab's maximum of the TP
     int ligneInvite = 1;                        // the line that asks to answer and verify
     int ligneRenseignement = 2;                 // the line that carries message002 once verified; 0: none
     std::string invite = "mess_TP02";

@@ -236,7 +236,7 @@ def principal():
            field("etiquetEtape", [764, 584, 34, 14], 9, "#9aa8b6"),
            inst("bulleExplique", "bulleExplic", 25, 125, [10, 13]),
            inst("score", "barreScore", 515, 0),
-           inst("clavierNumVirtuel2", "clavier", 640, 110),
+           inst("clavierNumVirtuel2", "clavier", 540, 110),
            inst("barreNavigationTP505", "barreMenu", 0, 550)]
     symbole("TP507", pl, frames=14, cls="TP507", labels={"bilan": 14})
 

@@ -168,40 +168,55 @@ def score():
 
 
 # ---- keypads -------------------------------------------------------------------------------------
-# Keys of 44 stage pixels, a finger's width on a tablet; the open key stays at the origin.
+# Keys of 44 stage pixels, a finger's width on a tablet; the open key stays at the origin, where
+# the labs place the keypad. The keys unfold beside the open key, never below it, so that an
+# open keypad placed as low as y 370 still ends above the navigation bar (y 550), and the letter
+# keypad placed at the top right of a screen ends above the formulas it types into.
 
 T, P = 44, 50  # key size, pitch
+TL, PL = 40, 46  # the letter keys: three rows that stay clear of the molecules drawn below them
+MARGE = 6        # the panel around the keys
 
-
-def touche(dessin=None, libelle=None):
-    """A key: frame 1 at rest, frame 2 under the pointer."""
+def touche(dessin=None, libelle=None, t=T):
+    """A key of t x t: frame 1 at rest, frame 2 under the pointer."""
     pl = [
-        {"frames": 1, "draw": [{"rrect": [0, 0, T, T, 8], "fill": BLANC, "stroke": "#9fb2c8", "width": 1.5}]},
-        {"frames": 2, "draw": [{"rrect": [0, 0, T, T, 8], "fill": BLEU_PALE, "stroke": BLEU, "width": 2.5}]},
+        {"frames": 1, "draw": [{"rrect": [0, 0, t, t, 8], "fill": BLANC, "stroke": "#9fb2c8", "width": 1.5}]},
+        {"frames": 2, "draw": [{"rrect": [0, 0, t, t, 8], "fill": BLEU_PALE, "stroke": BLEU, "width": 2.5}]},
     ]
     if dessin:
         pl.append({"draw": dessin})
     if libelle is not None:
-        pl.append({"field": field("etiquette", [0, 9, T, 26], 20, ENCRE, "centre", bold=True), "mouse": False})
+        pl.append({"field": field("etiquette", [0, (t - 26) / 2, t, 26], 20, ENCRE, "centre", bold=True),
+                   "mouse": False})
     return {"frames": 2, "placements": pl}
+
+
+def effacer(t):
+    """The clear key's drawing, centred on a key of t x t."""
+    d = (t - T) / 2
+    return [{"path": "M {} {} L {} {} L {} {} L {} {} L {} {} Z".format(12 + d, 22 + d, 19 + d, 14 + d, 34 + d, 14 + d,
+                                                                      34 + d, 30 + d, 19 + d, 30 + d), "fill": ROUGE},
+            {"path": "M {} {} L {} {} M {} {} L {} {}".format(22 + d, 18 + d, 29 + d, 26 + d, 29 + d, 18 + d, 22 + d,
+                                                               26 + d), "stroke": BLANC, "width": 2.5}]
 
 
 def touches():
     return {
         "toucheClavier": touche(libelle=True),
+        "toucheLettre": touche(libelle=True, t=TL),
+        "toucheEffacerLettres": touche(effacer(TL), t=TL),
         "toucheVirgule": touche([{"circle": [22, 30, 3.5], "fill": ENCRE}]),
-        "toucheEffacer": touche([{"path": "M 12 22 L 19 14 L 34 14 L 34 30 L 19 30 Z", "fill": ROUGE},
-                                 {"path": "M 22 18 L 29 26 M 29 18 L 22 26", "stroke": BLANC, "width": 2.5}]),
+        "toucheEffacer": touche(effacer(T)),
         "toucheOuvrir": touche([{"rect": [9, 11, 26, 20], "stroke": BLEU_FONCE, "width": 2}]
                                + [{"rect": [12 + 7 * c, 14 + 6 * r, 5, 4], "fill": BLEU_FONCE}
                                   for r in range(3) for c in range(3)]),
         "toucheCasse": {"frames": 1, "placements": [
-            {"draw": [{"rrect": [0, 0, 2 * T + P - T, T, 8], "fill": "#eef3f9", "stroke": "#9fb2c8", "width": 1.5}]}]},
+            {"draw": [{"rrect": [0, 0, TL + PL, TL, 8], "fill": "#eef3f9", "stroke": "#9fb2c8", "width": 1.5}]}]},
         "toucheMinuscules": {"placements": [{"symbol": "toucheCasse"},
-                                            {"text": "abc", "box": [0, 11, 2 * T + P - T, 22], "size": 17,
+                                            {"text": "abc", "box": [0, 9, TL + PL, 22], "size": 17,
                                              "colour": ENCRE, "align": "centre"}]},
         "toucheMajuscules": {"placements": [{"symbol": "toucheCasse"},
-                                            {"text": "ABC", "box": [0, 11, 2 * T + P - T, 22], "size": 17,
+                                            {"text": "ABC", "box": [0, 9, TL + PL, 22], "size": 17,
                                              "colour": ENCRE, "align": "centre", "bold": True}]},
     }
 
@@ -211,36 +226,40 @@ def panneau(x, y, w, h):
 
 
 def clavier_num(nom, legende):
-    ox, oy = -4, P + 2  # the grid, below the open key
-    pl = [panneau(ox - 6, oy - 6, 3 * P + 6, 4 * P + 6)]
-    grille = [["7", "8", "9"], ["4", "5", "6"], ["1", "2", "3"], ["0", "V", "R"]]
+    """Three rows of four keys to the right of the open key: 250 x 150 once open."""
+    ox = P  # the grid, beside the open key
+    grille = [["7", "8", "9", "0"], ["4", "5", "6", "V"], ["1", "2", "3", "R"]]
+    pl = [panneau(ox - MARGE, -MARGE, 3 * P + T + 2 * MARGE, 2 * P + T + 2 * MARGE)]
     for r, rang in enumerate(grille):
         for c, k in enumerate(rang):
             sym = {"V": "toucheVirgule", "R": "toucheEffacer"}.get(k, "toucheClavier")
-            pl.append({"frames": 3, "symbol": sym, "name": "touche" + k, "x": ox + P * c, "y": oy + P * r,
+            pl.append({"frames": 3, "symbol": sym, "name": "touche" + k, "x": ox + P * c, "y": P * r,
                        "hand": True})
     pl.append({"symbol": "toucheOuvrir", "name": "toucheOpen", "hand": True})
     if legende:
-        pl.append({"field": field("etiquette", [T + 6, 14, 130, 18], 13, BLEU_FONCE),
+        # Above the open key: it names that key and stays clear of the keys it unfolds.
+        pl.append({"field": field("etiquette", [0, -22, 140, 18], 13, BLEU_FONCE),
                    "mouse": False})
     return {"class": nom, "frames": 3, "placements": pl}
 
 
 def clavier_alpha():
-    colonnes, ox, oy = 7, -130, P + 2
-    lignes = 4
-    pl = [panneau(ox - 6, oy - 6, colonnes * P + 6, (lignes + 1) * P + 6)]
+    """Three rows of ten keys to the left of the open key: 466 x 144 once open."""
+    colonnes, lignes = 10, 3
+    ox = -colonnes * PL  # the grid, beside the open key
+    pl = [panneau(ox - MARGE, -MARGE, (colonnes - 1) * PL + TL + 2 * MARGE, (lignes - 1) * PL + TL + 2 * MARGE)]
     for i in range(26):
         r, c = divmod(i, colonnes)
-        pl.append({"frames": 3, "symbol": "toucheClavier", "name": f"touche{10 + i}", "x": ox + P * c,
-                   "y": oy + P * r, "hand": True})
-    ybas = oy + P * lignes
+        pl.append({"frames": 3, "symbol": "toucheLettre", "name": f"touche{10 + i}", "x": ox + PL * c,
+                   "y": PL * r, "hand": True})
+    ybas = PL * (lignes - 1)  # the last row: the last letters, then the case key and the clear key
+    xcasse = ox + PL * (26 - colonnes * (lignes - 1) + 1)
     pl += [
-        {"frames": 3, "symbol": "toucheMinuscules", "name": "toucheMin", "x": ox, "y": ybas, "hand": True},
-        {"frames": 3, "symbol": "toucheMajuscules", "name": "toucheMaj", "x": ox, "y": ybas, "hand": True,
+        {"frames": 3, "symbol": "toucheMinuscules", "name": "toucheMin", "x": xcasse, "y": ybas, "hand": True},
+        {"frames": 3, "symbol": "toucheMajuscules", "name": "toucheMaj", "x": xcasse, "y": ybas, "hand": True,
          "visible": False},
-        {"frames": 3, "symbol": "toucheEffacer", "name": "toucheR", "x": ox + P * (colonnes - 1), "y": ybas,
-         "hand": True},
+        {"frames": 3, "symbol": "toucheEffacerLettres", "name": "toucheR", "x": ox + PL * (colonnes - 1),
+         "y": ybas, "hand": True},
         {"symbol": "toucheOuvrir", "name": "toucheOpen", "hand": True},
     ]
     return {"class": "clavierAlphaVirtuel", "frames": 3, "placements": pl}

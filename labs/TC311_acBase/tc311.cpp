@@ -100,6 +100,8 @@ void TC311::preparerTexte()
     auto k = clavier();
     k->setVisible(false);
     k->gotoAndStop(1);
+    // Higher than on the index: open at y 370 it would cover the volume field of TP 3 to 5.
+    k->setPosition(90, 280);
 }
 
 void TC311::bulle(const std::string& texte)

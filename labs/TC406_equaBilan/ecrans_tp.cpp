@@ -76,6 +76,24 @@ void TC406::initialiserTP(int n)
     tableau->setPosition(542, 155);
     tableau->gotoAndStop(n);
     tableau->setVisible(false);
+    changerNotation(notationEtape(n, 1));
+}
+
+kit::Notation TC406::notationEtape(int n, int k)
+{
+    kit::Notation notation{.tp = n, .max = unsigned(k)};
+    auto marques = marquesEtape(k);
+    for (std::size_t i = 0; i < marques.size(); ++i)
+        notation.items.push_back({marques[i], [this, n, k, i]() -> bool { return reponsesEtape(n, k)[i]; }});
+    // The step earns its point when every mark is right; the TP's note adds the steps before it.
+    notation.regle = [this, n, k, total = unsigned(marques.size())](unsigned justes) {
+        auto tp = std::size_t(n);
+        notEtape[tp][std::size_t(k)] = justes == total ? 1 : 0;
+        unsigned note = 0;
+        for (int s = 1; s <= k; ++s) note += unsigned(notEtape[tp][std::size_t(s)]);
+        return note;
+    };
+    return notation;
 }
 
 void TC406::montrerPanneau(const char* panneau)
@@ -179,6 +197,24 @@ void TC406::actualiserTP(int n)
         }
     }
 
+    auto bons = reponsesEtape(n, k);
+    for (std::size_t i = 0; i < marques.size() && i < bons.size(); ++i) marquer(marques[i], bons[i]);
+    if (k == 4) {
+        auto cellule = [this](const char* nom, int v) {
+            child<rt::TextField>(std::string("tableau.") + nom)->setText(std::to_string(v));
+        };
+        cellule("r1", cle.a * coefficient("coeffR1"));
+        cellule("r2", cle.b * coefficient("coeffR2"));
+        cellule("p1", cle.c * coefficient("coeffP1"));
+        cellule("p2", cle.d * coefficient("coeffP1"));
+    }
+}
+
+int TC406::coefficient(const char* nom) const { return child<CoeffMolec>(std::string("equilMolec.") + nom)->k; }
+
+std::vector<bool> TC406::reponsesEtape(int n, int k) const
+{
+    const CleTP& cle = cleTP(n);
     switch (k) {
         case 1: {
             auto cochees = [this](const char* cote, const std::vector<std::string>& cle) {
@@ -189,9 +225,7 @@ void TC406::actualiserTP(int n)
                 }
                 return true;
             };
-            marquer("aniReaPro.smiley1", cochees("rea", {cle.reactifs[0], cle.reactifs[1]}));
-            marquer("aniReaPro.smiley2", cochees("pro", {cle.produit}));
-            break;
+            return {cochees("rea", {cle.reactifs[0], cle.reactifs[1]}), cochees("pro", {cle.produit})};
         }
         case 2: {
             auto dans = [this](int zone, int modele) {
@@ -199,32 +233,21 @@ void TC406::actualiserTP(int n)
                 auto m = child("dragMolec.mol" + std::to_string(modele));
                 return z && m && z->hitTestObject(*m);
             };
-            marquer("dragMolec.smiley1", dans(1, cle.modeles[0]) && dans(2, cle.modeles[1]));
-            marquer("dragMolec.smiley2", dans(3, cle.modeles[2]));
-            break;
+            return {dans(1, cle.modeles[0]) && dans(2, cle.modeles[1]), dans(3, cle.modeles[2])};
         }
         case 3: {
             auto egal = [this](const char* molecule, const char* texte, const char* attendu) {
                 return child<rt::TextField>(nomChamp(molecule, texte))->text() == attendu;
             };
-            marquer("ecritMolec.reac1.smiley", egal("reac1", "at1", cle.reac1[0]) && egal("reac1", "ind1", cle.reac1[1]));
-            marquer("ecritMolec.reac2.smiley", egal("reac2", "at1", cle.reac2[0]) && egal("reac2", "ind1", cle.reac2[1]));
-            marquer("ecritMolec.prod1.smiley", egal("prod1", "at1", cle.prod1[0]) && egal("prod1", "ind1", cle.prod1[1]) &&
-                                                   egal("prod1", "at2", cle.prod1[2]) && egal("prod1", "ind2", cle.prod1[3]));
-            break;
+            return {egal("reac1", "at1", cle.reac1[0]) && egal("reac1", "ind1", cle.reac1[1]),
+                    egal("reac2", "at1", cle.reac2[0]) && egal("reac2", "ind1", cle.reac2[1]),
+                    egal("prod1", "at1", cle.prod1[0]) && egal("prod1", "ind1", cle.prod1[1]) &&
+                        egal("prod1", "at2", cle.prod1[2]) && egal("prod1", "ind2", cle.prod1[3])};
         }
-        default: {
-            auto coeff = [this](const char* s) { return child<CoeffMolec>(std::string("equilMolec.") + s)->k; };
-            auto cellule = [this](const char* nom, int v) {
-                child<rt::TextField>(std::string("tableau.") + nom)->setText(std::to_string(v));
-            };
-            cellule("r1", cle.a * coeff("coeffR1"));
-            cellule("r2", cle.b * coeff("coeffR2"));
-            cellule("p1", cle.c * coeff("coeffP1"));
-            cellule("p2", cle.d * coeff("coeffP1"));
-            auto texte = [this](const char* nom) { return child<rt::TextField>(std::string("tableau.") + nom)->text(); };
-            marquer("equilMolec.smiley", texte("r1") == texte("p1") && texte("r2") == texte("p2"));
-        }
+        default:
+            // The atom counts of the table, each side alike.
+            return {cle.a * coefficient("coeffR1") == cle.c * coefficient("coeffP1") &&
+                    cle.b * coefficient("coeffR2") == cle.d * coefficient("coeffP1")};
     }
 }
 

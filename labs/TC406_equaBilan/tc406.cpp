@@ -81,6 +81,7 @@ void TC406::poursuivre()
     ctrlValid = false;
     if (etape >= 1 && etape <= 3) {
         ++etape;
+        changerNotation(notationEtape(frame - 10, etape));
         return;
     }
     allerA(frame + 1, kit::Route::Poursuivre);

@@ -61,6 +61,9 @@ private:
     bool juste(const std::string& marque) const;
     void marquer(const std::string& marque, bool bon);
     std::vector<std::string> marquesEtape(int etapeTP) const;
+    std::vector<bool> reponsesEtape(int n, int etapeTP) const;  // one per mark of the step
+    int coefficient(const char* nom) const;
+    kit::Notation notationEtape(int n, int etapeTP);
     void corriger();
 
     void initialiserImg10();

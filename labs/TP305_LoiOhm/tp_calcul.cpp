@@ -58,10 +58,7 @@ void TP305::initialiserCalcul(const Calcul& c)
     child<rt::TextField>("question.reponse1.titre")->setText(c.titre);
     if (c.question) {
         child<rt::TextField>("question.etiquette1")->setText(c.question);
-        auto valeur = child<rt::TextField>(kValeur);
-        valeur->setText("");
-        // Kept from the previous step, the focus would never come in again to show the keypad.
-        if (auto* scene = stage(); scene && scene->focus() == valeur.get()) scene->setFocus(nullptr);
+        child<rt::TextField>(kValeur)->setText("");
     }
     child<QuestImg12>("question")->initialiserQuest();
     ecrireLignes("mess_TP30", "mess_TP31", "", "mess_TP02");

@@ -59,6 +59,7 @@ void TP410::montrerQuestions()
 
 void TP410::resetTP()
 {
+    retirerFocus();
     if (currentFrame() == 11) {
         initialiserImg11();
         child<kit::Chrono>("chrono")->chrono = 0;

@@ -41,6 +41,13 @@ Hit findTarget(DisplayObject* o, Point p, const Matrix& parentToStage)
     return {};
 }
 
+bool isWithin(const DisplayObject* o, const DisplayObject* ancestor)
+{
+    for (auto* p = o; p; p = p->parent())
+        if (p == ancestor) return true;
+    return false;
+}
+
 // The object and its ancestors, deepest first, held alive; the stage itself is left out.
 std::vector<std::shared_ptr<DisplayObject>> ancestry(DisplayObject* o)
 {
@@ -251,7 +258,14 @@ void Stage::pointerUp(Point p)
     pressTarget_.reset();
     pressOnStage_ = false;
     auto keep = target == this ? nullptr : target->weak_from_this().lock();
-    dispatchBubbling(Ev::Release, target);
+    if (auto dragged = drag_.obj.lock()) {
+        // The dragged object holds the pointer: its drop rules run wherever the release lands,
+        // even beside it (held back by its bounds) or over an object stacked above it.
+        dispatchBubbling(Ev::Release, pressed && isWithin(pressed.get(), dragged.get()) ? pressed.get() : dragged.get());
+        drag_ = {};
+    } else {
+        dispatchBubbling(Ev::Release, target);
+    }
     if (sameAsPress && (target == this || keep)) {
         builtinRelease(target);
         dispatchBubbling(Ev::Click, target);

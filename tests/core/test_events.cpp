@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -177,6 +178,52 @@ TEST_F(Events, DragKeepsTheOffsetStaysInBoundsAndEndsWhenHidden)
     haut->setVisible(false);
     h.stage.settle();
     EXPECT_FALSE(haut->isDragged());
+}
+
+// While a drag runs, the release is the dragged object's wherever it lands, and ends the drag.
+TEST_F(Events, ReleaseDuringADragGoesToTheDraggedObjectAndEndsTheDrag)
+{
+    struct Case {
+        const char* what;
+        std::optional<rt::Rect> bounds;
+        rt::Point release;
+        double x;  // where the object rests
+    };
+    const Case cases[] = {
+        {"beside, held back by the bounds", rt::Rect{0, 0, 20, 0}, {300, 50}, 20},
+        {"over an object stacked above", std::nullopt, {120, 50}, 110},
+        {"off the stage", rt::Rect{0, 0, 700, 500}, {900, 700}, 700},
+    };
+    auto* bas = scene->child("bas").get();
+    record(bas, rt::Ev::Release, "release");
+    record(bas, rt::Ev::Click, "click");
+    record(scene->child("haut").get(), rt::Ev::Release, "release");
+    record(&h.stage, rt::Ev::Release, "stage-release");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        log.clear();
+        bas->setPosition(0, 0);
+        h.stage.pointerMove({10, 50});
+        h.stage.pointerDown({10, 50});
+        bas->startDrag(false, c.bounds);
+        h.stage.pointerMove(c.release);
+        h.stage.pointerUp(c.release);
+        EXPECT_EQ(log, (std::vector<std::string>{"release@bas", "stage-release@stage"}));
+        EXPECT_FALSE(bas->isDragged());
+        h.stage.pointerMove({400, 500});
+        EXPECT_DOUBLE_EQ(bas->x(), c.x);
+    }
+}
+
+TEST_F(Events, ReleaseWithoutADragStillGoesToWhatLiesUnderThePointer)
+{
+    record(scene->child("bas").get(), rt::Ev::Release, "release");
+    record(scene->child("haut").get(), rt::Ev::Release, "release");
+    h.stage.pointerMove({10, 50});
+    h.stage.pointerDown({10, 50});
+    h.stage.pointerMove({120, 50});
+    h.stage.pointerUp({120, 50});
+    EXPECT_EQ(log, (std::vector<std::string>{"release@haut"}));
 }
 
 }  // namespace

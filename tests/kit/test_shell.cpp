@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 #include "kit/activite_tp.h"
 #include "kit/clavier_num.h"
 #include "kit/decimal.h"
@@ -179,6 +182,33 @@ TEST(Shell, VerifierFreezesOneMarkingOfTheAnswersAsTheyStandIncludingTheKeypad)
     EXPECT_EQ(lab.ligne1, "Bravo ! Tu peux poursuivre ton travail.");
 }
 
+// The marks the last step left right say nothing of the next step, live or verified.
+TEST(Shell, ANewStepIsNotedFromItsOwnAnswersOnly)
+{
+    for (int ticks : {0, 1}) {
+        SCOPED_TRACE(ticks);
+        Labo l;
+        l.ouvrirTP();
+        auto& lab = l.labo();
+        l.texte("r1").setText("1.8");
+        l.get<rt::ComboBox>("liste")->choose(1);
+        l.tick(2);
+        l.cliquer("barreMenu.btVerif");
+        ASSERT_EQ(lab.notTP[1], 2u);
+        // The next step reuses both marks, both showing "right", and has nothing answered.
+        lab.changerNotation({.tp = 2,
+                             .items = {{"m1", [&l] { return l.texte("r2").text() == "7"; }, 3},
+                                       {"m2", [&l] { return l.texte("r2").text() == "8"; }, 4}},
+                             .max = 7});
+        EXPECT_EQ(lab.maxTP[2], 7u);
+        l.tick(ticks);
+        EXPECT_EQ(lab.notTP[2], 0u);
+        l.cliquer("barreMenu.btVerif");
+        EXPECT_EQ(lab.notTP[2], 0u);
+        EXPECT_EQ(lab.notTP[1], 2u);
+    }
+}
+
 TEST(Shell, UntouchedListAndBlankFieldEarnNothing)
 {
     Labo l;
@@ -228,6 +258,34 @@ TEST(Shell, KeypadCopyFollowsTheFocusedField)
     EXPECT_EQ(l.texte("r2").text(), "7");
 }
 
+// The set-up hides the keypad; only a new focus-in shows it again, so no field keeps the focus.
+TEST(Shell, SetUpsResetsAndNewStepsTakeTheFocusAway)
+{
+    const std::pair<const char*, std::function<void(Labo&)>> cas[] = {
+        {"reset", [](Labo& l) { l.labo().reset(); }},
+        {"next TP in turn", [](Labo& l) { l.labo().changerNotation({.tp = 2}); }},
+        {"screen left and entered again",
+         [](Labo& l) {
+             l.labo().allerIndex();
+             l.cliquer("bt_TP1");
+         }},
+    };
+    for (const auto& [nom, changer] : cas) {
+        SCOPED_TRACE(nom);
+        Labo l;
+        l.ouvrirTP();
+        auto* k = l.get<kit::ClavierNumVirtuel>("clavier");
+        l.cliquer("r2");
+        ASSERT_EQ(l.h.stage.focus(), l.get<rt::TextField>("r2"));
+        changer(l);
+        k->setVisible(false);
+        EXPECT_EQ(l.h.stage.focus(), nullptr);
+        l.cliquer("r2");
+        EXPECT_TRUE(k->visible());
+        EXPECT_EQ(l.labo().noClavier, 2u);
+    }
+}
+
 TEST(Shell, LeavingAFieldRearmsThePointKeyWhileTheKeypadIsOpen)
 {
     Labo l;
@@ -270,6 +328,31 @@ TEST(Shell, RoadsOutStopTheScreenAndRemoveWhatItRaised)
         EXPECT_FALSE(lab.hasAny(rt::Ev::Tick)) << road;
         l.tick(2);
         EXPECT_EQ(l.texte("affichage").text(), std::string(road) == "btFin" ? "" : "Bienvenue.");
+    }
+}
+
+// A drag still running when the screen changes (a step machine's road, a reset) ends there.
+TEST(Shell, EveryRoadOutAndEverySetUpEndsARunningDrag)
+{
+    const std::pair<const char*, std::function<void(LaboEssai&)>> routes[] = {
+        {"index", [](LaboEssai& lab) { lab.allerIndex(); }},
+        {"bilan", [](LaboEssai& lab) { lab.allerBilan(); }},
+        {"poursuivre", [](LaboEssai& lab) { lab.poursuivre(); }},
+        {"reset", [](LaboEssai& lab) { lab.reset(); }},
+        {"set-up", [](LaboEssai& lab) { lab.gotoAndStop(2); }},
+    };
+    for (const auto& [nom, route] : routes) {
+        SCOPED_TRACE(nom);
+        Labo l;
+        if (std::string(nom) != "set-up") l.ouvrirTP();
+        auto* barre = l.get("barreMenu");
+        l.h.stage.pointerMove({400, 570});
+        l.h.stage.pointerDown({400, 570});
+        barre->startDrag();
+        route(l.labo());
+        EXPECT_FALSE(barre->isDragged());
+        l.h.stage.pointerMove({400, 300});
+        EXPECT_DOUBLE_EQ(barre->y(), 550);
     }
 }
 

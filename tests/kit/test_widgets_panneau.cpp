@@ -117,19 +117,21 @@ TEST(Panneau, ReleaseAnywhereEndsTheCursorDragAndDetachesItsStageHandler)
     EXPECT_DOUBLE_EQ(b.curseur()->y(), 90);
 }
 
-TEST(Panneau, EndingTheCursorDragLeavesTheHandDragAlone)
+TEST(Panneau, AHandReleasedAwayIsPutDownAndLeavesTheCursorAlone)
 {
     Panneau b("TC404");
     b.choisirZone(1);
     b.amenerCurseur(70);
     b.release(b.h.stage.pointer());
-    // The hand's drag ends only on a release over the hand.
+    double y = b.curseur()->y();
     rt::Point p = b.centre("triangle.mainGlisse");
     b.press(p);
     rt::Point loin{p.x + 400, p.y + 400};
     b.over(loin);
     b.release(loin);
-    EXPECT_TRUE(b.main()->isDragged());
+    EXPECT_FALSE(b.main()->isDragged());
+    EXPECT_EQ(b.get<kit::EquaTriangle>("triangle")->grandeur, 0u);
+    EXPECT_DOUBLE_EQ(b.curseur()->y(), y);
 }
 
 TEST(Panneau, TC404IdleFrameIgnoresTheCursor)

@@ -120,21 +120,20 @@ TEST(Triangle, HandNeverLeavesItsArea)
     }
 }
 
-TEST(Triangle, ReleaseAwayFromTheHandKeepsDragging)
+TEST(Triangle, ReleaseAwayFromTheHandStillPutsItDown)
 {
     Paire b("TP305");
     rt::Point p = b.centre("triangle.mainGlisse");
     b.press(p);
     rt::Point loin{p.x + 300, p.y};  // the hand stops at x 180, the pointer goes on
     b.over(loin);
-    b.release(loin);
-    EXPECT_TRUE(b.main()->isDragged());
     EXPECT_DOUBLE_EQ(b.main()->x(), 180);
-    b.over({loin.x - 300 - 40, loin.y});
-    EXPECT_DOUBLE_EQ(b.main()->x(), 100);
-    b.release(b.centre("triangle.mainGlisse"));
+    b.release(loin);
     EXPECT_FALSE(b.main()->isDragged());
     EXPECT_DOUBLE_EQ(b.main()->x(), 140);  // no zone there: home
+    EXPECT_EQ(b.get<kit::EquaTriangle>("triangle")->grandeur, 0u);
+    b.over({loin.x - 340, loin.y});
+    EXPECT_DOUBLE_EQ(b.main()->x(), 140);
 }
 
 TEST(Triangle, TP410PressIdlesThePanelAndKeepsGrandeurUntilTheRelease)

@@ -1,24 +1,16 @@
 #include <gtest/gtest.h>
 
-#include "kit/kit.h"
-#include "labs/labs.h"
-#include "platform/core/stage.h"
+#include "lab_bench.h"
 
 namespace {
 
 // Each built lab loads from its artwork, and a hundred loads and unloads leave nothing alive.
 TEST(LabModules, LoadAndUnloadAHundredTimesWithoutGrowing)
 {
-    rt::FixedTextMeasurer text;
-    rt::SilentSoundPlayer sound;
-    rt::RecordingSystem system;
-    rt::Stage stage{rt::Services{&text, &sound, &system}};
-    rt::ModuleRegistry registry;
-    registry.setAssetsRoot(SOURCE_ASSETS);
-    kit::registerClasses(rt::ClassRegistry::global());
-    lab_modules::registerModules(registry);
-    auto host = std::make_shared<rt::ModuleHost>();
-    stage.addChild(host);
+    LabBench banc;
+    auto& stage = banc.stage;
+    auto& registry = banc.registry;
+    auto& host = banc.host;
     int built = 0;
     for (const auto& stem : registry.stems()) {
         SCOPED_TRACE(stem);
