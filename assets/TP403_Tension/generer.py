@@ -597,10 +597,10 @@ def principal():
         # the leads lie where the pupil lays them
         inst("courbeDynamiqueNoire", "conduNoir", 115, 300, [11, 18], overlay=True),
         inst("courbeDynamiqueRouge", "conduRouge", 160, 300, [11, 18], overlay=True),
-        # shown only while "Expliquer" is held: it lies over the screen it explains
-        inst("bulleExplique", "bulleExplic", 25, 50, [10, 19], overlay=True),
         inst("score", "barreScore", 612, 500),  # two rows of points fit above the bar, not over the title
         inst("clavierNumVirtuelTP403", "clavier", 290, 100),
+        # shown only while "Expliquer" is held: it lies over the screen it explains, keypad included
+        inst("bulleExplique", "bulleExplic", 25, 50, [10, 19], overlay=True),
         inst("barreNavigation", "barreMenu", 0, 550),
     ]
     symbole("TP403", pl, frames=20, cls="TP403", labels={"bilan": 20})

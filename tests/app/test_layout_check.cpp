@@ -28,7 +28,7 @@ TEST(LayoutCheck, TextsThatFitAndWhatIsMeantToCoverAreClean)
         R"({ "name": "cadre", "draw": [ { "rect": [5, 5, 80, 70], "stroke": "#000000" } ] },)"
         R"({ "name": "voile", "draw": [ { "rect": [0, 0, 100, 30], "fill": "#ffffff40" } ] },)"
         R"({ "name": "fondModal", "overlay": true, "draw": [ { "rect": [0, 0, 800, 600], "fill": "#000000" } ] },)"
-        R"({ "symbol": "clavierNumVirtuel2", "name": "clavier", "x": 600, "y": 20 })";
+        R"({ "symbol": "clavierNumVirtuel2", "name": "clavier", "x": 600, "y": 40 })";
     EXPECT_EQ(problemsOf(placements), std::vector<std::string>{})
         << "a frame's outline, a translucent veil and a marked overlay cover nothing";
 }
