@@ -6,15 +6,18 @@ The signals are drawn from their pattern counts, so they are generated; run
 """
 import math
 import os
-import wave
 import sys
 from functools import partial
 
 ICI = os.path.dirname(os.path.abspath(__file__))
 
 sys.path.insert(0, os.path.dirname(ICI))
+sys.path.insert(0, ICI)
 from artwork import (BLANC, FOND, NOIR, draw, ellipse, ecrire_dans, field, inst, line, polyline, rect, rrect,
                      circle, symbole, text)
+from art_acquisition import acquisition
+from art_etapes import feuilles, panneaux
+from art_piano import piano, solfege
 
 ecrire = partial(ecrire_dans, ICI)
 BLEU = "#1f5fa8"
@@ -151,76 +154,6 @@ def feuille_met3():
     return ["questionMet3"]
 
 
-# --- the piano and its sounds -----------------------------------------------------------------
-FREQUENCES = {50: 261.6, 100: 294, 150: 330, 200: 350, 250: 392, 300: 440, 350: 490, 400: 523.2,
-              500: 277, 550: 311, 600: 370, 650: 415, 700: 466}
-BLANCHE, NOIRE = 29, 18
-
-
-def ecrire_son(fichier, frequence, duree=1.2, taux=8000):
-    # a clarinet-like tone: odd harmonics under a soft attack and decay
-    with wave.open(os.path.join(ICI, fichier), "wb") as w:
-        w.setnchannels(1)
-        w.setsampwidth(1)
-        w.setframerate(taux)
-        n = int(duree * taux)
-        octets = bytearray()
-        for i in range(n):
-            t = i / taux
-            env = min(1.0, t / 0.03) * math.exp(-1.2 * t)
-            v = sum(a * math.sin(2 * math.pi * frequence * h * t) for h, a in ((1, 0.6), (3, 0.25), (5, 0.12)))
-            octets.append(max(0, min(255, int(128 + 120 * env * v))))
-        w.writeframes(bytes(octets))
-
-
-def piano():
-    sons = []
-    for frame, f in FREQUENCES.items():
-        fichier = f"note{frame}.wav"
-        ecrire_son(fichier, f)
-        sons.append({"sound": fichier, "frames": frame})
-    symbole("sonClarinette", sons, frames=700)
-    symbole("toucheBlanche", [draw([rect(0, 0, BLANCHE - 1, 150, "#ffffff", "#333333", 1)], 1),
-                              draw([rect(0, 0, BLANCHE - 1, 150, "#dde8f5", "#333333", 1)], 2),
-                              inst("marqueTouche", "btNote", 9, 128)], frames=2)
-    symbole("toucheNoire", [draw([rect(0, 0, NOIRE, 62, "#151515", "#000000", 1)], 1),
-                            draw([rect(0, 0, NOIRE, 62, "#3a3f46", "#000000", 1)], 2),
-                            inst("marqueTouche", "btNote", 4, 46)], frames=2)
-    symbole("marqueTouche", [draw([circle(5, 5, 4, "#f2b705", "#9c7400", 1)])])
-    pl = []
-    for k in range(10):
-        pl.append(inst("toucheBlanche", f"not{k}", BLANCHE * k, 0, hand=1 <= k <= 8))
-    # black keys between white keys 0-1, 1-2, 3-4, 4-5, 5-6, 7-8, 8-9
-    for k, apres in enumerate((0, 1, 3, 4, 5, 7, 8)):
-        pl.append(inst("toucheNoire", f"diz{k}", BLANCHE * (apres + 1) - NOIRE / 2, 0, hand=1 <= k <= 5))
-    pl += [field("noteMus", [0, 154, BLANCHE * 10, 20], 13, "#f2f2f2", bold=True, align="centre"),
-           inst("sonClarinette", "sonClarinette", 0, 0, visible=False)]
-    symbole("pianoVirtuel", pl, cls="pianoVirtuel")
-    return ["sonClarinette", "toucheBlanche", "toucheNoire", "marqueTouche", "pianoVirtuel"]
-
-
-def solfege():
-    lignes = [line(0, 20 + 10 * k, 250, 20 + 10 * k, "#222222", 1) for k in range(5)]
-    pl = [draw([rect(-6, 0, 262, 86, "#ffffff")] + lignes)]
-    notes = []
-    for k in range(1, 9):
-        y = 70 - 5 * (k - 1)
-        x = 40 + 26 * (k - 1)
-        notes.append((f"note{k}", x, y))
-    for k, (x, y) in zip(range(11, 16), ((53, 70), (79, 65), (131, 55), (157, 50), (183, 45))):
-        notes.append((f"note{k}", x, y))
-    symbole("signeNote", [draw([ellipse(0, 0, 7, 5, None, "#9aa0a6", 1.5)], 1),
-                          draw([ellipse(0, 0, 7, 5, "#b3261e", "#6e1712", 1.5), line(7, 0, 7, -26, "#6e1712", 1.5)], 2)],
-            frames=2)
-    for nom, x, y in notes[:8]:
-        pl.append(inst("signeNote", nom, x, y))
-    for nom, x, y in notes[8:]:
-        pl.append(inst("signeNote", nom, x, y, 2))
-        pl.append(text("#", x - 16, y - 9, 12, "#222222", 2, bold=True))
-    symbole("solfege", pl, frames=2)
-    return ["signeNote", "solfege"]
-
-
 def ordi_piano():
     symbole("ordiPiano", [
         draw([rrect(300, 196, 334, 230, 12, "#3b4048", "#23272d", 2), rect(310, 206, 314, 210, "#10161c"),
@@ -283,6 +216,19 @@ def principal():
     pl += [inst("pastille", f"pastille{k}", 0, 0, 10, hand=True) for k in range(1, 9)]
     pl.append(inst("marque", "smiley", 230, 300, 10))
 
+    # steps 2, 3 and 6: the acquisition beside the piano, a fresh one on each screen
+    for f, feuille, y in ((11, "questionTP2", 90), (12, "questionTP3", 110), (15, "questionTP6", 110)):
+        pl.append(inst("ordiAcquisition", "ordi2", 0, 0, f))
+        pl.append(inst(feuille, "questionTP", 8, y, f, visible=False))
+    # steps 4 and 7: the tone panels
+    pl.append(inst("ExplicTon1", "tonDemiTon", 0, 0, 13))
+    pl.append(inst("ExplicTon2", "tonDemiTon", 0, 0, 16))
+    # steps 5 and 8: the tune strip over the piano
+    for f, feuille, y in ((14, "questionTP5", 430), (17, "questionTP8", 450)):
+        pl.append(inst("ordiPiano", "ordi", 0, 0, f))
+        pl.append(inst("clairLune", "clairLune", 347, 270, f))
+        pl.append(inst(feuille, "questionTP", 8, y, f, visible=False))
+
     # final note
     table = [rrect(180, 70, 440, 420, 14, "#ffffff", "#8aa4bf", 1.5)]
     for k in range(8):
@@ -304,7 +250,14 @@ def principal():
     # the shell's texts and widgets, above the screens
     pl += [
         field("affichage", [330, 170, 440, 140], 14, "#10233a", 1, multiline=True, wrap=True),
-        field("affichage", [20, 48, 660, 126], 13, "#10233a", [2, 18], multiline=True, wrap=True),
+        field("affichage", [20, 48, 660, 126], 13, "#10233a", [2, 10], multiline=True, wrap=True),
+        # beside the note panel, above the benches of the TP steps
+        field("affichage", [20, 48, 460, 172], 13, "#10233a", [11, 13], multiline=True, wrap=True),
+        field("affichage", [20, 48, 460, 126], 12, "#10233a", 14, multiline=True, wrap=True),
+        field("affichage", [20, 48, 460, 172], 13, "#10233a", [15, 16], multiline=True, wrap=True),
+        # above the staff of steps 5 and 8, eight lines at most
+        field("affichage", [20, 48, 460, 126], 12, "#10233a", 17, multiline=True, wrap=True),
+        field("affichage", [20, 48, 660, 126], 13, "#10233a", 18, multiline=True, wrap=True),
         inst("no_TP", "no_TP", 650, 110, [10, 17]),
         inst("afficheNote_TP", "afficheNote_TP", 490, 70, [10, 17]),
         inst("bulleExplique", "bulleExplic", 25, 50, [4, 4]),
@@ -324,6 +277,8 @@ if __name__ == "__main__":
     noms_met1 = scene_met1()
     noms_feuille = feuille_met3()
     noms_piano = piano() + solfege() + ordi_piano()
+    noms_acquisition = acquisition()
+    noms_etapes = feuilles() + panneaux()
     principal()
     ecrire("piano.json", noms_piano)
     ecrire("tp310.json", ["TP310"])
@@ -331,3 +286,5 @@ if __name__ == "__main__":
     ecrire("marques.json", ["marque", "no_TP", "afficheNote_TP"])
     ecrire("ordi.json", noms_ordi)
     ecrire("methodes.json", noms_met1 + noms_feuille)
+    ecrire("acquisition.json", noms_acquisition)
+    ecrire("etapes.json", noms_etapes)

@@ -88,7 +88,7 @@ bool TP310::etiquettesJustes() const
 
 void TP310::actualiserImg10()
 {
-    child<rt::TextField>("affichage")->setText(ligne1 + "\n" + ligne2 + "\n\n" + ligne3 + "\n\n" + ligne4);
+    ecrireLignesEspacees();
     auto piano = child<PianoVirtuel>("ordi.pianoVirt");
     for (std::size_t k = 1; k <= 8; ++k)
         clip("ordi.solfege.note" + std::to_string(k))->gotoAndStop(piano->ctrlNot[k] ? 2 : 1);

@@ -1,32 +1,26 @@
+#include "piano.h"
 #include "platform/core/numbers.h"
 #include "platform/core/text_field.h"
 #include "tp310.h"
 
 namespace tp310 {
 
-// Steps 2 to 8 are not built yet: each keeps its set-up and the buttons it shows on entry,
-// so that the series still leads to the final note.
 void TP310::definirEtapes()
 {
     definirEtape1();
-    for (int n = 2; n <= 8; ++n) {
-        kit::Ecran e;
-        e.boutons = (n == 5 || n == 8) ? std::vector<std::string>{"btIndex", "btFin"}
-                                       : std::vector<std::string>{"btFin"};
-        e.initialiser = [this, n] { preparerEtape(n); };
-        e.actualiser = [] {};
-        definirEcran(n + 9, e);
-    }
+    definirMesures();
+    definirTons();
+    definirMelodies();
 }
 
-void TP310::preparerEtape(int n)
+void TP310::preparerEtape(int n, double xClavier, double yClavier)
 {
     numeroDuTP = n;
     maxTP[std::size_t(n)] = params().maxTP(n);
     etape = 0;
     ctrlValid = false;
     ctrlCorrige = false;
-    preparerTexteEtClavier(90, 370);
+    preparerTexteEtClavier(xClavier, yClavier);
     child<rt::TextField>("no_TP.etiqNo")->setText(rt::numberToText(n));
     child<rt::TextField>("no_TP.etiqDer")->setText(rt::numberToText(nombreDeTP));
     auto note = child("afficheNote_TP");
@@ -34,5 +28,30 @@ void TP310::preparerEtape(int n)
     note->setVisible(false);
     ecrireBulle(explications(n));
 }
+
+// The join of steps 1, 2, 5 and 8; steps 3 and 6 add their fifth line.
+void TP310::ecrireLignesEspacees(bool avecLigne5)
+{
+    std::string texte = ligne1 + "\n" + ligne2 + "\n\n" + ligne3 + "\n\n" + ligne4;
+    if (avecLigne5) texte += "\n\n" + ligne5;
+    child<rt::TextField>("affichage")->setText(texte);
+}
+
+// The question step of a sheet: live marks until "Vérifier", then the verdict.
+void TP310::noterQuestions()
+{
+    child("questionTP")->setVisible(true);
+    bouton("btQuestions")->setVisible(false);
+    bouton("btCorrige")->setVisible(false);
+    if (!ctrlValid) bouton("btVerif")->setVisible(true);
+    noterEnDirect();
+    if (ctrlValid) {
+        ligne3.clear();
+        ligne4.clear();
+        ligne5.clear();
+    }
+}
+
+rt::Ref<PianoVirtuel> TP310::piano(const std::string& chemin) const { return child<PianoVirtuel>(chemin); }
 
 }  // namespace tp310

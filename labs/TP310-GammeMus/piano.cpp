@@ -101,16 +101,29 @@ void PianoVirtuel::jouerDiez(rt::Event& e)
     ctrlDies[noNote] = true;
 }
 
-void PianoVirtuel::faireSilence()
+// The flag cleared is the one of the key left or released, whatever key the pointer entered
+// last: a press slid onto the next key must not leave the first one held.
+void PianoVirtuel::faireSilence(rt::Event& e)
 {
     child<rt::Clip>("sonClarinette")->gotoAndStop(1);
-    if (noNote >= 1 && noNote <= 8) ctrlNot[noNote] = false;
-    if (noNote >= 1 && noNote <= 5) ctrlDies[noNote] = false;
+    const unsigned n = chiffre(e);
+    if (blanche(e)) {
+        if (n >= 1 && n <= 8) ctrlNot[n] = false;
+    } else if (n >= 1 && n <= 5) {
+        ctrlDies[n] = false;
+    }
 }
 
 void PianoVirtuel::retirerDiez()
 {
     for (int n = 0; n <= 6; ++n) child("diz" + std::to_string(n))->off(rt::Ev::Press, this, &PianoVirtuel::jouerDiez);
+}
+
+void PianoVirtuel::prendrePointeur(const std::string& touche, bool actif)
+{
+    auto k = child(touche);
+    k->setMouseEnabled(actif);
+    k->setMouseChildren(actif);  // its marker would take the press for it
 }
 
 void PianoVirtuel::montrerMarque(const std::string& touche, bool visible)

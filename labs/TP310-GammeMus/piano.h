@@ -25,11 +25,12 @@ public:
     void nommerRien();
     void jouerNote(rt::Event& e);
     void jouerDiez(rt::Event& e);
-    void faireSilence();
+    void faireSilence(rt::Event& e);
 
-    // The screens' adjustments: black keys silent, a key's marker.
+    // The screens' adjustments: black keys silent, a key's marker, keys that ignore the pointer.
     void retirerDiez();
     void montrerMarque(const std::string& touche, bool visible);
+    void prendrePointeur(const std::string& touche, bool actif);
 
 private:
     void preparer();

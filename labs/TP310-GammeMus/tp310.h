@@ -1,10 +1,15 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "kit/activite_tp.h"
 
 namespace tp310 {
+
+class AcquisAudio;
+class PianoVirtuel;
+struct Releve;
 
 // The musical scale lab's main clip: a simulated computer recording noise and sound, the
 // frequency Méthode screens, and the TP series on a virtual piano.
@@ -14,6 +19,11 @@ public:
 
     int notTPA = 0, notTPB = 0, notTPC = 0, notTPD = 0, notTPE = 0, notTPF = 0;
     bool ctrlCorrige = false;
+    unsigned avancement = 0;  // clicks on the keys 1 to 3 while the tune is played on step 5
+
+    // The acquisition program of steps 2, 3 and 6.
+    void enregistrerNote(int courbe, int mini, const std::string& lecture);
+    void commencerAcquis();
 
     // Méthode 1's pointer targets.
     void lancerAcquisition();
@@ -49,7 +59,42 @@ private:
     bool etiquettesJustes() const;
     std::string pastille(std::size_t k) const;
     std::string cible(std::size_t k) const;
-    void preparerEtape(int n);
+    void preparerEtape(int n, double xClavier = 90, double yClavier = 370);
+    void ecrireLignesEspacees(bool avecLigne5 = false);
+    void noterQuestions();
+    rt::Ref<PianoVirtuel> piano(const std::string& chemin) const;
+    rt::Ref<AcquisAudio> acquisition() const;
+
+    // steps 2, 3 and 6: measuring note frequencies
+    void definirMesures();
+    void initialiserImg11();
+    void actualiserImg11();
+    void initialiserReleve(const Releve& r);
+    void actualiserReleve(const Releve& r);
+    void enregistrerTouche(const std::string& touche, int ecran);
+    void preparerPiano2(bool diezes);
+
+    // steps 4 and 7: tones and semitones
+    void definirTons();
+    void initialiserImg13();
+    void actualiserImg13();
+    void allerEtape1(rt::Event& e);
+    void initialiserImg16();
+    void actualiserImg16();
+    bool listesJustes(const std::string& prefixe, int premier, const std::vector<int>& justes) const;
+
+    // steps 5 and 8: tunes on the numbered strip
+    void definirMelodies();
+    void initialiserMelodie(int n);
+    void initialiserImg14();
+    void actualiserImg14();
+    void initialiserImg17();
+    void actualiserImg17();
+    void allumerPortee(bool diezes);
+    void contrAvancement();
+    void glisserChant1(rt::Event& e);
+    void poserChant1(rt::Event& e);
+    void poserChant2(rt::Event& e);
 };
 
 }  // namespace tp310

@@ -1,0 +1,153 @@
+"""The question sheets, the tone panels and the tune strip of the musical scale lab's TP steps."""
+from artwork import BLANC, BLEU, ENCRE, circle, draw, inst, liste, polyline, rect, rrect, symbole, text
+from art_piano import clavier_dessine
+
+PAPIER = "#ffffff"
+BORD = "#8aa4bf"
+
+
+def fond(w, h, titre=None):
+    pl = [draw([rrect(0, 0, w, h, 10, PAPIER, BORD, 1.5), rect(0, 0, w, 6, BLEU)])]
+    if titre:
+        pl.append(text(titre, 10, 9, 13, ENCRE, w=w - 20, bold=True))
+    return pl
+
+
+def feuille_tp2():
+    pl = fond(294, 364, "Questions")
+    lignes = [("Fréquence du Do 3 :", "reponse1"), ("Fréquence du Do 4 :", "reponse2"),
+              ("Quand on monte d'une octave :", "cb3"), ("Quand on descend d'une octave :", "cb4"),
+              ("Fréquence du Do 2 :", "reponse5"), ("Fréquence du Do 5 :", "reponse6")]
+    for k, (question, nom) in enumerate(lignes, start=1):
+        y = 32 + 54 * (k - 1)
+        pl.append(text(question, 10, y, 12, ENCRE, w=270))
+        if nom.startswith("cb"):
+            pl.append(liste(nom, 10, y + 22, 246, size=11))
+        else:
+            pl.append(inst("blocReponse2", nom, 10, y + 20))
+        pl.append(inst("marque", f"smiley{k}", 266, y + 24))
+    symbole("questionTP2", pl, cls="questionTP2")
+
+
+def feuille_notes(nom, notes):
+    pl = fond(296, 30 + 36 * len(notes) + 4, "Fréquences mesurées")
+    for k, note in enumerate(notes, start=1):
+        y = 30 + 36 * (k - 1)
+        pl.append(text(note, 8, y + 6, 13, ENCRE, w=44, bold=True))
+        pl.append(inst("blocReponse2", f"reponse{k}", 46, y, scale=0.86))
+        pl.append(inst("marque", f"smiley{k}", 268, y + 4))
+    symbole(nom, pl, cls=nom)
+
+
+def feuille_listes(nom, questions):
+    pl = fond(620, 12 + 34 * len(questions))
+    for k, question in enumerate(questions, start=1):
+        y = 12 + 34 * (k - 1)
+        pl.append(dict(text(question, 10, y + 2, 12, ENCRE, w=320, h=30, multiline=True), wrap=True))
+        pl.append(liste(f"cb{k}", 336, y + 2, 250, size=11))
+        pl.append(inst("marque", f"smiley{k}", 592, y + 2))
+    symbole(nom, pl, cls=nom)
+
+
+def feuilles():
+    feuille_tp2()
+    feuille_notes("questionTP3", ["Ré 3", "Mi 3", "Fa 3", "Sol 3", "La 3", "Si 3"])
+    feuille_notes("questionTP6", ["Do# 3", "Ré# 3", "Fa# 3", "Sol# 3", "La# 3"])
+    feuille_listes("questionTP5", ["Peut-on jouer la mélodie à partir de n'importe quelle touche blanche ?",
+                                   "À partir de quelles notes peut-on la jouer ?",
+                                   "De quoi cela dépend-il ?"])
+    feuille_listes("questionTP8", ["À partir de quelles notes peut-on jouer la mélodie ?",
+                                   "Pour la jouer correctement, il faut :"])
+    return ["questionTP2", "questionTP3", "questionTP6", "questionTP5", "questionTP8"]
+
+
+# --- the tone panels: a drawn keyboard from Si2 to Do4, the lists between its keys -------------
+X_CLAVIER, Y_CLAVIER, L_BLANCHE, H_BLANCHE = 85, 232, 70, 120
+NOMS = ["Si", "Do", "Ré", "Mi", "Fa", "Sol", "La", "Si", "Do"]
+
+
+def panneau_clavier():
+    pl = [draw([rrect(20, 222, 760, 234, 12, PAPIER, BORD, 1.5)])]
+    pl += clavier_dessine(X_CLAVIER, Y_CLAVIER, L_BLANCHE, H_BLANCHE)
+    for k, n in enumerate(NOMS):
+        pl.append(text(n, X_CLAVIER + L_BLANCHE * k, Y_CLAVIER + H_BLANCHE - 24, 13, ENCRE, w=L_BLANCHE,
+                       align="centre", bold=True))
+    return pl
+
+
+def centre_blanche(k):
+    return X_CLAVIER + L_BLANCHE * k + L_BLANCHE / 2
+
+
+def explic_ton1():
+    symbole("flecheTon", [draw([polyline([(0, 10), (18, 2), (52, 2), (70, 10)], ENCRE, 1.5),
+                                polyline([(63, 4), (70, 10), (61, 11)], ENCRE, 1.5)])])
+    pl = panneau_clavier()
+    for k in range(1, 8):
+        x = X_CLAVIER + L_BLANCHE * (k + 1) - 33
+        pl.append(liste(f"cb1{k}", x, 362, 66, prompt="?", size=12))
+        pl.append(inst("flecheTon", f"flech2{k}", centre_blanche(k), 392))
+        pl.append(liste(f"cb2{k}", x, 414, 66, prompt="?", size=12))
+    pl += [text("Rapports", 682, 364, 11, ENCRE, w=58), inst("marque", "smiley1", 744, 362),
+           text("Écarts", 682, 416, 11, ENCRE, w=58), inst("marque", "smiley2", 744, 414)]
+    symbole("ExplicTon1", pl, cls="ExplicTon1")
+
+
+# Do3 .. Do4 by semitones: (x of the note's centre, white key)
+def notes_chromatiques():
+    notes = []
+    for k in range(1, 9):
+        notes.append((centre_blanche(k), True))
+        if k in (1, 2, 4, 5, 6):
+            notes.append((X_CLAVIER + L_BLANCHE * (k + 1), False))
+    return notes
+
+
+FREQ_CHROMATIQUES = ["262", "277", "294", "311", "330", "350", "370", "392", "415", "440", "466", "490", "523"]
+
+
+def explic_ton2():
+    pl = panneau_clavier()
+    notes = notes_chromatiques()
+    for (x, blanche), f in zip(notes, FREQ_CHROMATIQUES):
+        y = Y_CLAVIER + H_BLANCHE - 42 if blanche else Y_CLAVIER + 30
+        pl.append(text(f, x - 20, y, 10, ENCRE if blanche else BLANC, 2, w=40, align="centre", bold=True))
+    for i in range(12):
+        xa, xb = notes[i][0], notes[i + 1][0]
+        milieu = (xa + xb) / 2
+        y = 364 if i % 2 == 0 else 400
+        # a bracket from one note to the next; the lower row's stem passes between the upper lists
+        formes = [polyline([(xa, 354), (xa + 3, 359), (xb - 3, 359), (xb, 354)], BORD, 1.5)]
+        if i % 2:
+            formes.append(polyline([(milieu, 359), (milieu, y)], BORD, 1))
+        pl.append(draw(formes))
+        pl.append(liste(f"cb{31 + i}", milieu - 32, y, 64, prompt="?", size=12))
+    pl += [text("Écarts", 682, 434, 11, ENCRE, w=58), inst("marque", "smiley2", 744, 432)]
+    symbole("ExplicTon2", pl, frames=2, cls="ExplicTon2")
+
+
+# --- the tune strip: numbers over three keys; frames 2 and 3 use black keys ------------------
+def pastille_numero(n, x, noire):
+    y = 9 if noire else 24
+    return [circle(x, y, 8, "#b3261e" if noire else BLEU, BLANC, 1.5)], text(str(n), x - 8, y - 8, 11, BLANC, w=16,
+                                                                          align="centre", bold=True)
+
+
+def clair_lune():
+    positions = {1: [(23, False), (52, False), (81, False)],
+                 2: [(23, False), (52, False), (96, True)],
+                 3: [(24, False), (68, True), (106, True)]}
+    pl = [draw([rrect(0, 0, 124, 34, 8, "#fff3b0aa", "#c9a227", 1.5)])]
+    for f, pos in positions.items():
+        for n, (x, noire) in enumerate(pos, start=1):
+            formes, chiffre = pastille_numero(n, x, noire)
+            pl.append(draw(formes, f))
+            pl.append(dict(chiffre, frames=f))
+    symbole("clairLune", pl, frames=3)
+
+
+def panneaux():
+    explic_ton1()
+    explic_ton2()
+    clair_lune()
+    return ["flecheTon", "ExplicTon1", "ExplicTon2", "clairLune"]

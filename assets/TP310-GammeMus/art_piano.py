@@ -1,0 +1,111 @@
+"""The virtual piano, its sounds and the staff of the musical scale lab."""
+import math
+import os
+import wave
+
+from artwork import circle, draw, ellipse, field, inst, line, rect, symbole, text
+
+ICI = os.path.dirname(os.path.abspath(__file__))
+
+FREQUENCES = {50: 261.6, 100: 294, 150: 330, 200: 350, 250: 392, 300: 440, 350: 490, 400: 523.2,
+              500: 277, 550: 311, 600: 370, 650: 415, 700: 466}
+BLANCHE, NOIRE = 29, 18
+HAUT_BLANCHE, HAUT_NOIRE = 150, 62
+# The white key each black key follows: La#2 before Si2 (cut by the left edge), then Do#, Ré#,
+# Fa#, Sol#, La# of octave 3 and Do#4; none between Mi-Fa nor Si-Do.
+APRES_BLANCHE = (-1, 1, 2, 4, 5, 6, 8)
+
+
+def ecrire_son(fichier, frequence, duree=1.2, taux=8000):
+    # a clarinet-like tone: odd harmonics under a soft attack and decay
+    with wave.open(os.path.join(ICI, fichier), "wb") as w:
+        w.setnchannels(1)
+        w.setsampwidth(1)
+        w.setframerate(taux)
+        n = int(duree * taux)
+        octets = bytearray()
+        for i in range(n):
+            t = i / taux
+            env = min(1.0, t / 0.03) * math.exp(-1.2 * t)
+            v = sum(a * math.sin(2 * math.pi * frequence * h * t) for h, a in ((1, 0.6), (3, 0.25), (5, 0.12)))
+            octets.append(max(0, min(255, int(128 + 120 * env * v))))
+        w.writeframes(bytes(octets))
+
+
+def touches():
+    symbole("marqueTouche", [draw([circle(5, 5, 4, "#f2b705", "#9c7400", 1)])])
+    symbole("toucheBlanche", [draw([rect(0, 0, BLANCHE - 1, HAUT_BLANCHE, "#ffffff", "#333333", 1)], 1),
+                              draw([rect(0, 0, BLANCHE - 1, HAUT_BLANCHE, "#dde8f5", "#333333", 1)], 2),
+                              inst("marqueTouche", "btNote", 9, 128)], frames=2)
+    symbole("toucheNoire", [draw([rect(0, 0, NOIRE, HAUT_NOIRE, "#151515", "#000000", 1)], 1),
+                            draw([rect(0, 0, NOIRE, HAUT_NOIRE, "#3a3f46", "#000000", 1)], 2),
+                            inst("marqueTouche", "btNote", 4, 46)], frames=2)
+    # the half of a black key that the keyboard's left edge leaves
+    symbole("toucheNoireBord", [draw([rect(0, 0, NOIRE / 2, HAUT_NOIRE, "#151515", "#000000", 1)], 1),
+                                draw([rect(0, 0, NOIRE / 2, HAUT_NOIRE, "#3a3f46", "#000000", 1)], 2),
+                                inst("marqueTouche", "btNote", 0, 46)], frames=2)
+    return ["marqueTouche", "toucheBlanche", "toucheNoire", "toucheNoireBord"]
+
+
+def x_noire(k):
+    return max(0, BLANCHE * (APRES_BLANCHE[k] + 1) - NOIRE / 2)
+
+
+def clavier_touches(avec_main):
+    """The ten white and seven black keys, left to right; `avec_main`: the playable ones take the hand."""
+    pl = [inst("toucheBlanche", f"not{k}", BLANCHE * k, 0, hand=avec_main and 1 <= k <= 8,
+               **({} if avec_main else {"mouse": False})) for k in range(10)]
+    for k in range(7):
+        sym = "toucheNoireBord" if APRES_BLANCHE[k] < 0 else "toucheNoire"
+        pl.append(inst(sym, f"diz{k}", x_noire(k), 0, hand=avec_main and 1 <= k <= 5,
+                       **({} if avec_main else {"mouse": False})))
+    return pl
+
+
+def piano():
+    sons = []
+    for frame, f in FREQUENCES.items():
+        fichier = f"note{frame}.wav"
+        ecrire_son(fichier, f)
+        sons.append({"sound": fichier, "frames": frame})
+    symbole("sonClarinette", sons, frames=700)
+    pl = clavier_touches(True)
+    pl += [field("noteMus", [0, 154, BLANCHE * 10, 20], 13, "#f2f2f2", bold=True, align="centre"),
+           inst("sonClarinette", "sonClarinette", 0, 0, visible=False)]
+    symbole("pianoVirtuel", pl, cls="pianoVirtuel")
+    return ["sonClarinette"] + touches() + ["pianoVirtuel"]
+
+
+def solfege():
+    """The staff: frame 1 the white keys' notes, frame 2 the chromatic octave with its sharps."""
+    lignes = [line(0, 20 + 10 * k, 250, 20 + 10 * k, "#222222", 1) for k in range(5)]
+    pl = [draw([rect(-6, 0, 262, 86, "#ffffff")] + lignes)]
+    symbole("signeNote", [draw([ellipse(0, 0, 7, 5, None, "#9aa0a6", 1.5)], 1),
+                          draw([ellipse(0, 0, 7, 5, "#b3261e", "#6e1712", 1.5), line(7, 0, 7, -26, "#6e1712", 1.5)], 2)],
+            frames=2)
+    for k in range(1, 9):
+        pl.append(inst("signeNote", f"note{k}", 40 + 26 * (k - 1), 70 - 5 * (k - 1), 1))
+    # Do, Do#, Ré, ... Do: a sharp stands on its natural's line, its sign before it
+    chromatique = [1, 11, 2, 12, 3, 4, 13, 5, 14, 6, 15, 7, 8]
+    degre = {1: 0, 11: 0, 2: 1, 12: 1, 3: 2, 4: 3, 13: 3, 5: 4, 14: 4, 6: 5, 15: 5, 7: 6, 8: 7}
+    for i, n in enumerate(chromatique):
+        x, y = 16 + 19 * i, 70 - 5 * degre[n]
+        pl.append(inst("signeNote", f"note{n}", x, y, 2))
+        if n > 10:
+            pl.append(text("#", x - 13, y - 8, 10, "#222222", 2, w=7, bold=True))
+    symbole("solfege", pl, frames=2)
+    return ["signeNote", "solfege"]
+
+
+def clavier_dessine(x0, y0, largeur, hauteur):
+    """A drawn keyboard with the piano's keys (markers included), white keys `not0`..`not8` from
+    Si2 to Do4 and the seven black keys; nothing takes the pointer."""
+    ex, ey = largeur / BLANCHE, hauteur / HAUT_BLANCHE
+    pl = [inst("toucheBlanche", f"not{k}", x0 + largeur * k, y0, scaleX=ex, scaleY=ey, mouse=False)
+          for k in range(9)]
+    for k in range(7):
+        x = x0 + x_noire(k) * ex
+        bord = APRES_BLANCHE[k] < 0 or APRES_BLANCHE[k] == 8
+        pl.append(inst("toucheNoireBord" if bord else "toucheNoire", f"diz{k}", x, y0, scaleX=ex, scaleY=ey,
+                       mouse=False))
+    return pl
