@@ -24,8 +24,9 @@ def feuille_tp2():
         if nom.startswith("cb"):
             pl.append(liste(nom, 10, y + 22, 246, size=11))
         else:
-            pl.append(inst("blocReponse2", nom, 10, y + 20))
-        pl.append(inst("marque", f"smiley{k}", 266, y + 24))
+            pl.append(inst("blocReponse2", nom, 4, y + 20))
+        # clear of the keypad, which stands at x 290 on this step
+        pl.append(inst("marque", f"smiley{k}", 260, y + 24))
     symbole("questionTP2", pl, cls="questionTP2")
 
 

@@ -23,6 +23,7 @@ CourbesMask::CourbesMask()
 
 AcquisAudio::AcquisAudio()
 {
+    members().expose("zoom", &zoom);
     frameScript(1, [this] {
         stop();
         child<rt::Clip>("graphique.courbe")->gotoAndStop(1);
