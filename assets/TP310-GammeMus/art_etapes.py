@@ -34,8 +34,8 @@ def feuille_notes(nom, notes):
     pl = fond(296, 30 + 36 * len(notes) + 4, "Fréquences mesurées")
     for k, note in enumerate(notes, start=1):
         y = 30 + 36 * (k - 1)
-        pl.append(text(note, 8, y + 6, 13, ENCRE, w=44, bold=True))
-        pl.append(inst("blocReponse2", f"reponse{k}", 46, y, scale=0.86))
+        pl.append(text(note, 4, y + 7, 11, ENCRE, w=48, bold=True))
+        pl.append(inst("blocReponse2", f"reponse{k}", 54, y, scale=0.83))
         pl.append(inst("marque", f"smiley{k}", 268, y + 4))
     symbole(nom, pl, cls=nom)
 
