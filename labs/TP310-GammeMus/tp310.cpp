@@ -15,6 +15,7 @@ TP310::TP310() : ActiviteTP(kit::labParams("TP310"), messagesTP310())
     members().expose("notTPE", &notTPE);
     members().expose("notTPF", &notTPF);
     members().expose("ctrlCorrige", &ctrlCorrige);
+    members().expose("avancement", &avancement);
     definirMethodes();
     definirEtapes();
     commande("corriger", [this] { ctrlCorrige = true; });
