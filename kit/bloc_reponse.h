@@ -1,5 +1,8 @@
 #pragma once
 
+#include <initializer_list>
+#include <string>
+
 #include "platform/core/clip.h"
 
 namespace kit {
@@ -12,5 +15,9 @@ class BlocReponse : public rt::Clip {
 public:
     BlocReponse();
 };
+
+// A sheet's drop-down list `liste` (a path under `feuille`) emptied, then given these
+// entries in order, as the sheets do each time they come on screen.
+void remplirListe(rt::DisplayObject& feuille, const std::string& liste, std::initializer_list<const char*> entrees);
 
 }  // namespace kit

@@ -87,6 +87,15 @@ void TP310::initialiserImg17()
     p->child("diz0.btNote")->setMouseEnabled(false);
 }
 
+// Once given its actions the strip keeps them, also after "Vérifier".
+void TP310::armerBande(void (TP310::*poser)(rt::Event&))
+{
+    auto bande = child("clairLune");
+    bande->setHandCursor(true);
+    bande->on(rt::Ev::Press, this, &TP310::glisserChant1);
+    bande->on(rt::Ev::Release, this, poser);
+}
+
 void TP310::contrAvancement() { ++avancement; }
 
 void TP310::glisserChant1(rt::Event& e)
@@ -131,11 +140,7 @@ void TP310::actualiserImg14()
         ecrireLignes("mess_TP50", "mess_TP51", "mess_TP52", "");
         if (avancement >= 6) etape = 1;
     }
-    if (etape >= 1) {
-        bande->setHandCursor(true);
-        bande->on(rt::Ev::Press, this, &TP310::glisserChant1);
-        bande->on(rt::Ev::Release, this, &TP310::poserChant1);
-    }
+    if (etape >= 1) armerBande(&TP310::poserChant1);
     if (etape == 1) {
         ecrireLignes("mess_TP53", "mess_TP52", "", "");
         if (bande->x() != kXDepart) etape = 2;
@@ -153,9 +158,7 @@ void TP310::actualiserImg17()
     ecrireLignesEspacees();
     allumerPortee(true);
     auto bande = child("clairLune");
-    bande->setHandCursor(true);
-    bande->on(rt::Ev::Press, this, &TP310::glisserChant1);
-    bande->on(rt::Ev::Release, this, &TP310::poserChant2);
+    armerBande(&TP310::poserChant2);
     if (etape == 0) {
         ecrireLignes("mess_TP80", "mess_TP81", "mess_TP82", "");
         if (bande->x() != kXDepart) etape = 1;

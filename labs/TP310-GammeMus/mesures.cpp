@@ -138,7 +138,20 @@ void TP310::preparerPiano2(bool diezes)
     p->montrerMarque("not0", false);
     for (int k = 0; k <= 6; ++k) p->montrerMarque("diz" + std::to_string(k), diezes && k >= 1 && k <= 5);
     acquisition()->preparer();
+    acquisition()->child("accueil.btLancer")->on(rt::Ev::Click, this, &TP310::commencerAcquis);
     child("questionTP")->setVisible(false);
+}
+
+// White keys that take the pointer and show their marker, or neither; none held.
+void TP310::reglerBlanches(int premiere, int derniere, bool actives)
+{
+    auto p = piano("ordi2.pianoVirt2");
+    for (int k = premiere; k <= derniere; ++k) {
+        const std::string touche = "not" + std::to_string(k);
+        p->prendrePointeur(touche, actives);
+        p->montrerMarque(touche, actives);
+        p->ctrlNot[std::size_t(k)] = false;
+    }
 }
 
 void TP310::initialiserImg11()
@@ -147,14 +160,7 @@ void TP310::initialiserImg11()
     ctrl[1] = ctrl[8] = false;
     child("questionTP")->setPosition(8, 90);
     preparerPiano2(false);
-    auto p = piano("ordi2.pianoVirt2");
-    for (int k = 2; k <= 7; ++k) {
-        const std::string touche = "not" + std::to_string(k);
-        p->prendrePointeur(touche, false);
-        p->montrerMarque(touche, false);
-        p->ctrlNot[std::size_t(k)] = false;
-    }
-    acquisition()->child("accueil.btLancer")->on(rt::Ev::Click, this, &TP310::commencerAcquis);
+    reglerBlanches(2, 7, false);
 }
 
 void TP310::actualiserImg11()
@@ -196,14 +202,7 @@ void TP310::initialiserReleve(const Releve& r)
     ligne5.clear();
     child("questionTP")->setPosition(8, 110);
     preparerPiano2(r.diezes);
-    auto p = piano("ordi2.pianoVirt2");
-    for (int k = 1; k <= 8; ++k) {
-        const std::string touche = "not" + std::to_string(k);
-        p->prendrePointeur(touche, true);
-        p->montrerMarque(touche, true);
-        p->ctrlNot[std::size_t(k)] = false;
-    }
-    acquisition()->child("accueil.btLancer")->on(rt::Ev::Click, this, &TP310::commencerAcquis);
+    reglerBlanches(1, 8, true);
 }
 
 void TP310::actualiserReleve(const Releve& r)

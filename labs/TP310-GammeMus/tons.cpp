@@ -2,29 +2,17 @@
 
 #include <string>
 
-#include "platform/core/combo_box.h"
+#include "kit/bloc_reponse.h"
 
 namespace tp310 {
-
-namespace {
-
-void remplir(rt::Clip& panneau, const std::string& liste, const char* premiere, const char* seconde)
-{
-    auto cb = panneau.child<rt::ComboBox>(liste);
-    cb->removeAll();
-    cb->addItem(premiere);
-    cb->addItem(seconde);
-}
-
-}  // namespace
 
 ExplicTon1::ExplicTon1()
 {
     frameScript(1, [this] {
         stop();
         for (int k = 1; k <= kIntervalles; ++k) {
-            remplir(*this, "cb1" + std::to_string(k), "×1,06", "×1,12");
-            remplir(*this, "cb2" + std::to_string(k), "1/2 ton", "×1 ton");
+            kit::remplirListe(*this, "cb1" + std::to_string(k), {"×1,06", "×1,12"});
+            kit::remplirListe(*this, "cb2" + std::to_string(k), {"1/2 ton", "×1 ton"});
         }
     });
 }
@@ -33,7 +21,7 @@ ExplicTon2::ExplicTon2()
 {
     frameScript(1, [this] {
         stop();
-        for (int k = kPremiere; k <= kDerniere; ++k) remplir(*this, "cb" + std::to_string(k), "1/2 t", "×1 t");
+        for (int k = kPremiere; k <= kDerniere; ++k) kit::remplirListe(*this, "cb" + std::to_string(k), {"1/2 t", "×1 t"});
     });
 }
 

@@ -73,6 +73,7 @@ private:
     void actualiserReleve(const Releve& r);
     void enregistrerTouche(const std::string& touche, int ecran);
     void preparerPiano2(bool diezes);
+    void reglerBlanches(int premiere, int derniere, bool actives);
 
     // steps 4 and 7: tones and semitones
     void definirTons();
@@ -92,6 +93,7 @@ private:
     void actualiserImg17();
     void allumerPortee(bool diezes);
     void contrAvancement();
+    void armerBande(void (TP310::*poser)(rt::Event&));
     void glisserChant1(rt::Event& e);
     void poserChant1(rt::Event& e);
     void poserChant2(rt::Event& e);
