@@ -67,7 +67,7 @@ kit::ActiviteTP::Messages messagesTP310()
         {"mess_TP33", "Complète la ligne 2 du tableau\nde ta feuille de TP."},
         {"mess_TP34", "Si tu as noté toutes les fréquences,\nclique sur le bouton \"Questions\"."},
         {"mess_TP40", "Complète la ligne 3 du tableau de ta feuille de TP."},
-        {"mess_TP41", "D'une note à la suivante, la fréquence est multipliée par une certaine valeur :\ncomplète les coefficients."},
+        {"mess_TP41", "D'une note à la suivante, la fréquence est multipliée\npar une certaine valeur : complète les coefficients."},
         {"mess_TP42", "Deux notes successives sont séparées d'un ton ou d'un demi-ton."},
         {"mess_TP43", "Complète les changements de ton."},
         {"mess_TP50", "Tu vas jouer une chanson bien connue sur le synthétiseur."},
