@@ -107,7 +107,8 @@ def programme():
         text("Acquisition audio : signal du son enregistré", 6, 1, 12, BLANC, w=380, bold=True),
         inst("graphiqueAcquis", "graphique", 28, 24),
         inst("boutonsZoom", "Bt_Zooms", 392, 36),
-        inst("accueilAcquis", "accueil"),
+        # the welcome screen hides the program until "Go !"
+        inst("accueilAcquis", "accueil", overlay=True),
     ], cls="acquisAudio")
     symbole("ordiAcquisition", [
         draw([rrect(300, 222, 512, 330, 12, "#3b4048", "#23272d", 2), rect(310, 232, 490, 314, "#10161c")]),

@@ -86,9 +86,9 @@ def explic_ton1():
     pl = panneau_clavier()
     for k in range(1, 8):
         x = X_CLAVIER + L_BLANCHE * (k + 1) - 33
-        pl.append(liste(f"cb1{k}", x, 362, 66, prompt="?", size=12))
+        pl.append(liste(f"cb1{k}", x, 362, 66, prompt="?", size=11))
         pl.append(inst("flecheTon", f"flech2{k}", centre_blanche(k), 392))
-        pl.append(liste(f"cb2{k}", x, 414, 66, prompt="?", size=12))
+        pl.append(liste(f"cb2{k}", x, 414, 66, prompt="?", size=11))
     pl += [text("Rapports", 682, 364, 11, ENCRE, w=58), inst("marque", "smiley1", 744, 362),
            text("Écarts", 682, 416, 11, ENCRE, w=58), inst("marque", "smiley2", 744, 414)]
     symbole("ExplicTon1", pl, cls="ExplicTon1")

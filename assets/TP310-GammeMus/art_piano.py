@@ -92,7 +92,7 @@ def solfege():
         x, y = 16 + 19 * i, 70 - 5 * degre[n]
         pl.append(inst("signeNote", f"note{n}", x, y, 2))
         if n > 10:
-            pl.append(text("#", x - 13, y - 8, 10, "#222222", 2, w=7, bold=True))
+            pl.append(text("#", x - 19, y - 8, 10, "#222222", 2, w=12, align="right", bold=True))
     symbole("solfege", pl, frames=2)
     return ["signeNote", "solfege"]
 

@@ -217,8 +217,9 @@ def principal():
     pl.append(inst("marque", "smiley", 230, 300, 10))
 
     # steps 2, 3 and 6: the acquisition beside the piano, a fresh one on each screen
-    for f, feuille, y in ((11, "questionTP2", 90), (12, "questionTP3", 110), (15, "questionTP6", 110)):
-        pl.append(inst("ordiAcquisition", "ordi2", 0, 0, f))
+    # step 2 has fewer lines; raised, its time scale stays clear of the open keypad at (290, 345)
+    for f, feuille, y, dy in ((11, "questionTP2", 90, -60), (12, "questionTP3", 110, 0), (15, "questionTP6", 110, 0)):
+        pl.append(inst("ordiAcquisition", "ordi2", 0, dy, f))
         pl.append(inst(feuille, "questionTP", 8, y, f, visible=False))
     # steps 4 and 7: the tone panels
     pl.append(inst("ExplicTon1", "tonDemiTon", 0, 0, 13))
