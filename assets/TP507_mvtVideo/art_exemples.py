@@ -69,7 +69,7 @@ def exemples():
     for f, nom in ((2, "scootLigne"), (5, "scootUniforme"), (6, "scootAccelere"), (7, "scootRalenti")):
         loi = LOIS["scootUniforme" if nom == "scootLigne" else nom]
         pl.append(draw([circle(40 + loi(k / 6), 215, 3, "#e01b1b") for k in range(7)], f))
-        pl.append(inst(nom, "scooter", 40, 170, f))
+        pl.append(inst(nom, "scooter", 40, 186, f))
     pl.append(draw([circle(180, 130, 70, "#ffffff", ENCRE, 3)] +
                    [circle(180 + 60 * c, 130 + 60 * s, 2, "#e01b1b") for c, s in
                     ((1, 0), (0.707, 0.707), (0, 1), (-0.707, 0.707), (-1, 0), (-0.707, -0.707), (0, -1), (0.707, -0.707))], 3))
