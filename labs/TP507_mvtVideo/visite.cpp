@@ -186,7 +186,8 @@ void OrdiTablette2::actionMvt()
             item = 2;
             break;
         case kRepere:
-            if (item != 4) break;
+            // again while placing: a video tool turned the axes mode off, and nothing else can
+            if (item != 4 && item != 5) break;
             allerImage(kPremiere);
             ctrlPlay = ctrlPoint = false;
             ctrlRepere = true;
