@@ -149,12 +149,9 @@ def score():
     carre, rond = [], []
     for n in range(1, POINTS + 1):
         carre.append({"frames": n, "draw": points(n, False)})
-        # no point earned: `rond` is hidden, and this 0 shows in its place
-        carre.append({"frames": n, "text": "0", "box": [62, 25, 52, 19], "size": 13, "colour": VERT, "bold": True,
-                      "align": "right"})
         carre.append({"frames": n, "text": f"/ {n}", "box": [118, 25, 50, 19], "size": 13, "colour": ENCRE,
                       "bold": True})
-        rond.append({"frames": n, "draw": points(n, True) + [{"rect": [62, 25, 52, 19], "fill": BLANC}]})
+        rond.append({"frames": n, "draw": points(n, True)})
         rond.append({"frames": n, "text": str(n), "box": [62, 25, 52, 19], "size": 13, "colour": VERT,
                      "bold": True, "align": "right"})
     symboles = {
@@ -165,6 +162,9 @@ def score():
             {"text": "Score", "box": [8, 26, 60, 18], "size": 12, "colour": GRIS, "bold": True},
             {"symbol": "scoreCarre", "name": "carre"},
             {"symbol": "scoreRond", "name": "rond"},
+            # shown in the place of the earned number while `rond` is hidden, at no point
+            {"field": {"name": "zero", "box": [62, 25, 52, 19], "size": 13, "colour": VERT, "bold": True,
+                       "align": "right", "value": "0"}, "mouse": False},
         ]},
     }
     fichier("shell_score.json", symboles)
