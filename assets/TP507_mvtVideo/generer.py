@@ -145,7 +145,7 @@ def principal():
     for f, cls in zip(range(10, 14), ("ordiTabletteTP1", "ordiTabletteTP2", "ordiTabletteTP3", "ordiTabletteTP4")):
         pl.append(inst(cls, "tablette3", 260, 105, f, scale=1.5))
     pl += [inst("qestionsTP1", "aniQuestions", 3, 100, [10, 13]),
-           inst("no_TP", "no_TP", 560, 510, [10, 13]),
+           inst("no_TP", "no_TP", 560, 60, [10, 13]),
            inst("afficheNote_TP", "afficheNote_TP", 270, 327, [10, 13]),
            field("affichage3", [20, 505, 520, 20], 13, "#b3261e", [10, 13], bold=True)]
 
@@ -172,7 +172,7 @@ def principal():
            field("etiquetEtape", [764, 584, 34, 14], 9, "#9aa8b6"),
            inst("bulleExplique", "bulleExplic", 25, 125, [10, 13]),
            inst("score", "barreScore", 515, 0),
-           inst("clavierNumVirtuel2", "clavier", 540, 110),
+           inst("clavierNumVirtuel2", "clavier", 540, 380),
            inst("barreNavigationTP505", "barreMenu", 0, 550)]
     symbole("TP507", pl, frames=14, cls="TP507", labels={"bilan": 14})
 
