@@ -133,8 +133,8 @@ def tablette_filmage():
                [rect(24, 56, 188, 2, "#aab7b8"), rect(24, 80, 188, 2, "#aab7b8")], 3),
           text("Traitement de la vidéo…", 12, 100, 13, BLANC, 3, w=212, align="centre", bold=True),
           inst("btEnregistrement", "btEnregistre", 237, 90),
-          inst("mainTablette", "mainTabG", -6, 45),
-          inst("mainTabletteD", "mainTabD", 256, 96)]
+          inst("mainTablette", "mainTabG", -6, 45, overlay=True),
+          inst("mainTabletteD", "mainTabD", 256, 96, overlay=True)]
     symbole("ordiTablette1", pl, frames=3, cls="ordiTablette1")
 
 

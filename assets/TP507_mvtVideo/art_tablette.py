@@ -43,7 +43,9 @@ def tablette_commune():
         for cm in range(0, cms + 1):
             graduations.append(line(cm * 10, 0, cm * 10, 12 if cm % 5 == 0 else 7, NOIR, 1))
         pl = [draw(graduations)]
-        pl += [text(str(cm), cm * 10 - 8, 13, 9, NOIR, w=16, align="centre") for cm in range(0, cms + 1, 5)]
+        # the last figure stands inside the ruler's end, clear of the tools beside it
+        pl += [text(str(cm), cm * 10 - 8, 13, 9, NOIR, w=16, align="centre") for cm in range(0, cms, 5)]
+        pl.append(text(str(cms), cms * 10 - 16, 13, 9, NOIR, w=16, align="right"))
         pl += [inst("traitRegle", "trait", 0, 0), inst("pointRegle", "pt1", 0, 0), inst("pointRegle", "pt2", 0, 0)]
         symbole(nom, pl)
     symbole("pointRegle", [draw([polygon([(0, 0), (-4, -8), (4, -8)], "#d62020")])])
@@ -51,7 +53,7 @@ def tablette_commune():
 
 
 # columns of the spreadsheet views: prefix, x, width; five columns need narrow figures
-COLONNES = {1: [("num", 0, 34), ("date", 34, 42), ("abs", 76, 65), ("ord", 141, 65)],
+COLONNES = {1: [("num", 0, 37), ("date", 37, 41), ("abs", 78, 62), ("ord", 140, 66)],
             2: [("num", 0, 38), ("date", 38, 40), ("abs", 78, 40), ("ord", 118, 40), ("vit", 158, 48)]}
 LARGEUR_FEUILLE, HAUTEUR_FEUILLE, RANG = 206, 128, 9.8
 
@@ -81,12 +83,12 @@ def tablette(nom, video, regle, extra=(), symbole_regle="regleVideo", frames=1, 
     pl += [dict(p, frames=1) if f1 else p for p in extra]
     pl += [inst("flecheH", "flechH", 0, 0, f1), inst("flecheV", "flechV", 0, 0, f1)]
     if feuille:
-        pl.append(inst("feuilleTableur", "f_Tableur", 15, 14))
-    pl += [inst("Pointage", f"pt{k}", -20, -20) for k in range(1, marqueurs + 1)]
+        pl.append(inst("feuilleTableur", "f_Tableur", 15, 14, overlay=True))
+    pl += [inst("Pointage", f"pt{k}", -20, -20, overlay=True) for k in range(1, marqueurs + 1)]
     pl += [inst(f"outil{k}", f"bt{k}", 228, 4 + 15.5 * (k - 1), scale=0.75, hand=True) for k in range(1, 10)]
     pl += [field("explication", [12, 152, 104, 14], 8, "#ecf0f1"),
            text("Longueur (cm) :", 118, 154, 7, "#ecf0f1", w=62, h=12),
            inst("blocReponse", "mesure", 180, 148, scaleX=0.5, scaleY=0.6),
            inst("loupe", "bt_Zoom", 230, 150, scale=0.85),
-           inst("curseurVideo", "curseur", 0, 0)]
+           inst("curseurVideo", "curseur", 0, 0, overlay=True)]
     symbole(nom, pl, frames=frames, cls=nom)

@@ -87,7 +87,7 @@ def tablettes():
     pl += [inst("billeImages", "bille", x - 300, 27, k) for k, x in enumerate(X3 + [159], 1)]
     symbole("papierVerre", pl, frames=17)
     symbole("billeImages", [draw([circle(0, 0, 4, "#5dade2", "#1b4f72", 1)])], frames=17)
-    tablette("ordiTabletteTP3", [inst("papierVerre", "paillasse", 300, 100)], (30, 20, 0))
+    tablette("ordiTabletteTP3", [inst("papierVerre", "paillasse", 300, 100)], (24, 20, 0))
 
     # TP 4: the magnet's red part turning near a coil
     fr = []
@@ -106,7 +106,7 @@ def questions():
     for k in range(4):
         y = 10 + 78 * k
         pl.append(field(f"etiquette{k + 1}", [8, y, 210, 44], 11, ENCRE, [2, 4], multiline=True, wrap=True, bold=True))
-        pl.append(liste(f"cb{k + 1}", 8, y + 46, 200, [2, 4], rows=6, prompt="Choisir", size=11))
+        pl.append(liste(f"cb{k + 1}", 8, y + 46, 210, [2, 4], rows=6, prompt="Choisir", size=11))
         pl.append(inst("marque", f"smiley{k + 1}", 222, y + 48, [2, 4]))
     pl.append(text("Tablette :", 8, 322, 11, ENCRE, [2, 4], bold=True))
     for k, (legende, n) in enumerate((("Pointage", 5), ("Échelle", 6), ("Repère", 7), ("Longueur", 8))):
@@ -135,8 +135,11 @@ def principal():
     pl += [draw([rect(250, 376, 540, 8, "#a9b7c6"), rect(250, 384, 540, 60, "#dfe6ee")], 2),
            inst("planIncurve", "planIncurve", 318, 200, 2),
            inst("regleM1", "regle", 440, 398, 2),
-           inst("mainPousse", "mainG", 280, 234, 2),
+           inst("mainPousse", "mainG", 280, 234, 2, overlay=True),
            inst("ordiTablette1", "tablette", 220, 350, 2, scale=0.7),
+           # the instructions beside the tablet, clear of it also when magnified
+           field("affichage2", [10, 48, 155, 450], 11, "#10233a", 3, multiline=True, wrap=True),
+           field("affichage2", [10, 48, 155, 450], 11, "#10233a", [10, 13], multiline=True, wrap=True),
            inst("ordiTablette2", "tablette2", 260, 105, 3, scale=1.5)]
     pl.append(inst("ecranMethode", "tablette3", 220, 150, [4, 5]))
     pl += [inst("Bt_NumeroBleu", f"btAvis{k}", 120, 170 + 70 * (k - 1), [4, 5]) for k in range(1, 4)]
@@ -145,7 +148,7 @@ def principal():
     for f, cls in zip(range(10, 14), ("ordiTabletteTP1", "ordiTabletteTP2", "ordiTabletteTP3", "ordiTabletteTP4")):
         pl.append(inst(cls, "tablette3", 260, 105, f, scale=1.5))
     pl += [inst("qestionsTP1", "aniQuestions", 3, 100, [10, 13]),
-           inst("no_TP", "no_TP", 560, 60, [10, 13]),
+           inst("no_TP", "no_TP", 660, 110, [10, 13]),
            inst("afficheNote_TP", "afficheNote_TP", 270, 327, [10, 13]),
            field("affichage3", [20, 505, 520, 20], 13, "#b3261e", [10, 13], bold=True)]
 
@@ -166,11 +169,9 @@ def principal():
 
     pl += [field("affichage", [345, 175, 410, 150], 14, "#10233a", 1, multiline=True, wrap=True),
            field("affichage", [20, 48, 660, 80], 13, "#10233a", [2, 14], multiline=True, wrap=True),
-           field("affichage2", [20, 43, 660, 62], 10, "#10233a", [4, 5], multiline=True, wrap=True),
-           field("affichage2", [12, 50, 240, 450], 12, "#10233a", 3, multiline=True, wrap=True),
-           field("affichage2", [12, 50, 240, 450], 12, "#10233a", [10, 13], multiline=True, wrap=True),
+           field("affichage2", [20, 43, 660, 85], 10, "#10233a", [4, 5], multiline=True, wrap=True),
            field("etiquetEtape", [764, 584, 34, 14], 9, "#9aa8b6"),
-           inst("bulleExplique", "bulleExplic", 25, 125, [10, 13]),
+           inst("bulleExplique", "bulleExplic", 25, 125, [10, 13], overlay=True),
            inst("score", "barreScore", 515, 0),
            inst("clavierNumVirtuel2", "clavier", 540, 380),
            inst("barreNavigationTP505", "barreMenu", 0, 550)]
