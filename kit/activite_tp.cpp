@@ -163,7 +163,7 @@ void ActiviteTP::entrerIndex()
     for (const auto& c : params_.claviers) {
         auto k = clavier(c.instance);
         k->setVisible(true);
-        k->gotoAndStop(Clavier::kFermeReinit);
+        if (c.fermeALIndex) k->gotoAndStop(Clavier::kFermeReinit);
         if (c.placeALIndex) k->setPosition(c.xIndex, c.yIndex);
     }
     child("etiquetEtape")->setVisible(params_.lectureEtape);

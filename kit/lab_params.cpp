@@ -374,7 +374,7 @@ std::vector<LabParams> construire()
                       {"btExplique", Ev::Press, "expliquer"},
                       {"btExplique", Ev::Release, "expliquerRien"},
                       {"btExplique", Ev::Leave, "expliquerRien"}},
-        .claviers = {{.instance = "clavier", .placeALIndex = false}},
+        .claviers = {{.instance = "clavier", .placeALIndex = false, .fermeALIndex = false}},
         .activerVirgule = false,
         .brancheClavier = BrancheClavier::AfficherSeulement,
         .champsMax = 1,

@@ -32,6 +32,7 @@ struct ClavierLab {
     VarianteClavier variante = VarianteClavier::Standard;
     double xIndex = 90, yIndex = 370;
     bool placeALIndex = true;  // false: the index leaves it where the artwork put it
+    bool fermeALIndex = true;  // false: the index shows it in the frame it was left in
 };
 
 // How a screen's answer field finds the keypad copy: the standard hook-up (focus shows the

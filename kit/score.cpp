@@ -24,6 +24,7 @@ void afficherScore(rt::DisplayObject* barre, unsigned noteTot, unsigned maxTot, 
     bool avecPoints = montrer && noteTot > 0;
     rond->gotoAndStop(avecPoints ? int(std::min(noteTot, unsigned(Score::kMaxPoints))) : 1);
     rond->setVisible(avecPoints);
+    barre->child("zero")->setVisible(!avecPoints);
 }
 
 }  // namespace kit

@@ -14,7 +14,7 @@ public:
 };
 
 // Bar shown while maxTot > 0 with `carre` on frame maxTot; `rond` shown on frame noteTot
-// while noteTot > 0, else hidden on frame 1. `montrer` false hides the bar whatever maxTot.
+// while noteTot > 0, else hidden on frame 1 with the bar's `zero` shown in its place. `montrer` false hides the bar whatever maxTot.
 void afficherScore(rt::DisplayObject* barre, unsigned noteTot, unsigned maxTot, bool montrer = true);
 
 }  // namespace kit

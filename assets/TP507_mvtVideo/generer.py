@@ -14,6 +14,10 @@ ICI = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.dirname(ICI))
 from artwork import (BLANC, FOND, NOIR, circle, draw, ecrire_dans, field, inst, line, liste, polygon,
                      rect, rrect, symbole, text)
+import art_exemples
+import art_filmage
+import art_visite
+from art_tablette import sheet, tablette, tablette_commune
 
 ecrire = partial(ecrire_dans, ICI)
 ENCRE = "#16324f"
@@ -58,82 +62,6 @@ def communs():
                                line(0, -4, 0, 4, "#e01b1b", 0.8)])])
 
 
-# --- the analysis tablet --------------------------------------------------------------------
-def icone(k):
-    c = "#e8eef5"
-    formes = {
-        1: [polygon([(13, 5), (7, 10), (13, 15)], c), rect(5, 5, 2, 10, c)],
-        2: [polygon([(13, 5), (7, 10), (13, 15)], c)],
-        3: [polygon([(7, 5), (14, 10), (7, 15)], c)],
-        4: [polygon([(7, 5), (13, 10), (7, 15)], c), rect(13, 5, 2, 10, c)],
-        5: [rect(6, 5, 3, 10, c), rect(11, 5, 3, 10, c)],
-        6: [circle(10, 10, 4, None, "#ff6b6b", 1.5), line(10, 3, 10, 17, c, 1), line(3, 10, 17, 10, c, 1)],
-        7: [rect(3, 8, 14, 5, "#f2d16b"), line(6, 8, 6, 11, NOIR, 0.7), line(10, 8, 10, 11, NOIR, 0.7),
-            line(14, 8, 14, 11, NOIR, 0.7)],
-        8: [line(5, 15, 17, 15, "#7fd37f", 1.5), line(5, 15, 5, 3, "#7fd37f", 1.5)],
-        9: [rect(4, 4, 12, 12, None, c, 1), line(4, 8, 16, 8, c, 0.7), line(4, 12, 16, 12, c, 0.7),
-            line(10, 4, 10, 16, c, 0.7)],
-    }[k]
-    symbole(f"outil{k}", [draw([rrect(0, 0, 20, 20, 4, "#34495e", "#1c2833", 1)] + formes)])
-
-
-def tablette_commune():
-    for k in range(1, 10):
-        icone(k)
-    symbole("curseurVideo", [
-        draw([line(-7, 0, 7, 0, "#e01b1b", 1), line(0, -7, 0, 7, "#e01b1b", 1), circle(0, 0, 3, None, "#e01b1b", 1)], 1),
-        draw([line(0, 0, 10, 0, "#1e8c3a", 1.5), line(0, 0, 0, -10, "#1e8c3a", 1.5)], 2),
-        draw([polygon([(0, 0), (3, -8), (-3, -8)], "#1f5fa8"), line(0, -8, 0, -12, "#1f5fa8", 1)], 3),
-    ], frames=3)
-    symbole("flecheH", [draw([line(0, 0, 215, 0, "#1e8c3a", 1), polygon([(218, 0), (212, -3), (212, 3)], "#1e8c3a")])])
-    symbole("flecheV", [draw([line(0, 150, 0, 12, "#1e8c3a", 1), polygon([(0, 9), (-3, 15), (3, 15)], "#1e8c3a")])])
-    symbole("loupe", [
-        draw([rrect(0, 0, 20, 20, 4, "#34495e"), circle(9, 9, 4.5, None, "#e8eef5", 1.5), line(12, 12, 16, 16, "#e8eef5", 2)], 1),
-        draw([rrect(0, 0, 20, 20, 4, "#1f5fa8"), circle(9, 9, 4.5, None, "#ffffff", 1.5), line(12, 12, 16, 16, "#ffffff", 2),
-              line(7, 9, 11, 9, "#ffffff", 1)], 2),
-    ], frames=2)
-    # the rulers: 10 of their own units to the centimetre, shown at half size in the tablet
-    for nom, cms in (("regleVideo", 40), ("regleVideoCourte", 25)):
-        graduations = [rect(0, 0, cms * 10, 26, "#f7dc6f", "#b7950b", 1)]
-        for cm in range(0, cms + 1):
-            graduations.append(line(cm * 10, 0, cm * 10, 12 if cm % 5 == 0 else 7, NOIR, 1))
-        pl = [draw(graduations)]
-        pl += [text(str(cm), cm * 10 - 8, 13, 9, NOIR, w=16, align="centre") for cm in range(0, cms + 1, 5)]
-        pl += [inst("traitRegle", "trait", 0, 0), inst("pointRegle", "pt1", 0, 0), inst("pointRegle", "pt2", 0, 0)]
-        symbole(nom, pl)
-    symbole("pointRegle", [draw([polygon([(0, 0), (-4, -8), (4, -8)], "#d62020")])])
-    symbole("traitRegle", [draw([rect(0, 0, 1, 4, "#d62020")])])
-
-
-def sheet():
-    pl = [draw([rect(0, 0, 206, 128, "#ffffff", "#7f8c8d", 1)])]
-    colonnes = {1: [("num", 0, 34), ("date", 34, 42), ("abs", 76, 65), ("ord", 141, 65)],
-                2: [("num", 0, 30), ("date", 30, 34), ("abs", 64, 44), ("ord", 108, 44), ("vit", 152, 54)]}
-    for f, cols in colonnes.items():
-        pl.append(draw([rect(0, 0, 206, 9.8, "#d6e4f0")] + [line(x, 0, x, 128, "#bdc3c7", 0.5) for _, x, _ in cols[1:]], f))
-        for nom, x, w in cols:
-            for r in range(13):
-                pl.append(field(f"{nom}{r}", [x + 1, r * 9.8, w - 2, 9.8], 6.5, NOIR, f, align="centre", bold=r == 0))
-    symbole("feuilleTableur", pl, frames=2)
-
-
-def tablette(nom, video, regle, extra=(), symbole_regle="regleVideo"):
-    pl = [draw([rrect(0, 0, 250, 180, 12, "#2c3e50", "#17202a", 2), rect(12, 12, 212, 132, "#fdfefe", "#95a5a6", 1)])]
-    pl += list(video)
-    pl.append(inst(symbole_regle, "regle", *regle[:2], scale=0.5, rotation=regle[2]))
-    pl += list(extra)
-    pl += [inst("flecheH", "flechH", 0, 0), inst("flecheV", "flechV", 0, 0),
-           inst("feuilleTableur", "f_Tableur", 15, 14)]
-    pl += [inst("Pointage", f"pt{k}", -20, -20) for k in range(1, 18)]
-    pl += [inst(f"outil{k}", f"bt{k}", 228, 4 + 15.5 * (k - 1), scale=0.75, hand=True) for k in range(1, 10)]
-    pl += [field("explication", [12, 152, 104, 14], 8, "#ecf0f1"),
-           text("Longueur (cm) :", 118, 154, 7, "#ecf0f1"),
-           inst("blocReponse", "mesure", 180, 148, scaleX=0.5, scaleY=0.6),
-           inst("loupe", "bt_Zoom", 230, 150, scale=0.85),
-           inst("curseurVideo", "curseur", 0, 0)]
-    symbole(nom, pl, cls=nom)
-
-
 def tablettes():
     # TP 1: a falling ball, filmed against a vertical ruler
     images = [draw([rect(-3, -10, 6, 130, "#ecf0f1")])]
@@ -159,7 +87,7 @@ def tablettes():
     pl += [inst("billeImages", "bille", x - 300, 27, k) for k, x in enumerate(X3 + [159], 1)]
     symbole("papierVerre", pl, frames=17)
     symbole("billeImages", [draw([circle(0, 0, 4, "#5dade2", "#1b4f72", 1)])], frames=17)
-    tablette("ordiTabletteTP3", [inst("papierVerre", "paillasse", 300, 100)], (30, 20, 0))
+    tablette("ordiTabletteTP3", [inst("papierVerre", "paillasse", 300, 100)], (24, 20, 0))
 
     # TP 4: the magnet's red part turning near a coil
     fr = []
@@ -178,7 +106,7 @@ def questions():
     for k in range(4):
         y = 10 + 78 * k
         pl.append(field(f"etiquette{k + 1}", [8, y, 210, 44], 11, ENCRE, [2, 4], multiline=True, wrap=True, bold=True))
-        pl.append(liste(f"cb{k + 1}", 8, y + 46, 200, [2, 4], rows=6, prompt="Choisir", size=11))
+        pl.append(liste(f"cb{k + 1}", 8, y + 46, 210, [2, 4], rows=6, prompt="Choisir", size=11))
         pl.append(inst("marque", f"smiley{k + 1}", 222, y + 48, [2, 4]))
     pl.append(text("Tablette :", 8, 322, 11, ENCRE, [2, 4], bold=True))
     for k, (legende, n) in enumerate((("Pointage", 5), ("Échelle", 6), ("Repère", 7), ("Longueur", 8))):
@@ -203,7 +131,16 @@ def principal():
                    [rrect(660, 386 + 15 * k, 14, 12, 3, "#34495e") for k in range(9)], 1))
 
     # Méthode screens
-    pl.append(draw([rrect(200, 130, 400, 300, 14, "#ffffff", "#8aa4bf", 1.5)], [2, 5]))
+    pl.append(draw([rrect(200, 130, 400, 300, 14, "#ffffff", "#8aa4bf", 1.5)], [4, 5]))
+    pl += [draw([rect(250, 376, 540, 8, "#a9b7c6"), rect(250, 384, 540, 60, "#dfe6ee")], 2),
+           inst("planIncurve", "planIncurve", 318, 200, 2),
+           inst("regleM1", "regle", 440, 398, 2),
+           inst("mainPousse", "mainG", 280, 234, 2, overlay=True),
+           inst("ordiTablette1", "tablette", 220, 350, 2, scale=0.7),
+           # the instructions beside the tablet, clear of it also when magnified
+           field("affichage2", [10, 48, 155, 450], 11, "#10233a", 3, multiline=True, wrap=True),
+           field("affichage2", [10, 48, 155, 450], 11, "#10233a", [10, 13], multiline=True, wrap=True),
+           inst("ordiTablette2", "tablette2", 260, 105, 3, scale=1.5)]
     pl.append(inst("ecranMethode", "tablette3", 220, 150, [4, 5]))
     pl += [inst("Bt_NumeroBleu", f"btAvis{k}", 120, 170 + 70 * (k - 1), [4, 5]) for k in range(1, 4)]
 
@@ -211,7 +148,7 @@ def principal():
     for f, cls in zip(range(10, 14), ("ordiTabletteTP1", "ordiTabletteTP2", "ordiTabletteTP3", "ordiTabletteTP4")):
         pl.append(inst(cls, "tablette3", 260, 105, f, scale=1.5))
     pl += [inst("qestionsTP1", "aniQuestions", 3, 100, [10, 13]),
-           inst("no_TP", "no_TP", 560, 510, [10, 13]),
+           inst("no_TP", "no_TP", 660, 110, [10, 13]),
            inst("afficheNote_TP", "afficheNote_TP", 270, 327, [10, 13]),
            field("affichage3", [20, 505, 520, 20], 13, "#b3261e", [10, 13], bold=True)]
 
@@ -232,46 +169,13 @@ def principal():
 
     pl += [field("affichage", [345, 175, 410, 150], 14, "#10233a", 1, multiline=True, wrap=True),
            field("affichage", [20, 48, 660, 80], 13, "#10233a", [2, 14], multiline=True, wrap=True),
-           field("affichage2", [20, 43, 660, 62], 10, "#10233a", [3, 13], multiline=True, wrap=True),
+           field("affichage2", [20, 43, 660, 85], 10, "#10233a", [4, 5], multiline=True, wrap=True),
            field("etiquetEtape", [764, 584, 34, 14], 9, "#9aa8b6"),
-           inst("bulleExplique", "bulleExplic", 25, 125, [10, 13]),
+           inst("bulleExplique", "bulleExplic", 25, 125, [10, 13], overlay=True),
            inst("score", "barreScore", 515, 0),
-           inst("clavierNumVirtuel2", "clavier", 540, 110),
+           inst("clavierNumVirtuel2", "clavier", 540, 380),
            inst("barreNavigationTP505", "barreMenu", 0, 550)]
     symbole("TP507", pl, frames=14, cls="TP507", labels={"bilan": 14})
-
-
-def methodes():
-    # the animation screen of Méthodes 2 and 3: 1 neutral, 2 to 7 the examples
-    pl = [draw([rect(0, 0, 360, 260, "#fdfefe", "#95a5a6", 1)])]
-    exemples = {2: "Un scooter roule en ligne droite", 3: "Les aiguilles d'une horloge", 4: "Une balle qui rebondit",
-                5: "Mouvement uniforme", 6: "Mouvement accéléré", 7: "Mouvement ralenti"}
-    for f, t in exemples.items():
-        pl.append(text(t, 10, 8, 13, ENCRE, f, bold=True))
-    pl.append(text("Appuie sur un numéro", 0, 120, 14, "#7f8c8d", 1, w=360, align="centre"))
-    pl.append(draw([line(20, 200, 340, 200, "#7f8c8d", 2)], [2, 7]))
-    lois = {"scootUniforme": lambda t: 270 * t, "scootAccelere": lambda t: 270 * t * t,
-            "scootRalenti": lambda t: 270 * (2 * t - t * t)}
-    for nom, loi in lois.items():
-        images = [inst("scooterCorps", "scooter0", round(loi(k / 30), 1), 0, k + 1) for k in range(31)]
-        symbole(nom, images, frames=31)
-    for f, nom in ((2, "scootUniforme"), (5, "scootUniforme"), (6, "scootAccelere"), (7, "scootRalenti")):
-        pl.append(draw([circle(40 + lois[nom](k / 6), 215, 3, "#e01b1b") for k in range(7)], f))
-        pl.append(inst(nom, "scooter", 40, 170, f))
-    pl.append(draw([circle(180, 130, 70, "#ffffff", ENCRE, 3), circle(180, 130, 3, ENCRE)] +
-                   [circle(180 + 60 * c, 130 + 60 * s, 2, "#e01b1b") for c, s in
-                    ((1, 0), (0.707, 0.707), (0, 1), (-0.707, 0.707), (-1, 0), (-0.707, -0.707), (0, -1), (0.707, -0.707))], 3))
-    pl.append(inst("horlogeAiguille", "horloge", 180, 130, 3))
-    pl.append(draw([line(20, 240, 340, 240, "#7f8c8d", 2)] +
-                   [circle(40 + 14 * k, 240 - 6 - abs(((k * 20) % 120) - 60) * 2.5, 2, "#e01b1b") for k in range(22)], 4))
-    pl.append(inst("rebondAnim", "rebond", 0, 0, 4))
-    symbole("ecranMethode", pl, frames=7)
-    symbole("scooterCorps", [draw([rrect(-20, -14, 40, 20, 6, "#c0392b"), circle(-12, 8, 6, "#17202a"),
-                                   circle(12, 8, 6, "#17202a")])])
-    symbole("horlogeAiguille", [draw([line(0, 0, 0, -60, "#e01b1b", 3)])])
-    rebonds = [inst("balleVideo", None, 40 + 14 * k / 2, 240 - 6 - abs(((k * 10) % 120) - 60) * 2.5, k + 1, scale=2)
-               for k in range(44)]
-    symbole("rebondAnim", rebonds, frames=44)
 
 
 if __name__ == "__main__":
@@ -280,7 +184,9 @@ if __name__ == "__main__":
     sheet()
     tablettes()
     questions()
-    methodes()
+    art_exemples.exemples()
+    art_filmage.banc()
+    art_visite.tablette_visite()
     principal()
     ecrire("tp507.json", ["TP507", "Bt_Couleur", "marque", "no_TP", "afficheNote_TP", "qestionsTP1"])
     ecrire("tablettes.json", ["ordiTabletteTP1", "ordiTabletteTP2", "ordiTabletteTP3", "ordiTabletteTP4", "Pointage",
@@ -288,5 +194,6 @@ if __name__ == "__main__":
                               "feuilleTableur"] + [f"outil{k}" for k in range(1, 10)])
     ecrire("videos.json", ["chuteBalle", "balleVideo", "canon2", "bouletVideo", "canonVideo", "papierVerre",
                            "billeImages", "aimantVideo", "bobineVideo"])
-    ecrire("methodes.json", ["ecranMethode", "scooterCorps", "scootUniforme", "scootAccelere", "scootRalenti",
-                             "horlogeAiguille", "rebondAnim"])
+    ecrire("methodes.json", art_exemples.NOMS)
+    ecrire("filmage.json", art_filmage.NOMS)
+    ecrire("visite.json", art_visite.NOMS)

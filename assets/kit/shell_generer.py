@@ -162,6 +162,9 @@ def score():
             {"text": "Score", "box": [8, 26, 60, 18], "size": 12, "colour": GRIS, "bold": True},
             {"symbol": "scoreCarre", "name": "carre"},
             {"symbol": "scoreRond", "name": "rond"},
+            # shown in the place of the earned number while `rond` is hidden, at no point
+            {"field": {"name": "zero", "box": [62, 25, 52, 19], "size": 13, "colour": VERT, "bold": True,
+                       "align": "right", "value": "0"}, "mouse": False},
         ]},
     }
     fichier("shell_score.json", symboles)

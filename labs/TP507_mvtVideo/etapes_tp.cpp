@@ -8,7 +8,6 @@ namespace tp507 {
 
 namespace {
 constexpr double kX = 260, kY = 105, kEchelle = 1.5;
-constexpr double kXZoom = 170, kYZoom = 50, kEchelleZoom = 1.9;
 }  // namespace
 
 void TP507::definirEtape(const EtapeTP& d)
@@ -119,12 +118,7 @@ void TP507::montrerQuestions()
 
 void TP507::zoomTablette()
 {
-    auto zoom = child<rt::Clip>("tablette3.bt_Zoom");
-    auto tablette = child("tablette3");
-    bool normal = zoom->currentFrame() == 1;
-    zoom->gotoAndStop(normal ? 2 : 1);
-    tablette->setPosition(normal ? kXZoom : kX, normal ? kYZoom : kY);
-    tablette->setScale(normal ? kEchelleZoom : kEchelle);
+    basculerZoom("tablette3");
 }
 
 void TP507::quitterTablette()

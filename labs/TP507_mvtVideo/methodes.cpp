@@ -1,16 +1,9 @@
 #include "kit/nom_instance.h"
 #include "platform/core/text_field.h"
+#include "exemples.h"
 #include "tp507.h"
 
 namespace tp507 {
-
-void TP507::initialiserMet1()
-{
-    etape = 0;
-    ecrireLignes("mess_MD10", "mess_MD11", "mess_MD12", "mess_MD13");
-}
-
-void TP507::actualiserMet1() {}
 
 // Méthodes 2 and 3: an example shows while its numbered badge is held.
 void TP507::initialiserBadges()
@@ -65,20 +58,49 @@ void TP507::actualiserBadges(int premier, int decalage)
     ligne2 = message(base + std::to_string(badge + 1));
     ecran->gotoAndStop(decalage == 0 ? etape + 1 : etape);
     ctrl[std::size_t(badge)] = true;
-    animerExemple();
+    if (badge == 1 || decalage > 0) animerScooter();
+    if (badge == 2 && decalage == 0) animerHorloge();
+    if (badge == 3 && decalage == 0) animerRebond();
 }
 
 // Held at its start while the badge is pressed; the release lets it run to its last image.
-void TP507::animerExemple()
+void TP507::animerScooter()
 {
-    for (const char* nom : {"tablette3.scooter", "tablette3.rebond"}) {
-        auto a = child<rt::Clip>(nom);
-        if (!a) continue;
-        if (ctrlDown)
-            a->gotoAndStop(1);
-        else if (a->currentFrame() < a->totalFrames())
-            a->gotoAndStop(a->currentFrame() + 1);
+    auto scooter = child<rt::Clip>("tablette3.scooter");
+    auto roues = {child<rt::Clip>("tablette3.scooter.scooter0.r1"), child<rt::Clip>("tablette3.scooter.scooter0.r2")};
+    if (ctrlDown) {
+        scooter->gotoAndStop(1);
+        for (const auto& r : roues) r->stop();
+    } else if (scooter->currentFrame() < scooter->totalFrames()) {
+        scooter->play();
+        for (const auto& r : roues) r->play();
+    } else {
+        scooter->stop();
     }
+}
+
+// Two turns after the release, then it stops on its last image when the third reaches image 12.
+void TP507::animerHorloge()
+{
+    auto horloge = child<Horloge>("tablette3.horloge");
+    if (!horloge) return;
+    if (ctrlDown)
+        horloge->gotoAndPlay(1);
+    else if (horloge->noCycle < 2)
+        horloge->play();
+    else if (horloge->currentFrame() == 12)
+        horloge->gotoAndStop(horloge->totalFrames());
+}
+
+void TP507::animerRebond()
+{
+    auto rebond = child<rt::Clip>("tablette3.rebond");
+    if (ctrlDown)
+        rebond->gotoAndStop(1);
+    else if (rebond->currentFrame() < rebond->totalFrames())
+        rebond->play();
+    else
+        rebond->stop();
 }
 
 }  // namespace tp507

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/core/clip.h"
+#include "tablette_video.h"
 
 namespace tp507 {
 
@@ -32,49 +32,29 @@ struct ConfigTablette {
 };
 
 // A video-analysis tablet of the TP screens: scale on a filmed ruler, axes, pointing of the
-// successive positions and a fixed spreadsheet; the main clip reads `item`, `longueur`,
-// `flechH` and `noPt` and fills `mesure` from its keypad.
-class TabletteTP : public rt::Clip {
+// successive positions and a fixed spreadsheet.
+class TabletteTP : public TabletteVideo {
 public:
     explicit TabletteTP(ConfigTablette c = {});
 
-    int item = 0;
-    bool ctrlEchelle = false, ctrlRepere = false, ctrlPoint = false, ctrlPlay = false;
-    std::string noBt;
-    int noPt = 1;
-    int nMax = 0;
-    unsigned xR = 0, yR = 0;
-    unsigned longueur = 0;
-
-    void arreterOutils();  // the main clip's road out: modes off, system pointer back
-
 private:
     void initialiser();
-    void actualiser();
+    void actualiser() override;
+    void cliquerDown(rt::Event& e) override;
     void expliquer(rt::Event& e);
-    void expliquerRien();
     void actionVideo(rt::Event& e);
-    void cliquerDown(rt::Event& e);
     void masquerTableur();
 
-    void curseurEtZone();
-    void terminerEchelle();
-    void eclairer();
+    void eclairerEtape();
     void etapeTableur();
     void outilVideo(int outil);
     void allerImage1();
     void pointer();
     void placerRepere();
-    void echelle();
-
-    rt::Ref<rt::Clip> clip(const std::string& chemin) const;
-    rt::Point pointeur() const;
-    double lireRegle() const;  // s: the place under the pointer along the ruler
-    bool dansZone() const;
+    void placerMarqueur(int k, double x, double y);
 
     ConfigTablette c_;
-    std::string cibleActive_;
-    bool pointeurCache_ = false;
+    std::vector<bool> places_;  // the markers placed so far, by number
 };
 
 }  // namespace tp507

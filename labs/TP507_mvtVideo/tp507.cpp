@@ -14,9 +14,20 @@ TP507::TP507() : ActiviteTP(kit::labParams("TP507"), messagesTP507())
         members().expose(nom, membre);
     members().expose("ctrlDown", &ctrlDown);
 
+    for (auto [nom, membre] : {std::pair{"xInit", &xInit}, {"Xt", &Xt}, {"dT", &dT}, {"angle", &angle}})
+        members().expose(nom, membre);
+    members().expose("vitesseRotation", &vitesseRotation);
+
     definirEcran(2, {.boutons = {"btIndex"},
-                     .initialiser = [this] { initialiserMet1(); },
-                     .actualiser = [this] { actualiserMet1(); }});
+                     .initialiser = [this] { entrerMet1(); },
+                     .actualiser = [this] { actualiserMet1(); },
+                     .nettoyer = [this](kit::Route) { finirMet1(); }});
+    definirEcran(3, {.boutons = {"btIndex"},
+                     .initialiser = [this] { initialiserMet2(); },
+                     .actualiser = [this] { actualiserMet2(); },
+                     .nettoyer = [this](kit::Route) { quitterVisite(); },
+                     .cible = "affichage2",
+                     .champs = {{.chemin = "tablette2.mesure.valeur", .accepte = "0-9"}}});
     definirEcran(4, {.boutons = {"btIndex"},
                      .initialiser = [this] { initialiserBadges(); },
                      .actualiser = [this] { actualiserBadges(30, 0); },

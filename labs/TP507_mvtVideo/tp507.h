@@ -1,9 +1,11 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
 
 #include "kit/activite_tp.h"
+#include "platform/core/timer.h"
 
 namespace tp507 {
 
@@ -27,20 +29,48 @@ public:
     int notTPA = 0, notTPB = 0, notTPC = 0, notTPD = 0, notTPE = 0, notTPR = 0, notTPP = 0;
     bool ctrlDown = false;
 
+    // The filming of screen 2: the ball's speed sampled every 100 ms turns its picture.
+    std::shared_ptr<rt::Timer> chronometre;
+    double xInit = 0, Xt = 0, dT = 0;
+    int vitesseRotation = 0;
+    double angle = 0;
+
     void montrerQuestions() override;
 
 protected:
     void initialiserIndex() override;
 
 private:
-    // Méthode screens.
+    // Méthode 1, screen 2: filming the ball on the curved plane.
+    void entrerMet1();
     void initialiserMet1();
     void actualiserMet1();
+    void enregistrer();
+    void avancerTablette();
+    void effacerMains();
+    void finirMet1();
+    void montrerMain();
+    void appelerRotation();
+    void lancerChrono();
+    void calculerVitesse();
+    void tourner();
+    void mainVaImage2();
+    void passerTrairement();
+
+    // Méthode 1, screen 3: the guided tour.
+    void initialiserMet2();
+    void actualiserMet2();
+    void zoomTablette2();
+    void quitterVisite();
+
+    // Méthodes 2 and 3.
     void initialiserBadges();
     void actualiserBadges(int premier, int decalage);
     void allerEtape(rt::Event& e);
     void allerEtape0();
-    void animerExemple();
+    void animerScooter();
+    void animerHorloge();
+    void animerRebond();
 
     // TP steps.
     void definirEtape(const EtapeTP& d);
@@ -48,6 +78,7 @@ private:
     void actualiserEtape(const EtapeTP& d);
     void noterItems(const EtapeTP& d);
     void zoomTablette();
+    void basculerZoom(const std::string& tablette);
     void quitterTablette();
 
     bool longueurJuste() const;

@@ -1,0 +1,94 @@
+"""The analysis tablet's drawing, shared by the four TP tablets and the tour's tablet: the
+body, the nine tools, the cursor, the axes, the rulers, the magnifier and the spreadsheet.
+"""
+from artwork import NOIR, circle, draw, field, inst, line, polygon, rect, rrect, symbole, text
+
+
+def icone(k):
+    c = "#e8eef5"
+    formes = {
+        1: [polygon([(13, 5), (7, 10), (13, 15)], c), rect(5, 5, 2, 10, c)],
+        2: [polygon([(13, 5), (7, 10), (13, 15)], c)],
+        3: [polygon([(7, 5), (14, 10), (7, 15)], c)],
+        4: [polygon([(7, 5), (13, 10), (7, 15)], c), rect(13, 5, 2, 10, c)],
+        5: [rect(6, 5, 3, 10, c), rect(11, 5, 3, 10, c)],
+        6: [circle(10, 10, 4, None, "#ff6b6b", 1.5), line(10, 3, 10, 17, c, 1), line(3, 10, 17, 10, c, 1)],
+        7: [rect(3, 8, 14, 5, "#f2d16b"), line(6, 8, 6, 11, NOIR, 0.7), line(10, 8, 10, 11, NOIR, 0.7),
+            line(14, 8, 14, 11, NOIR, 0.7)],
+        8: [line(5, 15, 17, 15, "#7fd37f", 1.5), line(5, 15, 5, 3, "#7fd37f", 1.5)],
+        9: [rect(4, 4, 12, 12, None, c, 1), line(4, 8, 16, 8, c, 0.7), line(4, 12, 16, 12, c, 0.7),
+            line(10, 4, 10, 16, c, 0.7)],
+    }[k]
+    symbole(f"outil{k}", [draw([rrect(0, 0, 20, 20, 4, "#34495e", "#1c2833", 1)] + formes)])
+
+
+def tablette_commune():
+    for k in range(1, 10):
+        icone(k)
+    symbole("curseurVideo", [
+        draw([line(-7, 0, 7, 0, "#e01b1b", 1), line(0, -7, 0, 7, "#e01b1b", 1), circle(0, 0, 3, None, "#e01b1b", 1)], 1),
+        draw([line(0, 0, 10, 0, "#1e8c3a", 1.5), line(0, 0, 0, -10, "#1e8c3a", 1.5)], 2),
+        draw([polygon([(0, 0), (3, -8), (-3, -8)], "#1f5fa8"), line(0, -8, 0, -12, "#1f5fa8", 1)], 3),
+    ], frames=3)
+    symbole("flecheH", [draw([line(0, 0, 215, 0, "#1e8c3a", 1), polygon([(218, 0), (212, -3), (212, 3)], "#1e8c3a")])])
+    symbole("flecheV", [draw([line(0, 150, 0, 12, "#1e8c3a", 1), polygon([(0, 9), (-3, 15), (3, 15)], "#1e8c3a")])])
+    symbole("loupe", [
+        draw([rrect(0, 0, 20, 20, 4, "#34495e"), circle(9, 9, 4.5, None, "#e8eef5", 1.5), line(12, 12, 16, 16, "#e8eef5", 2)], 1),
+        draw([rrect(0, 0, 20, 20, 4, "#1f5fa8"), circle(9, 9, 4.5, None, "#ffffff", 1.5), line(12, 12, 16, 16, "#ffffff", 2),
+              line(7, 9, 11, 9, "#ffffff", 1)], 2),
+    ], frames=2)
+    # the rulers: 10 of their own units to the centimetre, shown at half size in the tablet
+    for nom, cms in (("regleVideo", 40), ("regleVideoCourte", 25)):
+        graduations = [rect(0, 0, cms * 10, 26, "#f7dc6f", "#b7950b", 1)]
+        for cm in range(0, cms + 1):
+            graduations.append(line(cm * 10, 0, cm * 10, 12 if cm % 5 == 0 else 7, NOIR, 1))
+        pl = [draw(graduations)]
+        # the last figure stands inside the ruler's end, clear of the tools beside it
+        pl += [text(str(cm), cm * 10 - 8, 13, 9, NOIR, w=16, align="centre") for cm in range(0, cms, 5)]
+        pl.append(text(str(cms), cms * 10 - 16, 13, 9, NOIR, w=16, align="right"))
+        pl += [inst("traitRegle", "trait", 0, 0), inst("pointRegle", "pt1", 0, 0), inst("pointRegle", "pt2", 0, 0)]
+        symbole(nom, pl)
+    symbole("pointRegle", [draw([polygon([(0, 0), (-4, -8), (4, -8)], "#d62020")])])
+    symbole("traitRegle", [draw([rect(0, 0, 1, 4, "#d62020")])])
+
+
+# columns of the spreadsheet views: prefix, x, width; five columns need narrow figures
+COLONNES = {1: [("num", 0, 37), ("date", 37, 41), ("abs", 78, 62), ("ord", 140, 66)],
+            2: [("num", 0, 38), ("date", 38, 40), ("abs", 78, 40), ("ord", 118, 40), ("vit", 158, 48)]}
+LARGEUR_FEUILLE, HAUTEUR_FEUILLE, RANG = 206, 128, 9.8
+
+
+def grille(cols, frames):
+    return draw([rect(0, 0, LARGEUR_FEUILLE, RANG, "#d6e4f0")] +
+                [line(x, 0, x, HAUTEUR_FEUILLE, "#bdc3c7", 0.5) for _, x, _ in cols[1:]], frames)
+
+
+def sheet():
+    pl = [draw([rect(0, 0, LARGEUR_FEUILLE, HAUTEUR_FEUILLE, "#ffffff", "#7f8c8d", 1)])]
+    for f, cols in COLONNES.items():
+        pl.append(grille(cols, f))
+        for nom, x, w in cols:
+            for r in range(13):
+                pl.append(field(f"{nom}{r}", [x + 1, r * RANG, w - 2, RANG], 6.5, NOIR, f, align="centre", bold=r == 0))
+    symbole("feuilleTableur", pl, frames=2)
+
+
+def tablette(nom, video, regle, extra=(), symbole_regle="regleVideo", frames=1, marqueurs=17, feuille=True, vue2=()):
+    """A tablet: `video` and `extra` stand on frame 1 only when the tablet has a frame 2, `vue2`."""
+    f1 = 1 if frames > 1 else None
+    pl = [draw([rrect(0, 0, 250, 180, 12, "#2c3e50", "#17202a", 2), rect(12, 12, 212, 132, "#fdfefe", "#95a5a6", 1)])]
+    pl += list(vue2)
+    pl += [dict(p, frames=1) if f1 else p for p in video]
+    pl.append(inst(symbole_regle, "regle", *regle[:2], f1, scale=0.5, rotation=regle[2]))
+    pl += [dict(p, frames=1) if f1 else p for p in extra]
+    pl += [inst("flecheH", "flechH", 0, 0, f1), inst("flecheV", "flechV", 0, 0, f1)]
+    if feuille:
+        pl.append(inst("feuilleTableur", "f_Tableur", 15, 14, overlay=True))
+    pl += [inst("Pointage", f"pt{k}", -20, -20, overlay=True) for k in range(1, marqueurs + 1)]
+    pl += [inst(f"outil{k}", f"bt{k}", 228, 4 + 15.5 * (k - 1), scale=0.75, hand=True) for k in range(1, 10)]
+    pl += [field("explication", [12, 152, 104, 14], 8, "#ecf0f1"),
+           text("Longueur (cm) :", 118, 154, 7, "#ecf0f1", w=62, h=12),
+           inst("blocReponse", "mesure", 180, 148, scaleX=0.5, scaleY=0.6),
+           inst("loupe", "bt_Zoom", 230, 150, scale=0.85),
+           inst("curseurVideo", "curseur", 0, 0, overlay=True)]
+    symbole(nom, pl, frames=frames, cls=nom)

@@ -1,0 +1,58 @@
+"""The tour's tablet: the video of the filmed roll, its ruler, fourteen markers and, on its
+second frame, the table of the twelve pointed positions.
+"""
+from art_filmage import IMAGES, dessin_plan, roulement
+from art_tablette import COLONNES, grille, tablette
+from artwork import NOIR, draw, field, inst, rect, symbole, text
+
+REDUIT = 0.58          # the bench as the video shows it
+VUE = 0.72             # the video inside the tablet
+VIDEO_X, VIDEO_Y = 30, 40
+REGLE = (50, 118, 0)   # the short ruler: 5 tablet pixels to the centimetre
+PX_PAR_CM = 5
+PREMIERE, PAS, POINTES = 15, 5, 12
+
+
+def video():
+    symbole("ballonVideo", [inst("ballonDessin", "ballon2", 0, 0, scale=REDUIT)])
+    centres = [(x * REDUIT, y * REDUIT) for x, y in roulement()]
+    cles = [{"f": f, "x": round(x, 2), "y": round(y, 2)} for f, (x, y) in enumerate(centres, 1)]
+    plan = [draw([dict(forme) for forme in dessin_plan()], scale=REDUIT)]
+    ballon = dict(inst("ballonVideo", "ballon", cles[0]["x"], cles[0]["y"]), keys=cles)
+    symbole("videoBallon", plan + [ballon], frames=IMAGES)
+    return centres
+
+
+def virgule(v, chiffres):
+    t = f"{v:.{chiffres}f}".rstrip("0").rstrip(".")
+    return "0" if t in ("-0", "") else t.replace(".", ",")
+
+
+def resultats(centres):
+    """The table of the pointed positions, in centimetres from the first one, and the speed along x."""
+    vus = [(VIDEO_X + x * VUE, VIDEO_Y + y * VUE) for x, y in centres]
+    pointes = [vus[PREMIERE - 1 + PAS * k] for k in range(POINTES + 1)]
+    x0, y0 = pointes[0]
+    xs = [(x - x0) / PX_PAR_CM for x, _ in pointes]
+    ys = [(y0 - y) / PX_PAR_CM for _, y in pointes]
+    duree = PAS * 0.05
+    lignes = [["Numéro", "Date (s)", "x (cm)", "y (cm)", "vx (m/s)"]]
+    for k in range(POINTES):
+        vx = (xs[k + 1] - xs[k]) / 100 / duree
+        lignes.append([str(k + 1), virgule(k * duree, 2), virgule(xs[k], 1), virgule(ys[k], 1), virgule(vx, 2)])
+    pl = [draw([rect(0, 0, 206, 128, "#ffffff", "#7f8c8d", 1)], 2), grille(COLONNES[2], 2)]
+    for r, valeurs in enumerate(lignes):
+        for (_, x, w), v in zip(COLONNES[2], valeurs):
+            pl.append(text(v, x + 1, r * 9.8, 6.5, NOIR, 2, w=w - 2, h=9.8, align="centre", bold=r == 0))
+    return [dict(p, x=15, y=14) if "draw" in p else
+            dict(p, box=[p["box"][0] + 15, p["box"][1] + 14, p["box"][2], p["box"][3]]) for p in pl]
+
+
+def tablette_visite():
+    centres = video()
+    extra = [field("affichageTab", [14, 15, 208, 24], 8, "#b3261e", multiline=True, wrap=True, bold=True)]
+    tablette("ordiTablette2", [inst("videoBallon", "aniMvt", VIDEO_X, VIDEO_Y, scale=VUE)], REGLE, extra,
+             symbole_regle="regleVideoCourte", frames=2, marqueurs=14, feuille=False, vue2=resultats(centres))
+
+
+NOMS = ["ordiTablette2", "videoBallon", "ballonVideo"]
