@@ -14,6 +14,8 @@ sys.path.insert(0, os.path.dirname(ICI))
 from artwork import (BLANC, ENCRE, NOIR, circle, draw, ecrire_dans, field, inst, line, polygon, polyline,
                      rect, rrect, span, symbole, text)
 
+import art_banc
+
 ecrire = partial(ecrire_dans, ICI)
 
 # --- molecule models: atoms as balls ---------------------------------------------------------
@@ -385,6 +387,9 @@ def principal():
         pl.append(inst("nomMolec" + cote, f"btMol{n}", x, 200 + 50 * (i % 6), 2))
     pl.append(inst("affichMolecules", "affichMol", 400, 330, 2))
 
+    # Méthode 2: the combustion bench
+    pl += art_banc.placements(3)
+
     # Méthode 2 conclusion
     pl += [inst("regleBilan", "regle", 710, 170, 4), inst("animBilan1", "aniBilan1", 5, 330, 4),
            inst("animBilanMethode", "aniBilan2", 5, 160, 4)]
@@ -448,6 +453,7 @@ if __name__ == "__main__":
     panneaux()
     tableau()
     animation()
+    art_banc.banc()
     principal()
     ecrire("tc406.json", ["TC406"])
     ecrire("modeles.json", ["modele" + f for f in MODELES])
@@ -464,4 +470,5 @@ if __name__ == "__main__":
                               "saisie_text2", "FormuleMoleculesMet", "FormuleMoleculesTP", "pictoToxique"]
            + [f"modeleMol{n}" for n in MODELES_NUM])
     ecrire("methode1.json", ["nomMolecG", "nomMolecD", "fondNomMolecG", "fondNomMolecD", "affichMolecules"])
+    ecrire("banc.json", art_banc.NOMS)
     ecrire("animation.json", ["equationAnime", "boutonTexteGo", "boutonTexteRetour"])
