@@ -258,11 +258,11 @@ def panneaux_drag():
         symbole(f"modeleMol{n}", [draw([rect(-24, -24, 48, 48, "#ffffff01")] + boules(f))])
     # Méthode 3: methane + dioxygen -> water + carbon dioxide
     pl = [draw([rrect(0, 0, 620, 290, 12, "#ffffff", "#8aa4bf", 1.5), line(0, 180, 620, 180, "#dbe4ee", 1)])]
-    xs = (90, 230, 390, 530)
+    xs = (85, 225, 375, 515)
     for x, corps in zip(xs, ("méthane", "dioxygène", "eau", "dioxyde de carbone")):
-        pl.append(text(corps, x - 70, 14, 15, ENCRE, w=140, align="centre", bold=True))
-    pl += [text("+", 152, 70, 28, ENCRE, bold=True), text("→", 300, 70, 30, ENCRE, bold=True),
-           text("+", 452, 70, 28, ENCRE, bold=True)]
+        pl.append(text(corps, x - 90, 14, 15, ENCRE, w=180, align="centre", bold=True))
+    pl += [text("+", 147, 70, 28, ENCRE, bold=True), text("→", 287, 70, 30, ENCRE, bold=True),
+           text("+", 437, 70, 28, ENCRE, bold=True)]
     for i, x in enumerate(xs):
         pl.append(zone(f"zone{i + 1}", x, 90))
         pl.append(inst("marque", f"smiley{i + 1}", x - 11, 126))
@@ -297,7 +297,7 @@ def saisies():
         champ_saisie("at1", 0, 14, True), champ_saisie("ind1", 42, 14, False),
         cadre("cadre1", 0, 14, 40, 40), cadre("cadre2", 42, 36, 24, 26),
         fleche("fechAt", 20), fleche("fechId", 54),
-        field("consigne", [-40, 66, 220, 18], 11, "#9c5a00"),
+        field("consigne", [-72, 66, 210, 18], 10, "#9c5a00", align="centre"),
         inst("marque", "smiley", 74, 24),
     ], cls="saisie_text1")
     symbole("saisie_text2", [
@@ -306,17 +306,17 @@ def saisies():
         cadre("cadreA1", 0, 14, 40, 40), cadre("cadreI1", 42, 36, 24, 26),
         cadre("cadreA2", 70, 14, 40, 40), cadre("cadreI2", 112, 36, 24, 26),
         fleche("fechAt1", 20), fleche("fechId1", 54), fleche("fechAt2", 90), fleche("fechId2", 124),
-        field("consigne", [-20, 66, 220, 18], 11, "#9c5a00"),
+        field("consigne", [-37, 66, 210, 18], 10, "#9c5a00", align="centre"),
         inst("marque", "smiley", 144, 24),
     ], cls="saisie_text2")
 
-    pl = [draw([rrect(0, 0, 660, 200, 12, "#ffffff", "#8aa4bf", 1.5)])]
-    for x, nom in ((20, "reac1"), (205, "reac2"), (335, "prod1"), (510, "prod2")):
+    pl = [draw([rrect(0, 0, 760, 200, 12, "#ffffff", "#8aa4bf", 1.5)])]
+    for x, nom in ((40, "reac1"), (240, "reac2"), (384, "prod1"), (584, "prod2")):
         pl.append(inst("saisie_text1" if nom == "reac2" else "saisie_text2", nom, x, 100))
-    for x, f in ((88, "CH4"), (238, "O2"), (403, "H2O"), (578, "CO2")):
+    for x, f in ((108, "CH4"), (273, "O2"), (452, "H2O"), (652, "CO2")):
         pl.append(draw(boules(f, x, 50)))
-    pl += [text("+", 172, 112, 28, ENCRE, bold=True), text("→", 296, 112, 30, ENCRE, bold=True),
-           text("+", 480, 112, 28, ENCRE, bold=True), draw([rect(0, 0, 1, 1)], name="signePlus")]
+    pl += [text("+", 211, 112, 28, ENCRE, bold=True), text("→", 341, 112, 30, ENCRE, bold=True),
+           text("+", 554, 112, 28, ENCRE, bold=True), draw([rect(0, 0, 1, 1)], name="signePlus")]
     symbole("FormuleMoleculesMet", pl, cls="FormuleMoleculesMet")
 
     pl = [draw([rrect(0, 0, 520, 200, 12, "#ffffff", "#8aa4bf", 1.5)])]
@@ -396,14 +396,14 @@ def principal():
 
     # Méthodes 3 and 4
     pl += [inst("dragMoleculesMet", "dragMolec", 90, 190, 5),
-           inst("FormuleMoleculesMet", "ecritMolec", 70, 200, 6)]
+           inst("FormuleMoleculesMet", "ecritMolec", 20, 200, 6)]
 
     # TP screens
     pl += [inst("animReactifsProduits", "aniReaPro", 40, 180, [11, 16]),
            inst("dragMoleculesTP", "dragMolec", 10, 155, [11, 16]),
            inst("FormuleMoleculesTP", "ecritMolec", 10, 140, [11, 16]),
            inst("equiliMolecTP", "equilMolec", 10, 150, [11, 16]),
-           inst("pictoToxique", "toxique", 700, 90, 13)]
+           inst("pictoToxique", "toxique", 590, 52, 13)]
 
     # Méthode 5
     pl += [inst("equiliMolecMeth", "equilMolec", 10, 160, 7)]
@@ -431,9 +431,12 @@ def principal():
     # the shell's texts and widgets, above the screens
     pl += [
         field("affichage", [20, 50, 670, 140], 14, "#10233a", 1, multiline=True, wrap=True),
-        field("affichage", [20, 50, 670, 100], 13, "#10233a", [2, 16], multiline=True, wrap=True),
+        field("affichage", [20, 50, 670, 100], 13, "#10233a", [2, 9], multiline=True, wrap=True),
+        field("affichage", [20, 50, 670, 230], 13, "#10233a", 10, multiline=True, wrap=True),
+        field("affichage", [20, 50, 670, 100], 13, "#10233a", [11, 16], multiline=True, wrap=True),
         field("affichage", [20, 50, 670, 100], 13, "#10233a", 17, multiline=True, wrap=True),
-        inst("tableauEquiTP", "tableau", 542, 155, [7, 16]),
+        inst("tableauEquiTP", "tableau", 542, 155, 7),
+        inst("tableauEquiTP", "tableau", 542, 155, [11, 16]),
         inst("no_TP", "no_TP", 660, 118, [10, 16]),
         inst("afficheNote_TP", "afficheNote_TP", 255, 155, [10, 16]),
         inst("bulleExplique_TC406", "bulleExplic", 25, 50, [10, 16]),

@@ -10,6 +10,10 @@
 namespace tc406 {
 
 namespace {
+// Three empty lines under the explanation hold the 30-pixel balanced equation.
+const char* const kPlaceEquation = "\n\n\n\n";
+constexpr double kMargeEquation = 8;
+
 std::string nomChamp(const char* molecule, const char* texte) { return std::string("ecritMolec.") + molecule + "." + texte; }
 }  // namespace
 
@@ -167,9 +171,13 @@ void TC406::actualiserTP(int n)
             equation->setY(5);
             equation->setVisible(true);
         } else {
-            texteBulle->setText(message("mess_R4") + "\n\n" + message("mess_R" + std::to_string(n) + "4"));
+            // The balanced equation stands between the two texts, in empty lines kept for it.
+            texteBulle->setText(message("mess_R4"));
+            auto cadre = texteBulle->bounds(bulle.get());
+            double sous = (cadre ? cadre->bottom() : 0) + kMargeEquation;
+            texteBulle->setText(message("mess_R4") + kPlaceEquation + message("mess_R" + std::to_string(n) + "4"));
             equation->gotoAndStop(10 + n);
-            equation->setY(40);
+            equation->setY(sous);
             equation->setVisible(true);
         }
         bool bon = true;
