@@ -98,6 +98,7 @@ private:
     int coefficient(const char* nom) const;
     kit::Notation notationEtape(int n, int etapeTP);
     void corriger();
+    void ecrireBulleEquation(const std::string& avant, const std::string& apres, int frame);
 
     void initialiserImg10();
     void actualiserImg10();
