@@ -6,9 +6,7 @@
 #include <set>
 #include <string>
 
-#include "kit/kit.h"
-#include "labs/labs.h"
-#include "platform/core/stage.h"
+#include "lab_bench.h"
 
 namespace {
 
@@ -22,17 +20,10 @@ TEST(TC406Banc, OnlyTheObjectsOfTheStepShowTheHand)
         {7, {"mainPinceCoupel"}}, {9, {"sulfateBlanc"}}, {10, {"mainSulfate"}}, {11, {"tube"}},
         {13, {"mainPinceTub"}}, {15, {"mainPinceTub"}}, {17, {"bouteille"}},
     };
-    rt::FixedTextMeasurer text;
-    rt::SilentSoundPlayer sound;
-    rt::RecordingSystem system;
-    rt::Stage stage{rt::Services{&text, &sound, &system}};
-    rt::ModuleRegistry registry;
-    registry.setAssetsRoot(SOURCE_ASSETS);
-    kit::registerClasses(rt::ClassRegistry::global());
-    lab_modules::registerModules(registry);
-    auto host = std::make_shared<rt::ModuleHost>();
-    stage.addChild(host);
-    ASSERT_TRUE(host->load("TC406_equaBilan", registry));
+    LabBench scene;
+    auto& stage = scene.stage;
+    auto& host = scene.host;
+    ASSERT_TRUE(host->load("TC406_equaBilan", scene.registry));
     rt::Clip* lab = host->content();
     ASSERT_NE(lab, nullptr);
     stage.tick();
