@@ -1,5 +1,5 @@
 #include <algorithm>
-#include <initializer_list>
+#include <vector>
 
 #include "tc406.h"
 
@@ -11,7 +11,7 @@ struct Geste {
     const char* objet;
     rt::Ev evenement;
     void (TC406::*gestionnaire)(rt::Event&);
-    std::initializer_list<int> etapes;
+    std::vector<int> etapes;
 };
 
 const Geste kGestes[] = {
@@ -44,6 +44,16 @@ constexpr int kCoupelTient = 15, kRetourneFin = 80, kSoucoupeReposee = 89;
 constexpr int kTubeTenu = 15, kTubeVerse = 7, kTubeTrouble = 100, kVerseDebut = 10, kVanneTournee = 9;
 
 void placer(rt::DisplayObject& o, Place p) { o.setPosition(p.x, p.y); }
+
+// A hand back home, hidden and opaque, at its first frame with its child `enfant` at its own.
+void rentrer(rt::Clip& main, const char* enfant, Place home)
+{
+    main.child<rt::Clip>(enfant)->gotoAndStop(1);
+    main.gotoAndStop(1);
+    placer(main, home);
+    main.setVisible(false);
+    main.setAlpha(1);
+}
 
 // Plays the clip while it stands before its last frame; there it stops, and says so.
 bool jouerJusquaFin(rt::Clip& c)
@@ -86,12 +96,7 @@ bool partir(rt::DisplayObject& o, double dx, double dy, double jusqua)
 
 void TC406::initialiserImg3()
 {
-    auto allum = child<rt::Clip>("mainAllum");
-    allum->gotoAndStop(1);
-    allum->child<rt::Clip>("main0")->gotoAndStop(1);
-    placer(*allum, kAllumHome);
-    allum->setVisible(false);
-    allum->setAlpha(1);
+    rentrer(*child<rt::Clip>("mainAllum"), "main0", kAllumHome);
     child<rt::Clip>("bunsen")->gotoAndStop(1);
     child<rt::Clip>("bunsen.vanne")->gotoAndStop(1);
     child("bunsen.flamme")->setVisible(false);
@@ -102,31 +107,17 @@ void TC406::initialiserImg3()
     auto soucoupe = child<rt::Clip>("soucoupe");
     soucoupe->gotoAndStop(1);
     soucoupe->setVisible(true);
-    auto coupel = child<rt::Clip>("mainPinceCoupel");
-    coupel->gotoAndStop(1);
-    coupel->child<rt::Clip>("main0")->gotoAndStop(1);
-    placer(*coupel, kCoupelHome);
-    coupel->setVisible(false);
-    coupel->setAlpha(1);
+    rentrer(*child<rt::Clip>("mainPinceCoupel"), "main0", kCoupelHome);
     child<rt::Clip>("sulfateBlanc")->gotoAndStop(1);
-    auto sulfate = child<rt::Clip>("mainSulfate");
-    sulfate->child<rt::Clip>("main")->gotoAndStop(1);
-    sulfate->gotoAndStop(1);
+    rentrer(*child<rt::Clip>("mainSulfate"), "main", kSulfateHome);
+    // The spoon's first frame loads it; the hand, already at its first frame, would not empty it.
     child("mainSulfate.main.cuillere.sulfate")->setVisible(false);
-    placer(*sulfate, kSulfateHome);
-    sulfate->setVisible(false);
-    sulfate->setAlpha(1);
     auto tube = child<rt::Clip>("tube");
     tube->gotoAndStop(1);
     placer(*tube, kTubeHome);
     tube->setVisible(true);
     child("support")->setPosition(470, 340);
-    auto pinceTub = child<rt::Clip>("mainPinceTub");
-    pinceTub->gotoAndStop(1);
-    pinceTub->child<rt::Clip>("main0")->gotoAndStop(1);
-    placer(*pinceTub, kPinceTubHome);
-    pinceTub->setVisible(false);
-    pinceTub->setAlpha(1);
+    rentrer(*child<rt::Clip>("mainPinceTub"), "main0", kPinceTubHome);
     auto bouteille = child<rt::Clip>("bouteille");
     bouteille->gotoAndStop(1);
     placer(*bouteille, kBouteilleHome);
