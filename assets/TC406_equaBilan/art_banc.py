@@ -5,7 +5,7 @@ The lab moves the hands to fixed points (a home, a drop point above the flame or
 so each hand is drawn around its own origin such that, standing at those points, its tongs or its
 spoon meet the object on the bench. The bench top is y 372 on the stage.
 """
-from artwork import BLANC, ENCRE, circle, draw, ellipse, inst, line, path, polygon, rect, rrect, symbole, text
+from artwork import BLANC, ENCRE, circle, draw, ellipse, inst, line, path, polygon, rect, symbole, text
 
 PEAU, PEAU_T = "#f2c9a0", "#8a5a3c"
 VERRE, VERRE_FOND = "#5f7f91", "#dff0fa66"
