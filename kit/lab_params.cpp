@@ -177,7 +177,7 @@ std::vector<LabParams> construire()
                                                  {"btTableau", Ev::Leave, "masquerTableau"},
                                                  {"btCorrige", Ev::Click, "corriger"}}),
         .claviers = {{.instance = "clavierA", .alpha = true, .xIndex = 520, .yIndex = 125},
-                     {.instance = "clavierN", .variante = VarianteClavier::TC406, .xIndex = 520, .yIndex = 155}},
+                     {.instance = "clavierN", .variante = VarianteClavier::TC406, .xIndex = 466, .yIndex = 125}},
         .activerVirgule = false,
         .champsMax = 14,
     });

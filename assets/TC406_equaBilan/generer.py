@@ -14,7 +14,14 @@ sys.path.insert(0, os.path.dirname(ICI))
 from artwork import (BLANC, ENCRE, NOIR, circle, draw, ecrire_dans, field, inst, line, polygon, polyline,
                      rect, rrect, span, symbole, text)
 
+import art_banc
+
 ecrire = partial(ecrire_dans, ICI)
+
+def signe(t, x, y, size):
+    # a bold "+" or "→" is wider than the shared helper's estimate for one character
+    return text(t, x, y, size, ENCRE, w=round(size * 1.2), h=size + 10, bold=True)
+
 
 # --- molecule models: atoms as balls ---------------------------------------------------------
 ATOMES = {"H": (7, "#f4f4f4", "#8a8a8a"), "O": (10, "#e0392b", "#8c1d14"), "C": (10, "#303030", "#000000"),
@@ -125,8 +132,8 @@ def panneaux():
     xs = {"rea1": 85, "rea2": 215, "pro1": 360, "pro2": 480}
     for (nom, formule) in (("rea1", "CH4"), ("rea2", "O2"), ("pro1", "H2O"), ("pro2", "CO2")):
         pl += colonne(nom, formule, xs[nom])
-    pl += [text("+", 118, 72, 26, ENCRE, bold=True), text("→", 250, 70, 28, ENCRE, bold=True),
-           text("+", 390, 72, 26, ENCRE, bold=True)]
+    pl += [signe("+", 118, 72, 26), signe("→", 250, 70, 28),
+           signe("+", 390, 72, 26)]
     pl.append(draw([rect(0, 0, 1, 1)], name="signePlus"))
     for nom, sel in (("rea1", "coeffR1"), ("rea2", "coeffR2"), ("pro1", "coeffP1"), ("pro2", "coeffP2")):
         pl.append(inst("coeffMolec", sel, xs[nom] - 62, 60))
@@ -139,7 +146,7 @@ def panneaux():
         pl += colonne("rea1", r1, xs[0], n, quatre=(n == 6))
         pl += colonne("rea2", r2, xs[1], n)
         pl += colonne("pro1", p1, xs[2], n)
-    pl += [text("+", 160, 72, 26, ENCRE, bold=True), text("→", 318, 70, 28, ENCRE, bold=True),
+    pl += [signe("+", 160, 72, 26), signe("→", 318, 70, 28),
            draw([rect(0, 0, 1, 1)], name="signePlus")]
     for sel, x in zip(("coeffR1", "coeffR2", "coeffP1"), xs):
         pl.append(inst("coeffMolec", sel, x - 72, 60))
@@ -235,7 +242,8 @@ def cases():
             i = n - 11
             x, y = x0 + 12 + 150 * (i // 6), 44 + 40 * (i % 6)
             pl.append(inst("cac", f"{prefixe}{n}", x, y))
-            pl.append(text(nom, x + 26, y + 1, 12, ENCRE, w=140, multiline=True))
+            pl.append(text(nom.replace(" de ", "\nde "), x + 26, y - 6 if " de " in nom else y + 1, 12, ENCRE,
+                           w=122, h=34, multiline=True))
     symbole("animReactifsProduits", pl)
 
 
@@ -256,11 +264,11 @@ def panneaux_drag():
         symbole(f"modeleMol{n}", [draw([rect(-24, -24, 48, 48, "#ffffff01")] + boules(f))])
     # Méthode 3: methane + dioxygen -> water + carbon dioxide
     pl = [draw([rrect(0, 0, 620, 290, 12, "#ffffff", "#8aa4bf", 1.5), line(0, 180, 620, 180, "#dbe4ee", 1)])]
-    xs = (90, 230, 390, 530)
+    xs = (85, 225, 375, 515)
     for x, corps in zip(xs, ("méthane", "dioxygène", "eau", "dioxyde de carbone")):
-        pl.append(text(corps, x - 70, 14, 15, ENCRE, w=140, align="centre", bold=True))
-    pl += [text("+", 152, 70, 28, ENCRE, bold=True), text("→", 300, 70, 30, ENCRE, bold=True),
-           text("+", 452, 70, 28, ENCRE, bold=True)]
+        pl.append(text(corps, x - 90, 14, 15, ENCRE, w=180, align="centre", bold=True))
+    pl += [signe("+", 147, 70, 28), signe("→", 287, 70, 30),
+           signe("+", 437, 70, 28)]
     for i, x in enumerate(xs):
         pl.append(zone(f"zone{i + 1}", x, 90))
         pl.append(inst("marque", f"smiley{i + 1}", x - 11, 126))
@@ -272,7 +280,7 @@ def panneaux_drag():
     for n, (r1, r2, p1) in REACTIONS_TP.items():
         for x, f in zip((120, 280, 460), (r1, r2, p1)):
             pl.append(text(NOMS_CORPS[f], x - 90, 12, 15, ENCRE, n, w=180, align="centre", bold=True))
-    pl += [text("+", 190, 62, 28, ENCRE, bold=True), text("→", 360, 62, 30, ENCRE, bold=True)]
+    pl += [signe("+", 190, 62, 28), signe("→", 360, 62, 30)]
     for i, x in enumerate((120, 280, 460)):
         pl.append(zone(f"zone{i + 1}", x, 82))
     pl.append(inst("marque", "smiley1", 190, 120))
@@ -295,7 +303,7 @@ def saisies():
         champ_saisie("at1", 0, 14, True), champ_saisie("ind1", 42, 14, False),
         cadre("cadre1", 0, 14, 40, 40), cadre("cadre2", 42, 36, 24, 26),
         fleche("fechAt", 20), fleche("fechId", 54),
-        field("consigne", [-40, 66, 220, 18], 11, "#9c5a00"),
+        field("consigne", [-72, 66, 210, 18], 10, "#9c5a00", align="centre"),
         inst("marque", "smiley", 74, 24),
     ], cls="saisie_text1")
     symbole("saisie_text2", [
@@ -304,17 +312,17 @@ def saisies():
         cadre("cadreA1", 0, 14, 40, 40), cadre("cadreI1", 42, 36, 24, 26),
         cadre("cadreA2", 70, 14, 40, 40), cadre("cadreI2", 112, 36, 24, 26),
         fleche("fechAt1", 20), fleche("fechId1", 54), fleche("fechAt2", 90), fleche("fechId2", 124),
-        field("consigne", [-20, 66, 220, 18], 11, "#9c5a00"),
+        field("consigne", [-37, 66, 210, 18], 10, "#9c5a00", align="centre"),
         inst("marque", "smiley", 144, 24),
     ], cls="saisie_text2")
 
-    pl = [draw([rrect(0, 0, 660, 200, 12, "#ffffff", "#8aa4bf", 1.5)])]
-    for x, nom in ((20, "reac1"), (205, "reac2"), (335, "prod1"), (510, "prod2")):
+    pl = [draw([rrect(0, 0, 760, 200, 12, "#ffffff", "#8aa4bf", 1.5)])]
+    for x, nom in ((40, "reac1"), (240, "reac2"), (384, "prod1"), (584, "prod2")):
         pl.append(inst("saisie_text1" if nom == "reac2" else "saisie_text2", nom, x, 100))
-    for x, f in ((88, "CH4"), (238, "O2"), (403, "H2O"), (578, "CO2")):
+    for x, f in ((108, "CH4"), (273, "O2"), (452, "H2O"), (652, "CO2")):
         pl.append(draw(boules(f, x, 50)))
-    pl += [text("+", 172, 112, 28, ENCRE, bold=True), text("→", 296, 112, 30, ENCRE, bold=True),
-           text("+", 480, 112, 28, ENCRE, bold=True), draw([rect(0, 0, 1, 1)], name="signePlus")]
+    pl += [signe("+", 211, 112, 28), signe("→", 341, 112, 30),
+           signe("+", 554, 112, 28), draw([rect(0, 0, 1, 1)], name="signePlus")]
     symbole("FormuleMoleculesMet", pl, cls="FormuleMoleculesMet")
 
     pl = [draw([rrect(0, 0, 520, 200, 12, "#ffffff", "#8aa4bf", 1.5)])]
@@ -323,7 +331,7 @@ def saisies():
             pl.append(draw(boules(f, x, 50), n))
     pl += [inst("saisie_text1", "reac1", 70, 100), inst("saisie_text1", "reac2", 220, 100),
            inst("saisie_text2", "prod1", 370, 100),
-           text("+", 168, 112, 28, ENCRE, bold=True), text("→", 318, 112, 30, ENCRE, bold=True),
+           signe("+", 168, 112, 28), signe("→", 318, 112, 30),
            draw([rect(0, 0, 1, 1)], name="signePlus")]
     symbole("FormuleMoleculesTP", pl, frames=6, cls="FormuleMoleculesTP")
     symbole("pictoToxique", [
@@ -361,7 +369,7 @@ def conclusion():
     pl.append(inst("marque", "smiley1", 202, 50, [1, 2]))
     pl.append(inst("marque", "smiley2", 426, 50, [1, 2]))
     pl.append(text("Bilan :", 16, 14, 15, ENCRE, 3, bold=True))
-    pl.append(text("méthane + dioxygène  →  eau + dioxyde de carbone", 16, 54, 18, "#b3261e", 3, w=450,
+    pl.append(text("méthane + dioxygène  →  eau + dioxyde de carbone", 10, 56, 15, "#b3261e", 3, w=460,
                    align="centre", bold=True))
     symbole("animBilanMethode", pl, frames=3, cls="AnimBilanMethode")
 
@@ -385,20 +393,23 @@ def principal():
         pl.append(inst("nomMolec" + cote, f"btMol{n}", x, 200 + 50 * (i % 6), 2))
     pl.append(inst("affichMolecules", "affichMol", 400, 330, 2))
 
+    # Méthode 2: the combustion bench
+    pl += art_banc.placements(3)
+
     # Méthode 2 conclusion
     pl += [inst("regleBilan", "regle", 710, 170, 4), inst("animBilan1", "aniBilan1", 5, 330, 4),
            inst("animBilanMethode", "aniBilan2", 5, 160, 4)]
 
     # Méthodes 3 and 4
     pl += [inst("dragMoleculesMet", "dragMolec", 90, 190, 5),
-           inst("FormuleMoleculesMet", "ecritMolec", 70, 200, 6)]
+           inst("FormuleMoleculesMet", "ecritMolec", 20, 200, 6)]
 
     # TP screens
     pl += [inst("animReactifsProduits", "aniReaPro", 40, 180, [11, 16]),
            inst("dragMoleculesTP", "dragMolec", 10, 155, [11, 16]),
            inst("FormuleMoleculesTP", "ecritMolec", 10, 140, [11, 16]),
            inst("equiliMolecTP", "equilMolec", 10, 150, [11, 16]),
-           inst("pictoToxique", "toxique", 700, 90, 13)]
+           inst("pictoToxique", "toxique", 590, 52, 13)]
 
     # Méthode 5
     pl += [inst("equiliMolecMeth", "equilMolec", 10, 160, 7)]
@@ -426,12 +437,15 @@ def principal():
     # the shell's texts and widgets, above the screens
     pl += [
         field("affichage", [20, 50, 670, 140], 14, "#10233a", 1, multiline=True, wrap=True),
-        field("affichage", [20, 50, 670, 100], 13, "#10233a", [2, 16], multiline=True, wrap=True),
+        field("affichage", [20, 50, 670, 100], 13, "#10233a", [2, 9], multiline=True, wrap=True),
+        field("affichage", [20, 50, 670, 230], 13, "#10233a", 10, multiline=True, wrap=True),
+        field("affichage", [20, 50, 670, 130], 13, "#10233a", [11, 16], multiline=True, wrap=True),
         field("affichage", [20, 50, 670, 100], 13, "#10233a", 17, multiline=True, wrap=True),
-        inst("tableauEquiTP", "tableau", 542, 155, [7, 16]),
+        inst("tableauEquiTP", "tableau", 542, 155, 7),
+        inst("tableauEquiTP", "tableau", 542, 155, [11, 16]),
         inst("no_TP", "no_TP", 660, 118, [10, 16]),
         inst("afficheNote_TP", "afficheNote_TP", 255, 155, [10, 16]),
-        inst("bulleExplique_TC406", "bulleExplic", 25, 50, [10, 16]),
+        inst("bulleExplique_TC406", "bulleExplic", 25, 50, [10, 16], overlay=True),
         inst("score", "barreScore", 515, 0),
         inst("clavierAlphaVirtuel", "clavierA", 520, 125),
         inst("clavierNumVirtuelTC406", "clavierN", 520, 155),
@@ -448,6 +462,7 @@ if __name__ == "__main__":
     panneaux()
     tableau()
     animation()
+    art_banc.banc()
     principal()
     ecrire("tc406.json", ["TC406"])
     ecrire("modeles.json", ["modele" + f for f in MODELES])
@@ -464,4 +479,5 @@ if __name__ == "__main__":
                               "saisie_text2", "FormuleMoleculesMet", "FormuleMoleculesTP", "pictoToxique"]
            + [f"modeleMol{n}" for n in MODELES_NUM])
     ecrire("methode1.json", ["nomMolecG", "nomMolecD", "fondNomMolecG", "fondNomMolecD", "affichMolecules"])
+    ecrire("banc.json", art_banc.NOMS)
     ecrire("animation.json", ["equationAnime", "boutonTexteGo", "boutonTexteRetour"])

@@ -10,6 +10,10 @@
 namespace tc406 {
 
 namespace {
+// Three empty lines under the explanation hold the 30-pixel equation picture.
+const char* const kPlaceEquation = "\n\n\n\n";
+constexpr double kMargeEquation = 8;
+
 std::string nomChamp(const char* molecule, const char* texte) { return std::string("ecritMolec.") + molecule + "." + texte; }
 }  // namespace
 
@@ -162,15 +166,9 @@ void TC406::actualiserTP(int n)
             texteBulle->setText(message("mess_R" + std::to_string(n) + "1"));
             equation->setVisible(false);
         } else if (k == 3) {
-            texteBulle->setText(message("mess_R3"));
-            equation->gotoAndStop(n);
-            equation->setY(5);
-            equation->setVisible(true);
+            ecrireBulleEquation(message("mess_R3"), "", n);
         } else {
-            texteBulle->setText(message("mess_R4") + "\n\n" + message("mess_R" + std::to_string(n) + "4"));
-            equation->gotoAndStop(10 + n);
-            equation->setY(40);
-            equation->setVisible(true);
+            ecrireBulleEquation(message("mess_R4"), message("mess_R" + std::to_string(n) + "4"), 10 + n);
         }
         bool bon = true;
         for (const auto& m : marques) bon = bon && juste(m);
@@ -262,6 +260,20 @@ void TC406::corriger()
         auto zone = child("dragMolec.zone" + std::to_string(z));
         child("dragMolec.mol" + std::to_string(cle.modeles[std::size_t(z - 1)]))->setPosition(zone->x(), zone->y());
     }
+}
+
+// The bubble's equation picture stands under `avant`, in empty lines kept for it, above `apres`.
+void TC406::ecrireBulleEquation(const std::string& avant, const std::string& apres, int frame)
+{
+    auto bulle = child("bulleExplic");
+    auto texte = bulle->child<rt::TextField>("etiquette");
+    texte->setText(avant);
+    auto cadre = texte->bounds(bulle.get());
+    texte->setText(avant + kPlaceEquation + apres);
+    auto equation = bulle->child<rt::Clip>("equation");
+    equation->gotoAndStop(frame);
+    equation->setY((cadre ? cadre->bottom() : 0) + kMargeEquation);
+    equation->setVisible(true);
 }
 
 }  // namespace tc406

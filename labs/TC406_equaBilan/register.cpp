@@ -3,6 +3,7 @@
 #include "equilibrage.h"
 #include "formules.h"
 #include "labs/labs.h"
+#include "mains_banc.h"
 #include "nom_molec.h"
 #include "tc406.h"
 
@@ -26,6 +27,11 @@ void bindTC406(rt::ClassRegistry& classes)
     classes.add<tc406::FormuleMoleculesTP>("FormuleMoleculesTP");
     classes.add<tc406::AnimBilanMethode>("AnimBilanMethode");
     classes.add<tc406::EtiqRose>("etiq_Rose");
+    classes.add<tc406::MainAllumette1>("mainAllumette1");
+    classes.add<tc406::MainCoupelDeplace1>("mainCoupelDeplace1");
+    classes.add<tc406::MainCuillereDeplaceBlanc>("mainCuillereDeplaceBlanc");
+    classes.add<tc406::MainCuillereBlanc>("mainCuillereBlanc");
+    classes.add<tc406::MainTubeDeplace>("mainTubeDeplace");
 }
 
 }  // namespace lab_modules

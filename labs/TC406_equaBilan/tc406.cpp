@@ -21,8 +21,9 @@ TC406::TC406() : ActiviteTP(kit::labParams("TC406"), messagesTC406())
                       .initialiser = [this] { initialiserImg10(); },
                       .actualiser = [this] { actualiserImg10(); }});
     definirMethode(2, {"btIndex"}, &TC406::entrerImg2, &TC406::actualiserImg2);
-    // The bench is not built yet: "Répondre aux questions" leads straight to its conclusion.
-    definirEcran(3, {.boutons = {"btIndex", "btQuestions"}});
+    definirEcran(3, {.boutons = {"btIndex"},
+                     .initialiser = [this] { initialiserImg3(); },
+                     .actualiser = [this] { actualiserImg3(); }});
     definirMethode(4, {"btIndex"}, &TC406::initialiserImg4, &TC406::actualiserImg4);
     definirMethode(5, {"btIndex"}, &TC406::initialiserImg5, &TC406::actualiserImg5);
     definirEcran(6, {.boutons = {"btIndex"},

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "kit/activite_tp.h"
+#include "platform/core/timer.h"
 
 namespace tc406 {
 
@@ -19,6 +21,23 @@ public:
     std::array<std::array<int, 5>, 7> maxEtape{};
     bool actionFin = false;
     std::vector<std::string> molecules;
+
+    // Gesture handlers of the combustion bench, attached only in their steps.
+    void allumer(rt::Event& e);
+    void prendreAllumette(rt::Event& e);
+    void placerAllumette(rt::Event& e);
+    void prendreSoucoupe(rt::Event& e);
+    void glisserSoucoupe(rt::Event& e);
+    void lacherSoucoupe(rt::Event& e);
+    void prendreSulfate(rt::Event& e);
+    void glisserSulfate(rt::Event& e);
+    void deposerSulfate(rt::Event& e);
+    void prendreTube(rt::Event& e);
+    void glisserTube(rt::Event& e);
+    void lacherTube(rt::Event& e);
+    void prendreBouteille(rt::Event& e);
+    void glisserBouteille(rt::Event& e);
+    void verserBouteille(rt::Event& e);
 
     void poursuivre() override;
     void montrerQuestions() override;
@@ -39,6 +58,20 @@ private:
     void montrerMolecule(rt::Event& e);
     void masquerMolecule();
     std::array<bool, 12> vus{};  // ctr_11 .. ctr_22
+
+    // The combustion bench: steps 0 to 18, the gestures wired by step.
+    void initialiserImg3();
+    void actualiserImg3();
+    void cablerGestes();
+    void etapesAllumage();
+    void etapesSoucoupe();
+    void etapesTube();
+    void etapesEauDeChaux();
+    void tournerVanne(bool ouvrir);
+    void minuteur();
+    void donnerChrono();
+    void donnerFin();
+    std::vector<std::shared_ptr<rt::Timer>> attentes_;  // the waits still running: the stage holds them weakly
 
     void initialiserImg4();
     void actualiserImg4();
@@ -65,6 +98,7 @@ private:
     int coefficient(const char* nom) const;
     kit::Notation notationEtape(int n, int etapeTP);
     void corriger();
+    void ecrireBulleEquation(const std::string& avant, const std::string& apres, int frame);
 
     void initialiserImg10();
     void actualiserImg10();
