@@ -18,6 +18,6 @@ constexpr double kMaxRotation = 36000;
 constexpr double kMaxFontSize = 1000;
 constexpr double kMaxLineWidth = 1000;
 constexpr int kMaxRows = 1000;
-constexpr int kMaxFieldChars = 10000;
+constexpr int kMaxFieldChars = 1000;
 
 }  // namespace rt::detail

@@ -246,7 +246,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"no room to type", R"({ "symbols": {
   "a": { "placements": [ { "field": { "name": "f", "editable": true, "maxChars": 0 } } ] }
 } })",
-                "library.json:2: symbol 'a': 'maxChars' must be between 1 and 10000"},
+                "library.json:2: symbol 'a': 'maxChars' must be between 1 and 1000"},
         BadCase{"no symbols", R"({ "symbols": [] })", "library.json:1: the file needs a \"symbols\" object"}),
     [](const testing::TestParamInfo<BadCase>& info) {
         std::string n = info.param.what;
