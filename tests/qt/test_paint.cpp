@@ -1,3 +1,4 @@
+#include <cmath>
 #include <QDir>
 #include <QTemporaryDir>
 
@@ -225,6 +226,42 @@ TEST(Paint, SvgDrawingsFillTheirBoxAtEveryScale)
     QImage img = rtqt::renderImage(t.stage);
     EXPECT_EQ(pixel(img, 80, 125), qRgb(0, 0, 255));
     EXPECT_EQ(pixel(img, 125, 120), qRgb(255, 255, 255));
+}
+
+// Code may compute any scale: one out of all proportion shows nothing and stops nothing.
+TEST(Paint, RunawayTransformsPaintNothingAndOverflowNothing)
+{
+    TestStage t;
+    QTemporaryDir dir;
+    QString file = dir.filePath("square.svg");
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"><rect width="10" height="10"/></svg>)");
+    f.close();
+    rt::Primitive svg;
+    svg.kind = Kind::Svg;
+    svg.box = {0, 0, 10, 10};
+    svg.svgFile = file.toStdString();
+    const double huge = 1e308, nan = std::nan("");
+    struct Case {
+        double scale, rotation, x;
+    };
+    const Case cases[] = {{huge, 0, 0}, {1, huge, 0}, {1e6, 45, 0}, {1, 0, -huge}, {nan, 0, 0}, {1, nan, 0}};
+    for (const auto& c : cases) {
+        for (bool picture : {true, false}) {
+            auto s = picture ? shape({box(Kind::Ellipse, {0, 0, 10, 10}, rgba(0xff0000))}) : shape({svg});
+            s->setScale(c.scale);
+            s->setRotation(c.rotation);
+            s->setPosition(c.x, 0);
+            auto text = std::make_shared<rt::TextField>();
+            text->setText("abc");
+            s->addChild(text);
+            t.stage.addChild(s);
+        }
+    }
+    t.stage.addChild(rectShape({300, 300, 50, 50}, 0x00ff00));
+    QImage img = rtqt::renderImage(t.stage);
+    EXPECT_EQ(pixel(img, 325, 325), qRgb(0, 255, 0));
 }
 
 TEST(Paint, TextUsesTheFieldColourAndStaysInItsBox)

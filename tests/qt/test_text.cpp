@@ -92,6 +92,12 @@ TEST(TextMeasurer, FieldsSizeThemselvesFromIt)
     EXPECT_DOUBLE_EQ(f->boxHeight(), m.height + 4);
 }
 
+#ifdef __SANITIZE_ADDRESS__
+constexpr int kSlowdown = 5;
+#else
+constexpr int kSlowdown = 1;
+#endif
+
 long residentKb()
 {
     std::ifstream in("/proc/self/statm");
@@ -114,7 +120,7 @@ TEST(TextField, LongTypingStaysQuickAndSmall)
     t.stage.addChild(f);
     t.stage.setFocus(f.get());
     rtqt::renderImage(t.stage, 800, 600);
-    const long before = residentKb();
+    [[maybe_unused]] const long before = residentKb();
     const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < 10000; ++i) {
         t.stage.typeText(i % 7 == 6 ? " " : "é");
@@ -127,8 +133,10 @@ TEST(TextField, LongTypingStaysQuickAndSmall)
     }
     EXPECT_EQ(f->text(), "");
     const auto elapsed = std::chrono::steady_clock::now() - start;
-    EXPECT_LT(elapsed, std::chrono::seconds(4)) << std::chrono::duration<double>(elapsed).count() << " s";
+    EXPECT_LT(elapsed, kSlowdown * std::chrono::seconds(2)) << std::chrono::duration<double>(elapsed).count() << " s";
+#ifndef __SANITIZE_ADDRESS__  // the sanitizer holds freed memory back for a while
     EXPECT_LT(residentKb() - before, 60 * 1024) << "KB";
+#endif
 }
 
 }  // namespace
