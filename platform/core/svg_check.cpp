@@ -53,6 +53,26 @@ std::string shortQuote(std::string_view s)
     return "'" + std::string(s.substr(0, 60)) + (s.size() > 60 ? "...'" : "'");
 }
 
+// Where `s` stops being UTF-8 text that XML allows, or npos.
+std::size_t badUtf8At(std::string_view s)
+{
+    for (std::size_t i = 0; i < s.size();) {
+        const unsigned char c = (unsigned char)(s[i]);
+        const int len = c < 0x80 ? 1 : c >= 0xC2 && c <= 0xDF ? 2 : c >= 0xE0 && c <= 0xEF ? 3 : c >= 0xF0 && c <= 0xF4 ? 4 : 0;
+        if (len == 0 || i + std::size_t(len) > s.size()) return i;
+        char32_t cp = len == 1 ? c : c & (0x7F >> len);
+        for (int k = 1; k < len; ++k) {
+            const unsigned char cc = (unsigned char)(s[i + std::size_t(k)]);
+            if ((cc & 0xC0) != 0x80) return i;
+            cp = (cp << 6) | (cc & 0x3F);
+        }
+        const char32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
+        if (cp < least[len] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF) || cp == 0xFFFE || cp == 0xFFFF) return i;
+        i += std::size_t(len);
+    }
+    return std::string_view::npos;
+}
+
 // The text a value stands for; its references were checked already.
 std::string decoded(std::string_view s)
 {
@@ -86,6 +106,10 @@ public:
 
     std::optional<std::string> run()
     {
+        if (auto bad = badUtf8At(t_); bad != std::string_view::npos) {
+            failAt(bad, "is not UTF-8 text");
+            return problem_;
+        }
         if (t_.substr(0, 3) == "\xEF\xBB\xBF") i_ = 3;
         const std::size_t start = i_;
         while (!problem_ && i_ < t_.size()) {
