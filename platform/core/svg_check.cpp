@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <set>
@@ -14,10 +15,8 @@ namespace rt::detail {
 namespace {
 
 bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
-bool isNameStart(char c)
-{
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == ':' || (unsigned char)(c) >= 0x80;
-}
+// SVG's names are ASCII; beyond it, parsers differ on which letters a name may hold.
+bool isNameStart(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == ':'; }
 bool isNameChar(char c) { return isNameStart(c) || (c >= '0' && c <= '9') || c == '-' || c == '.'; }
 
 bool startsWithNoCase(std::string_view s, std::string_view prefix)
@@ -53,11 +52,12 @@ std::string shortQuote(std::string_view s)
     return "'" + std::string(s.substr(0, 60)) + (s.size() > 60 ? "...'" : "'");
 }
 
-// Where `s` stops being UTF-8 text that XML allows, or npos.
+// Where `s` stops being UTF-8 text that XML allows (control characters included), or npos.
 std::size_t badUtf8At(std::string_view s)
 {
     for (std::size_t i = 0; i < s.size();) {
         const unsigned char c = (unsigned char)(s[i]);
+        if (c < 0x20 && !isSpace(char(c))) return i;
         const int len = c < 0x80 ? 1 : c >= 0xC2 && c <= 0xDF ? 2 : c >= 0xE0 && c <= 0xEF ? 3 : c >= 0xF0 && c <= 0xF4 ? 4 : 0;
         if (len == 0 || i + std::size_t(len) > s.size()) return i;
         char32_t cp = len == 1 ? c : c & (0x7F >> len);
@@ -71,6 +71,16 @@ std::size_t badUtf8At(std::string_view s)
         i += std::size_t(len);
     }
     return std::string_view::npos;
+}
+
+// The text must be UTF-8 anyway: these names only say so, or name an encoding it also is.
+bool knownEncoding(std::string_view name)
+{
+    static const char* const kNames[] = {"utf-8", "utf8", "us-ascii", "ascii", "iso-8859-1", "latin1", "iso-8859-15",
+                                         "windows-1252"};
+    return std::any_of(std::begin(kNames), std::end(kNames), [&](const char* n) {
+        return name.size() == std::strlen(n) && startsWithNoCase(name, n);
+    });
 }
 
 // The text a value stands for; its references were checked already.
@@ -107,14 +117,14 @@ public:
     std::optional<std::string> run()
     {
         if (auto bad = badUtf8At(t_); bad != std::string_view::npos) {
-            failAt(bad, "is not UTF-8 text");
+            failAt(bad, (unsigned char)(t_[bad]) < 0x20 ? "holds a control character" : "is not UTF-8 text");
             return problem_;
         }
         if (t_.substr(0, 3) == "\xEF\xBB\xBF") i_ = 3;
         const std::size_t start = i_;
         while (!problem_ && i_ < t_.size()) {
             if (t_[i_] != '<') text();
-            else if (rest().substr(0, 4) == "<!--") skipPast("-->", "a comment is not closed");
+            else if (rest().substr(0, 4) == "<!--") comment();
             else if (rest().substr(0, 9) == "<![CDATA[") cdata();
             else if (rest().substr(0, 2) == "<!") declaration();
             else if (rest().substr(0, 2) == "<?") instruction(i_ == start);
@@ -147,25 +157,17 @@ private:
     }
     void fail(const std::string& what) { failAt(i_, what); }
 
-    void skipPast(std::string_view end, const std::string& unclosed)
+    void comment()
     {
-        auto found = t_.find(end, i_ + 2);
-        if (found == std::string_view::npos) return fail(unclosed);
-        checkCharacters(t_.substr(i_, found - i_));
-        i_ = found + end.size();
-    }
-
-    void checkCharacters(std::string_view s)
-    {
-        for (std::size_t k = 0; k < s.size(); ++k)
-            if ((unsigned char)(s[k]) < 0x20 && !isSpace(s[k]))
-                return failAt(std::size_t(s.data() - t_.data()) + k, "holds a control character");
+        auto dashes = t_.find("--", i_ + 4);
+        if (dashes == std::string_view::npos) return fail("a comment is not closed");
+        if (t_.substr(dashes, 3) != "-->") return failAt(dashes, "a comment holds \"--\"");
+        i_ = dashes + 3;
     }
 
     // Predefined entities and character references only: nothing is declared.
     void checkEntities(std::string_view s)
     {
-        checkCharacters(s);
         for (std::size_t amp = s.find('&'); !problem_ && amp != std::string_view::npos; amp = s.find('&', amp + 1)) {
             const std::size_t at = std::size_t(s.data() - t_.data()) + amp;
             auto semi = s.find(';', amp);
@@ -215,6 +217,8 @@ private:
         auto end = std::min(t_.find('<', i_), t_.size());
         std::string_view s = t_.substr(i_, end - i_);
         if (open_.empty() && !trimmed(s).empty()) return fail("text outside the <svg> element");
+        if (auto cdataEnd = s.find("]]>"); cdataEnd != std::string_view::npos)
+            return failAt(i_ + cdataEnd, "text holds \"]]>\"");
         checkEntities(s);
         if (inStyle() && !problem_) checkStyle(decoded(s), i_);
         i_ = end;
@@ -226,43 +230,100 @@ private:
         auto end = t_.find("]]>", i_ + 9);
         if (end == std::string_view::npos) return fail("a CDATA section is not closed");
         std::string_view s = t_.substr(i_ + 9, end - i_ - 9);
-        checkCharacters(s);
         if (inStyle()) checkStyle(s, i_);
         i_ = end + 3;
     }
 
+    // <!DOCTYPE name>, <!DOCTYPE name SYSTEM "uri"> or <!DOCTYPE name PUBLIC "id" "uri">;
+    // an internal subset ("[ ... ]") would declare entities.
     void declaration()
     {
-        if (rest().substr(0, 9) != "<!DOCTYPE" || rootSeen_) return fail("unexpected markup '<!'");
-        char quote = 0;
-        for (std::size_t k = i_ + 9; k < t_.size(); ++k) {
-            char c = t_[k];
-            if (quote) {
-                if (c == quote) quote = 0;
-            } else if (c == '"' || c == '\'') {
-                quote = c;
-            } else if (c == '[') {
-                return fail("declares entities in its document type");
-            } else if (c == '>') {
-                i_ = k + 1;
-                return;
-            }
+        const std::size_t at = i_;
+        if (rest().substr(0, 9) != "<!DOCTYPE" || rootSeen_ || sawDoctype_) return fail("unexpected markup '<!'");
+        sawDoctype_ = true;
+        i_ += 9;
+        const bool spaced = i_ < t_.size() && isSpace(t_[i_]);
+        skipSpace();
+        if (!spaced || name().empty()) return failAt(at, "a bad document type");
+        auto literal = [&](bool pubid) -> bool {
+            const bool before = i_ < t_.size() && isSpace(t_[i_]);
+            skipSpace();
+            if (!before || i_ >= t_.size() || (t_[i_] != '"' && t_[i_] != '\'')) return false;
+            auto close = t_.find(t_[i_], i_ + 1);
+            if (close == std::string_view::npos) return false;
+            std::string_view v = t_.substr(i_ + 1, close - i_ - 1);
+            i_ = close + 1;
+            if (v.find('<') != std::string_view::npos) return false;
+            static constexpr std::string_view kPubid = " \r\n-'()+,./:=?;!*#@$_%";
+            return !pubid || std::all_of(v.begin(), v.end(), [](char c) {
+                return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                       kPubid.find(c) != std::string_view::npos;
+            });
+        };
+        const std::size_t keyword = i_;
+        skipSpace();
+        bool ok = true;
+        if (rest().substr(0, 6) == "SYSTEM" && keyword != i_) {
+            i_ += 6;
+            ok = literal(false);
+        } else if (rest().substr(0, 6) == "PUBLIC" && keyword != i_) {
+            i_ += 6;
+            ok = literal(true) && literal(false);
         }
-        fail("the document type is not closed");
+        skipSpace();
+        if (i_ < t_.size() && t_[i_] == '[') return failAt(at, "declares entities in its document type");
+        if (!ok || i_ >= t_.size() || t_[i_] != '>') return failAt(at, "a bad document type");
+        ++i_;
     }
 
     void instruction(bool atStart)
     {
-        std::size_t k = i_ + 2;
-        while (k < t_.size() && isNameChar(t_[k])) ++k;
-        std::string_view target = t_.substr(i_ + 2, k - i_ - 2);
-        if (target.empty()) return fail("a processing instruction has no name");
-        if (startsWithNoCase(target, "xml-stylesheet")) return fail("links a style sheet from outside itself");
-        if (startsWithNoCase(target, "xml") && target.size() == 3 && !atStart)
-            return fail("the XML declaration is not at the start");
-        skipPast("?>", "a processing instruction is not closed");
+        const std::size_t at = i_;
+        i_ += 2;
+        const std::string target = name();
+        const bool apart = rest().substr(0, 2) == "?>" || (i_ < t_.size() && isSpace(t_[i_]));
+        if (target.empty() || target.find(':') != std::string::npos || !apart)
+            return failAt(at, "a processing instruction has no proper name");
+        if (startsWithNoCase(target, "xml-stylesheet")) return failAt(at, "links a style sheet from outside itself");
+        const bool declaration = startsWithNoCase(target, "xml") && target.size() == 3;
+        if (declaration && (target != "xml" || !atStart)) return failAt(at, "a misplaced or misspelt XML declaration");
+        auto end = t_.find("?>", i_);
+        if (end == std::string_view::npos) return failAt(at, "a processing instruction is not closed");
+        if (declaration && !soundDeclaration(t_.substr(i_, end - i_))) return failAt(at, "a bad XML declaration");
+        i_ = end + 2;
     }
 
+    // version="1.0", then an optional encoding and standalone="yes" or "no", in that order.
+    static bool soundDeclaration(std::string_view d)
+    {
+        static const char* const kNames[] = {"version", "encoding", "standalone"};
+        std::size_t next = 0;
+        for (;;) {
+            const bool spaced = !d.empty() && isSpace(d.front());
+            d = d.substr(std::min(d.size(), d.find_first_not_of(" \t\r\n")));
+            if (d.empty()) return next > 0;
+            auto eq = d.find('=');
+            if (!spaced || eq == std::string_view::npos) return false;
+            std::string_view key = trimmed(d.substr(0, eq));
+            d = trimmed(d.substr(eq + 1));
+            if (d.empty() || (d.front() != '"' && d.front() != '\'')) return false;
+            auto close = d.find(d.front(), 1);
+            if (close == std::string_view::npos) return false;
+            std::string_view value = d.substr(1, close - 1);
+            while (next < 3 && key != kNames[next]) {
+                if (next == 0) return false;  // the version comes first
+                ++next;
+            }
+            if (next == 3) return false;
+            if (next == 0 && value != "1.0") return false;
+            if (next == 2 && value != "yes" && value != "no") return false;
+            if (next == 1 && !knownEncoding(value)) return false;
+            ++next;
+            d = d.substr(close + 1);
+        }
+    }
+
+    // A name, or nothing; with namespaces, at most one ':' and never at either end.
     std::string name()
     {
         std::size_t k = i_;
@@ -270,6 +331,9 @@ private:
         while (k < t_.size() && isNameChar(t_[k])) ++k;
         std::string n(t_.substr(i_, k - i_));
         i_ = k;
+        const auto colon = n.find(':');
+        if (colon != std::string::npos && (colon == 0 || colon + 1 == n.size() || n.find(':', colon + 1) != std::string::npos))
+            return {};
         return n;
     }
     void skipSpace()
@@ -370,6 +434,7 @@ private:
     std::vector<Open> open_;
     std::vector<std::string> prefixes_;
     bool rootSeen_ = false;
+    bool sawDoctype_ = false;
 };
 
 }  // namespace

@@ -92,6 +92,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadDrawing{"attribute twice", std::string(kSvgOpen) + "<rect x=\"1\" x=\"2\"/></svg>",
                    ", line 1: attribute 'x' is given twice"},
         BadDrawing{"nested too deep", nested(200), ", line 1: elements nest deeper than 128 levels"},
+        BadDrawing{"control character", "<!DOCTYPE svg PUBLIC\x01 \"-//W3C//DTD SVG 1.1//EN\">" + std::string(kSvgOpen) + "</svg>",
+                   ", line 1: holds a control character"},
         BadDrawing{"not UTF-8", std::string(kSvgOpen) + "\n<text>\xE9t\xE9</text></svg>", ", line 2: is not UTF-8 text"},
         BadDrawing{"too large", std::string(kSvgOpen) + "<!--" + std::string(2 * 1024 * 1024, ' ') + "--></svg>",
                    " is larger than 2 MB"}),
