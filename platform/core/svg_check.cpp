@@ -253,7 +253,7 @@ private:
             if (close == std::string_view::npos) return false;
             std::string_view v = t_.substr(i_ + 1, close - i_ - 1);
             i_ = close + 1;
-            if (v.find('<') != std::string_view::npos) return false;
+            if (v.find_first_of("<&%") != std::string_view::npos) return false;
             static constexpr std::string_view kPubid = " \r\n-'()+,./:=?;!*#@$_%";
             return !pubid || std::all_of(v.begin(), v.end(), [](char c) {
                 return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||

@@ -20,6 +20,21 @@ int channelDistance(QRgb a, QRgb b)
     EXPECT_LE(channelDistance((actual), qRgb((r), (g), (b))), (tol))                                      \
         << "got " << qRed(actual) << "," << qGreen(actual) << "," << qBlue(actual)
 
+// A drawing file written into `dir`, placed in `box`.
+rt::Primitive svgDrawing(const QTemporaryDir& dir, const char* content, rt::Rect box)
+{
+    QString file = dir.filePath("square.svg");
+    QFile f(file);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(content);
+    f.close();
+    rt::Primitive svg;
+    svg.kind = Kind::Svg;
+    svg.box = box;
+    svg.svgFile = file.toStdString();
+    return svg;
+}
+
 TEST(Paint, LetterboxBarsAreBlackAndTheStageWhite)
 {
     TestStage t;
@@ -202,16 +217,10 @@ TEST(Paint, SvgDrawingsFillTheirBoxAtEveryScale)
 {
     TestStage t;
     QTemporaryDir dir;
-    QString file = dir.filePath("square.svg");
-    QFile f(file);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10" viewBox="0 0 10 10">)"
-            R"(<rect x="0" y="0" width="10" height="10" fill="#0000ff"/></svg>)");
-    f.close();
-    rt::Primitive svg;
-    svg.kind = Kind::Svg;
-    svg.box = {10, 10, 40, 20};
-    svg.svgFile = file.toStdString();
+    rt::Primitive svg = svgDrawing(dir,
+                                   R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10" viewBox="0 0 10 10">)"
+                                   R"(<rect x="0" y="0" width="10" height="10" fill="#0000ff"/></svg>)",
+                                   {10, 10, 40, 20});
     auto s = shape({svg});
     s->setPosition(100, 100);
     t.stage.addChild(s);
@@ -233,15 +242,9 @@ TEST(Paint, RunawayTransformsPaintNothingAndOverflowNothing)
 {
     TestStage t;
     QTemporaryDir dir;
-    QString file = dir.filePath("square.svg");
-    QFile f(file);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"><rect width="10" height="10"/></svg>)");
-    f.close();
-    rt::Primitive svg;
-    svg.kind = Kind::Svg;
-    svg.box = {0, 0, 10, 10};
-    svg.svgFile = file.toStdString();
+    rt::Primitive svg = svgDrawing(
+        dir, R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"><rect width="10" height="10"/></svg>)",
+        {0, 0, 10, 10});
     const double huge = 1e308, nan = std::nan("");
     struct Case {
         double scale, rotation, x;
