@@ -1,7 +1,7 @@
 #include "svg_check.h"
 
 #include <algorithm>
-#include <cstdlib>
+#include <charconv>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -100,8 +100,9 @@ std::string decoded(std::string_view s)
         for (const auto& [n, ch] : kPredefined)
             if (name == n) c = ch;
         if (name.size() > 1 && name[0] == '#') {
-            unsigned long code = name[1] == 'x' ? std::strtoul(std::string(name.substr(2)).c_str(), nullptr, 16)
-                                                : std::strtoul(std::string(name.substr(1)).c_str(), nullptr, 10);
+            const bool hex = name[1] == 'x';
+            unsigned long code = 0;
+            std::from_chars(name.data() + (hex ? 2 : 1), name.data() + name.size(), code, hex ? 16 : 10);
             if (code < 0x80) c = char(code);
         }
         out += c;
