@@ -1,5 +1,6 @@
 #pragma once
 
+#include <iosfwd>
 #include <string>
 
 #include "launcher/launcher.h"
@@ -8,6 +9,11 @@
 // folder), with the teacher password as a salted hash and the web site's host.
 std::string settingsFilePath();
 launcher::Settings readSettings();
+// The same from `path`. What a teacher needs to know (a file that cannot be used, a host
+// or a password record that is refused) goes to `err`, once per reading.
+launcher::Settings readSettingsFrom(const std::string& path, std::ostream& err);
 
 // Reads the password from standard input and stores its salted hash; returns the exit code.
 int setTeacherPassword();
+// The same into `path`, keeping every other line of it.
+int storeTeacherPassword(const std::string& path, std::istream& in, std::ostream& out, std::ostream& err);

@@ -6,11 +6,14 @@
 #include "bouton_titre.h"
 #include "catalogue.h"
 #include "platform/core/stage.h"
+#include "platform/core/text_field.h"
 
 namespace launcher {
 
 namespace {
 constexpr const char* kBoutonsHote[] = {"bt_Initialiser", "bt_Quitter"};
+constexpr const char* kMessageEchec = "Ce TP ne peut pas s’ouvrir : il manque des fichiers ou ils sont abîmés. "
+                                      "Préviens ton professeur.";
 
 rt::SystemServices* systeme()
 {
@@ -89,7 +92,16 @@ bool lanceurTP::chargerModule(const std::string& stem)
     gotoAndStop(kEcranHote);
     if (!monChargeur_) return false;
     monChargeur_->setPosition(0, 0);
-    return monChargeur_->load(stem);
+    const bool charge = monChargeur_->load(stem);
+    if (!charge) signalerEchec();
+    return charge;
+}
+
+// The pupil learns that the lab will not come; the reasons went to the log.
+void lanceurTP::signalerEchec()
+{
+    child<rt::TextField>("avisEchec.message")->setText(kMessageEchec);
+    child("avisEchec")->setVisible(true);
 }
 
 // "Sommaire" on top, "Quitter" just under it, both above the module.

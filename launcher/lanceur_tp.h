@@ -28,6 +28,7 @@ private:
     void initialiserImg8();
     void remplacerChargeur();
     void retirerBoutonsHote();
+    void signalerEchec();
 
     void allerItem(rt::Event& e);
     void allerImg1();

@@ -24,6 +24,8 @@ bool isValidPassword(std::string_view pw);
 // "salt$sha256hex(salt+password)"; empty when the password is not valid or the salt is
 // empty or holds a "$".
 std::string makePasswordRecord(std::string_view pw, std::string_view salt);
+// A non-empty salt without "$", a "$" and 64 lower-case hexadecimal digits.
+bool isValidPasswordRecord(std::string_view record);
 // False for an empty or malformed record, and for any typed text that is not a valid password.
 bool passwordMatches(const std::string& record, std::string_view typed);
 // Letters, digits, "." and "-" in dot-separated labels, then an optional ":port".

@@ -36,14 +36,20 @@ std::string makePasswordRecord(std::string_view pw, std::string_view salt)
     return std::string(salt) + "$" + sha256Hex(salted);
 }
 
-bool passwordMatches(const std::string& record, std::string_view typed)
+bool isValidPasswordRecord(std::string_view record)
 {
     auto dollar = record.find('$');
-    if (dollar == std::string::npos || dollar == 0) return false;
+    if (dollar == std::string_view::npos || dollar == 0) return false;
+    std::string_view digest = record.substr(dollar + 1);
+    return digest.size() == kHexDigits && isLowerHex(digest);
+}
+
+bool passwordMatches(const std::string& record, std::string_view typed)
+{
+    if (!isValidPasswordRecord(record) || !isValidPassword(typed)) return false;
+    auto dollar = record.find('$');
     std::string_view salt(record.data(), dollar);
     std::string_view digest(record.data() + dollar + 1, record.size() - dollar - 1);
-    if (digest.size() != kHexDigits || !isLowerHex(digest)) return false;
-    if (!isValidPassword(typed)) return false;
     std::string salted(salt);
     salted += typed;
     return sameDigits(sha256Hex(salted), digest);

@@ -507,8 +507,18 @@ for screen, subject, level, *_ in PAGES:
     p.append(inst(f"sommaire{subject}{level}", "sommaire", 10, 150, span=frames(screen), overlay=True))
 
 # ---- screen 8: host screen ----------------------------------------------------
+# Shown by code when a lab cannot open, which also writes its message.
+p.append(inst("avisEchec", "avisEchec", 180, 220, span=frames(8), visible=False))
 p.append(inst("btSommaire", "bt_Initialiser", 722, 26, span=frames(8)))
 p.append(inst("btQuitter", "bt_Quitter", 764, 26, span=frames(8)))
 
 S = {"lanceurTP": {"class": "lanceurTP", "frames": 8, "labels": {"accueil": 1, "hote": 8}, "placements": p}}
+S["avisEchec"] = {"placements": [
+    draw([rrect(4, 6, 440, 130, 14, fill="#00000030"),
+          rrect(0, 0, 440, 130, 14, fill=WHITE, stroke="#c0392b", width=2),
+          shape("circle", [44, 65, 22], fill="#e74c3c")]),
+    text("!", [30, 45, 28, 40], 30, WHITE, bold=True, align="centre"),
+    {"field": {"name": "message", "box": [84, 33, 336, 70], "size": 17, "colour": INK,
+               "multiline": True, "wrap": True}, "mouse": False},
+]}
 dump(S, os.path.join(ICI, "lanceur.json"))

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "artwork_limits.h"
 #include "json_object.h"
 #include "placement_reader.h"
 
@@ -35,6 +36,11 @@ void ArtworkReader::readFile(const std::string& text, const std::string& fileNam
 {
     int file = rep_.addFile(fileName);
     rep_.enter(file, nullptr);
+    if (int line = lineNestedTooDeep(text, kMaxJsonDepth)) {
+        rep_.failAt(line, "bad JSON: nested deeper than " + std::to_string(kMaxJsonDepth) + " levels");
+        unreadable_ = true;
+        return;
+    }
     Json doc;
     try {
         doc = Json::parse(text);

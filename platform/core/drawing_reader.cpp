@@ -1,11 +1,25 @@
 #include "drawing_reader.h"
 
+#include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <utility>
+
+#include "artwork_limits.h"
+#include "svg_check.h"
 
 namespace rt::detail {
 
 namespace {
+
+bool withinStage(const Path& path)
+{
+    return std::all_of(path.begin(), path.end(), [](const PathSegment& s) {
+        return std::all_of(std::begin(s.p), std::end(s.p), [](Point p) {
+            return std::fabs(p.x) <= kMaxCoordinate && std::fabs(p.y) <= kMaxCoordinate;
+        });
+    });
+}
 
 std::vector<Point> readPoints(JsonObject& o, const std::string& key, std::size_t least)
 {
@@ -72,11 +86,17 @@ std::optional<Primitive> readShape(Reporter& rep, JsonObject& o, const std::file
         prim.points = readPoints(o, key, 3);
     } else if (key == "path") {
         if (auto d = o.text(key)) {
-            if (auto path = parsePathData(*d)) prim.path = std::move(*path);
+            auto path = parsePathData(*d);
+            if (path && !withinStage(*path)) o.fail(key, "has points beyond " + std::to_string(int(kMaxCoordinate)) + " pixels");
+            else if (path) prim.path = std::move(*path);
             else o.fail(key, "is not valid path data: \"" + (d->size() > 40 ? d->substr(0, 40) + "..." : *d) + "\"");
         }
     } else {
         prim.svgFile = o.file(key, "drawing", folder);
+        std::error_code ec;
+        if (!prim.svgFile.empty() && std::filesystem::is_regular_file(prim.svgFile, ec))
+            if (auto problem = svgFileProblem(prim.svgFile))
+                o.fail(key, "file '" + o.text(key).value_or("") + "'" + (problem->rfind("line", 0) == 0 ? ", " : " ") + *problem);
         if (!o.has("box")) rep.fail(o.path(), "an svg drawing needs its \"box\" [x, y, w, h]");
         if (auto v = o.numbers("box", "[x, y, w, h]", 4)) {
             if ((*v)[2] < 0 || (*v)[3] < 0) o.fail("box", "has a negative size");
@@ -85,7 +105,7 @@ std::optional<Primitive> readShape(Reporter& rep, JsonObject& o, const std::file
     }
     prim.fill = o.colour("fill");
     prim.stroke = o.colour("stroke");
-    prim.lineWidth = o.number("width", 0).value_or(1);
+    prim.lineWidth = o.number("width", 0, kMaxLineWidth).value_or(1);
     o.finish();
     if (prim.kind != K::Path) prim.path = outlineOf(prim);
     return prim;

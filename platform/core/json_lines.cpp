@@ -51,6 +51,27 @@ std::vector<std::string> segments(const std::string& path)
     return out;
 }
 
+int lineNestedTooDeep(std::string_view text, int limit)
+{
+    int depth = 0, line = 1;
+    bool inString = false, escaped = false;
+    for (char c : text) {
+        if (c == '\n') ++line;
+        if (inString) {
+            if (escaped) escaped = false;
+            else if (c == '\\') escaped = true;
+            else if (c == '"') inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '{' || c == '[') {
+            if (++depth > limit) return line;
+        } else if ((c == '}' || c == ']') && depth > 0) {
+            --depth;
+        }
+    }
+    return 0;
+}
+
 LineIndex::LineIndex(const std::string& text)
 {
     CountingIterator first{text.data(), &line_}, last{text.data() + text.size(), &line_};

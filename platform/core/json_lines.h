@@ -2,6 +2,7 @@
 
 #include <set>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -16,6 +17,10 @@ constexpr char kSep = '\x1f';
 std::string sub(const std::string& path, const std::string& key);
 std::string sub(const std::string& path, std::size_t index);
 std::vector<std::string> segments(const std::string& path);
+
+// The line where objects and arrays first nest deeper than `limit`, or 0. Run before the
+// parser, whose memory and time would grow with the square of the depth.
+int lineNestedTooDeep(std::string_view text, int limit);
 
 // The line where each object, array and key of a JSON text starts; nlohmann keeps no positions.
 class LineIndex : public nlohmann::json_sax<Json> {

@@ -1,7 +1,9 @@
 #include "json_object.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "artwork_limits.h"
 #include "numbers.h"
 
 namespace rt::detail {
@@ -15,6 +17,13 @@ std::string rangeText(double lo, double hi)
     if (lo == -kInf) return "must be at most " + numberToText(hi);
     if (hi == kInf) return "must be at least " + numberToText(lo);
     return "must be between " + numberToText(lo) + " and " + numberToText(hi);
+}
+
+bool isInside(const fs::path& p, const fs::path& folder)
+{
+    if (p.empty() || folder.empty()) return false;
+    auto [f, q] = std::mismatch(folder.begin(), folder.end(), p.begin(), p.end());
+    return f == folder.end() && q != p.end();
 }
 
 }  // namespace
@@ -127,6 +136,10 @@ std::optional<std::vector<double>> JsonObject::numbers(const std::string& key, c
         fail(key, "must be " + form);
         return std::nullopt;
     }
+    if (std::any_of(out.begin(), out.end(), [](double d) { return std::fabs(d) > kMaxCoordinate; })) {
+        fail(key, "values " + rangeText(-kMaxCoordinate, kMaxCoordinate));
+        return std::nullopt;
+    }
     return out;
 }
 
@@ -138,10 +151,15 @@ std::string JsonObject::file(const std::string& key, const std::string& kind, co
         fail(key, "must name a " + kind + " file");
         return {};
     }
+    // Symbolic links are followed, so that none leads out of the folder either.
     std::error_code ec;
-    fs::path resolved = (folder / *name).lexically_normal();
-    fs::path absolute = fs::absolute(resolved, ec);
-    if (!ec) resolved = absolute;
+    const fs::path given(*name);
+    const fs::path root = fs::weakly_canonical(fs::absolute(folder, ec), ec);
+    const fs::path resolved = ec ? fs::path() : fs::weakly_canonical(root / given, ec);
+    if (given.has_root_path() || !isInside(resolved, root)) {
+        fail(key, "names the " + kind + " file '" + *name + "', outside the artwork folder");
+        return {};
+    }
     if (!fs::is_regular_file(resolved, ec)) fail(key, "names a missing " + kind + " file '" + *name + "'");
     return resolved.string();
 }

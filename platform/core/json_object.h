@@ -41,7 +41,7 @@ public:
     std::optional<std::string> text(const std::string& key);
     std::optional<Rgba> colour(const std::string& key);
     std::optional<Rgb> rgb(const std::string& key);
-    // An array of numbers: exactly `count` of them, or any number when count is 0.
+    // An array of stage coordinates: exactly `count` of them, or any number when count is 0.
     std::optional<std::vector<double>> numbers(const std::string& key, const std::string& form, std::size_t count = 0);
     // A file named relative to `folder`, as an absolute path; reports it when missing.
     std::string file(const std::string& key, const std::string& kind, const std::filesystem::path& folder);

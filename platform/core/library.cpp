@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "artwork_limits.h"
 #include "artwork_reader.h"
 #include "combo_box.h"
 #include "text_field.h"
@@ -102,6 +103,10 @@ Library::LoadResult Library::load(const std::filesystem::path& folder, std::shar
 
     ArtworkReader reader(folder, fallback.get(), classes);
     for (const auto& f : files) {
+        if (auto size = fs::file_size(f, ec); !ec && size > detail::kMaxJsonBytes) {
+            reader.fileProblem(f.string(), "is larger than " + std::to_string(detail::kMaxJsonBytes >> 20) + " MB");
+            continue;
+        }
         std::ifstream in(f, std::ios::binary);
         if (!in) {
             reader.fileProblem(f.string(), "cannot be opened");

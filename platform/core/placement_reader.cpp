@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "artwork_limits.h"
 #include "drawing_reader.h"
 #include "json_object.h"
 #include "wav.h"
@@ -48,12 +49,12 @@ void readCommon(JsonObject& o, JsonObject* inner, Placement& p)
         p.name = *n;
     }
     auto& t = p.transform;
-    t.x = from("x").number("x").value_or(0);
-    t.y = from("y").number("y").value_or(0);
-    if (auto s = from("scale").number("scale")) t.scaleX = t.scaleY = *s;
-    if (auto s = from("scaleX").number("scaleX")) t.scaleX = *s;
-    if (auto s = from("scaleY").number("scaleY")) t.scaleY = *s;
-    t.rotation = from("rotation").number("rotation").value_or(0);
+    t.x = from("x").number("x", -kMaxCoordinate, kMaxCoordinate).value_or(0);
+    t.y = from("y").number("y", -kMaxCoordinate, kMaxCoordinate).value_or(0);
+    if (auto s = from("scale").number("scale", -kMaxScale, kMaxScale)) t.scaleX = t.scaleY = *s;
+    if (auto s = from("scaleX").number("scaleX", -kMaxScale, kMaxScale)) t.scaleX = *s;
+    if (auto s = from("scaleY").number("scaleY", -kMaxScale, kMaxScale)) t.scaleY = *s;
+    t.rotation = from("rotation").number("rotation", -kMaxRotation, kMaxRotation).value_or(0);
     t.alpha = from("alpha").number("alpha", 0, 1).value_or(1);
     p.tint = from("tint").rgb("tint");
     p.visible = from("visible").flag("visible").value_or(true);
@@ -81,12 +82,12 @@ void readKeys(Reporter& rep, JsonObject& o, Placement& p)
         if (!k.has("f")) rep.fail(k.path(), "a key needs its frame \"f\"");
         auto f = k.integer("f", 1);
         Keyframe key;
-        key.x = k.number("x");
-        key.y = k.number("y");
-        if (auto s = k.number("scale")) key.scaleX = key.scaleY = s;
-        if (auto s = k.number("scaleX")) key.scaleX = s;
-        if (auto s = k.number("scaleY")) key.scaleY = s;
-        key.rotation = k.number("rotation");
+        key.x = k.number("x", -kMaxCoordinate, kMaxCoordinate);
+        key.y = k.number("y", -kMaxCoordinate, kMaxCoordinate);
+        if (auto s = k.number("scale", -kMaxScale, kMaxScale)) key.scaleX = key.scaleY = s;
+        if (auto s = k.number("scaleX", -kMaxScale, kMaxScale)) key.scaleX = s;
+        if (auto s = k.number("scaleY", -kMaxScale, kMaxScale)) key.scaleY = s;
+        key.rotation = k.number("rotation", -kMaxRotation, kMaxRotation);
         key.alpha = k.number("alpha", 0, 1);
         k.finish();
         if (f) {
@@ -104,7 +105,7 @@ void readTextKeys(JsonObject& o, FieldDef& f, bool field)
         if ((*b)[2] < 0 || (*b)[3] < 0) o.fail("box", "has a negative size");
         else f.box = {(*b)[0], (*b)[1], (*b)[2], (*b)[3]};
     }
-    f.style.size = o.number("size", 1).value_or(f.style.size);
+    f.style.size = o.number("size", 1, kMaxFontSize).value_or(f.style.size);
     f.style.colour = o.rgb("colour").value_or(f.style.colour);
     f.style.bold = o.flag("bold").value_or(false);
     f.style.italic = o.flag("italic").value_or(false);
@@ -114,14 +115,14 @@ void readTextKeys(JsonObject& o, FieldDef& f, bool field)
         else if (*a == "right") f.style.align = TextStyle::Align::Right;
         else o.fail("align", "must be \"left\", \"centre\" or \"right\", not \"" + *a + "\"");
     }
-    f.style.leading = o.number("leading").value_or(0);
+    f.style.leading = o.number("leading", -kMaxFontSize, kMaxFontSize).value_or(0);
     f.multiline = o.flag("multiline").value_or(false);
     f.wordWrap = o.flag("wrap").value_or(false);
     f.autoSize = o.flag("autosize").value_or(false);
     if (!field) return;
     f.editable = o.flag("editable").value_or(false);
     f.accept = o.text("accept").value_or("");
-    f.maxChars = o.integer("maxChars", 0).value_or(0);
+    f.maxChars = o.integer("maxChars", 1, kMaxFieldChars).value_or(0);
     f.password = o.flag("password").value_or(false);
     f.border = o.flag("border").value_or(false);
     f.background = o.colour("background");
@@ -131,7 +132,7 @@ void readTextKeys(JsonObject& o, FieldDef& f, bool field)
 
 void readList(JsonObject& o, ListDef& l)
 {
-    l.width = o.number("width", 1).value_or(l.width);
+    l.width = o.number("width", 1, kMaxCoordinate).value_or(l.width);
     l.prompt = o.text("prompt").value_or("");
     if (const Json* items = o.get("items")) {
         bool ok = items->is_array() && std::all_of(items->begin(), items->end(), [](const Json& e) { return e.is_string(); });
@@ -139,15 +140,15 @@ void readList(JsonObject& o, ListDef& l)
         else
             for (const auto& e : *items) l.items.push_back(e.get<std::string>());
     }
-    l.rowCount = o.integer("rows", 1).value_or(l.rowCount);
-    l.fontSize = o.number("size", 1).value_or(l.fontSize);
+    l.rowCount = o.integer("rows", 1, kMaxRows).value_or(l.rowCount);
+    l.fontSize = o.number("size", 1, kMaxFontSize).value_or(l.fontSize);
 }
 
 void readScrollBar(Reporter& rep, JsonObject& o, Placement& p)
 {
     if (o.valid() && !o.has("target")) rep.fail(o.path(), "a scroll bar needs the \"target\" field it scrolls");
     p.scrollTarget = o.text("target").value_or("");
-    p.scrollHeight = o.number("height", 1).value_or(p.scrollHeight);
+    p.scrollHeight = o.number("height", 1, kMaxCoordinate).value_or(p.scrollHeight);
 }
 
 void readSound(JsonObject& o, Placement& p, const std::filesystem::path& folder)

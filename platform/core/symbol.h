@@ -35,7 +35,7 @@ struct FieldDef {
     bool password = false;
     std::optional<Rgba> background;
     std::string accept;  // accepted characters when typed; empty: all
-    int maxChars = 0;
+    int maxChars = 0;  // 0: the default of a text field
     bool noSoftKeyboard = false;
 };
 

@@ -186,7 +186,8 @@ void TextField::type(std::u32string_view chars)
 {
     std::u32string t = toUtf32(text_);
     caret_ = std::clamp(caret_, 0, int(t.size()));
-    bool changed = false;
+    // One insertion for the whole run, so that a long paste costs one pass.
+    std::u32string typed;
     for (char32_t c : chars) {
         if (c == U'\r') c = U'\n';
         if (c == U'\n' && !multiline_) continue;
@@ -194,13 +195,12 @@ void TextField::type(std::u32string_view chars)
         // A French keyboard types the decimal comma: it means the point where only that is taken.
         if (c == U',' && !accepted_.accepts(c) && accepted_.accepts(U'.')) c = U'.';
         if (!accepted_.accepts(c)) continue;
-        if (maxChars_ > 0 && int(t.size()) >= maxChars_) break;
-        t.insert(t.begin() + caret_, c);
-        ++caret_;
-        changed = true;
+        if (t.size() + typed.size() >= std::size_t(maxChars_)) break;
+        typed += c;
     }
-    if (!changed) return;
-    int caret = caret_;
+    if (typed.empty()) return;
+    t.insert(std::size_t(caret_), typed);
+    int caret = caret_ + int(typed.size());
     text_ = toUtf8(t);
     measureChanged();
     caret_ = caret;

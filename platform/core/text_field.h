@@ -32,6 +32,7 @@ class TextField : public DisplayObject {
 public:
     enum class AutoSize { None, Left };
     static constexpr double kGutter = 2;  // between the box and the text, on each side
+    static constexpr int kDefaultMaxChars = 40;
 
     TextField();
 
@@ -64,8 +65,9 @@ public:
     void setPassword(bool v);
     const CharSet& accepted() const { return accepted_; }
     void setAccepted(std::string_view spec) { accepted_ = CharSet(spec); }
+    // Typing stops there; 0 or less gives the default, sized for an answer.
     int maxChars() const { return maxChars_; }
-    void setMaxChars(int n) { maxChars_ = n; }
+    void setMaxChars(int n) { maxChars_ = n > 0 ? n : kDefaultMaxChars; }
     bool border() const { return border_; }
     void setBorder(bool v);
     const std::optional<Rgba>& background() const { return background_; }
@@ -110,7 +112,7 @@ private:
     bool static_ = false;
     bool password_ = false;
     CharSet accepted_;
-    int maxChars_ = 0;
+    int maxChars_ = kDefaultMaxChars;
     bool border_ = false;
     std::optional<Rgba> background_;
     bool noSoftKeyboard_ = false;

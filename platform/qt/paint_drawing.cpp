@@ -1,5 +1,6 @@
 #include <QHash>
 #include <QPainterPath>
+#include <algorithm>
 #include <cmath>
 
 #include "drawing_compare.h"
@@ -64,10 +65,12 @@ void paintSvg(PaintContext& ctx, const rt::Primitive& prim, const QTransform& t)
         return;
     }
     const double r = ctx.pixelRatio;
+    // The image cache bounds the size; this keeps the conversion to whole pixels in range.
+    auto side = [](double v) { return int(std::clamp(std::ceil(v), 0.0, 65536.0)); };
     if (t.type() <= QTransform::TxScale && t.m11() > 0 && t.m22() > 0) {
         // Axis-aligned: one image pixel per device pixel, placed on the pixel grid.
         QRectF dev = t.mapRect(box);
-        QSize px(int(std::ceil(dev.width() * r - 0.01)), int(std::ceil(dev.height() * r - 0.01)));
+        QSize px(side(dev.width() * r - 0.01), side(dev.height() * r - 0.01));
         QImage img = svgImage(prim.svgFile, px, r, ctx.tint);
         if (img.isNull()) return;
         ctx.setTransform(QTransform());
@@ -75,7 +78,7 @@ void paintSvg(PaintContext& ctx, const rt::Primitive& prim, const QTransform& t)
         return;
     }
     double sx = std::hypot(t.m11(), t.m12()), sy = std::hypot(t.m21(), t.m22());
-    QSize px(int(std::ceil(box.width() * sx * r)), int(std::ceil(box.height() * sy * r)));
+    QSize px(side(box.width() * sx * r), side(box.height() * sy * r));
     QImage img = svgImage(prim.svgFile, px, 1, ctx.tint);
     if (img.isNull()) return;
     ctx.setTransform(t);

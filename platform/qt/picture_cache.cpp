@@ -23,6 +23,10 @@ std::optional<Picture> makePicture(rt::Stage& stage, const QRectF& localBounds, 
 {
     const QTransform linear(key.m11, key.m12, key.m21, key.m22, 0, 0);
     const QRectF dev = linear.mapRect(localBounds);
+    // Checked before any conversion to whole pixels, which would overflow.
+    const double far = double(kMaxPixels);
+    for (double edge : {dev.left(), dev.top(), dev.right(), dev.bottom()})
+        if (!(std::fabs(edge) < far)) return std::nullopt;
     const int x0 = int(std::floor(dev.left())) - kMargin, y0 = int(std::floor(dev.top())) - kMargin;
     const qint64 w = qint64(std::ceil(dev.right())) + kMargin - x0, h = qint64(std::ceil(dev.bottom())) + kMargin - y0;
     if (w <= 0 || h <= 0 || w * h > kMaxPixels) return std::nullopt;

@@ -1,5 +1,7 @@
 #include "stage_painter.h"
 
+#include <cmath>
+
 #include "letterbox.h"
 #include "paint_context.h"
 #include "platform/core/combo_box.h"
@@ -27,12 +29,23 @@ void paintOwn(PaintContext& ctx, const rt::DisplayObject& o, const QTransform& t
     if (auto* g = o.graphicsIfAny(); g && !g->isEmpty()) paintGraphics(ctx, *g, t);
 }
 
+// A runaway scale or position, or a value that is no number, shows nothing sensible and
+// would overflow the pixel arithmetic of pictures and drawings.
+bool paintable(const QTransform& t)
+{
+    constexpr double kLimit = 1e7;  // device pixels
+    for (double v : {t.m11(), t.m12(), t.m21(), t.m22(), t.dx(), t.dy()})
+        if (!(std::fabs(v) < kLimit)) return false;
+    return true;
+}
+
 void paintObject(PaintContext& ctx, const rt::DisplayObject& o, const QTransform& parent, double opacity)
 {
     if (!o.visible()) return;
     opacity *= o.alpha256() / 256.0;
     if (opacity <= 0) return;
     const QTransform t = toQt(o.localMatrix()) * parent;
+    if (!paintable(t)) return;
     const std::optional<rt::Rgb> outer = ctx.tint;
     if (!outer && o.tint()) ctx.tint = o.tint();  // an outer tint covers the inner ones
     paintOwn(ctx, o, t, opacity);

@@ -11,6 +11,8 @@ namespace rtqt {
 
 namespace {
 constexpr qsizetype kMaxCached = 1500;
+// Each edit of a long field lays out a new text: the cache is bounded by what it holds too.
+constexpr qsizetype kMaxCachedChars = 200000;
 constexpr double kUnbounded = 1e7;
 
 QString cacheKey(const rt::TextStyle& s, const QString& text, double wrapWidth)
@@ -64,9 +66,14 @@ std::shared_ptr<const TextBlock> layoutText(const rt::TextStyle& style, const QS
     (void)cleared;
     QString key = cacheKey(style, text, wrapWidth);
     if (auto it = cache.constFind(key); it != cache.constEnd()) return *it;
-    if (cache.size() >= kMaxCached) cache.clear();
+    static qsizetype chars = 0;
+    if (cache.size() >= kMaxCached || chars + text.size() > kMaxCachedChars) {
+        cache.clear();
+        chars = 0;
+    }
     auto b = build(style, text, wrapWidth);
     cache.insert(key, b);
+    chars += text.size();
     return b;
 }
 

@@ -162,6 +162,25 @@ TEST(TypedComma, EntersThePointOnlyWhereThePointIsTakenAndTheCommaIsNot)
     }
 }
 
+TEST_F(Events, TypingStopsAtTheFieldsLimitWhereverTheCaretIs)
+{
+    auto autre = scene->child<rt::TextField>("autre");
+    ASSERT_EQ(autre->maxChars(), rt::TextField::kDefaultMaxChars);  // the artwork gives none
+    h.click(310, 410);
+    h.stage.typeText(std::string(100000, 'x'));
+    EXPECT_EQ(autre->text(), std::string(rt::TextField::kDefaultMaxChars, 'x'));
+    h.stage.keyPress(rt::Key::Home);
+    h.stage.typeText("y");
+    EXPECT_EQ(autre->text(), std::string(rt::TextField::kDefaultMaxChars, 'x'));
+    h.stage.keyPress(rt::Key::Delete);
+    h.stage.keyPress(rt::Key::Right);
+    h.stage.typeText("yz");  // one place left: the first goes in, at the caret
+    EXPECT_EQ(autre->text(), "xy" + std::string(rt::TextField::kDefaultMaxChars - 2, 'x'));
+    EXPECT_EQ(autre->caret(), 2);
+    autre->setText(std::string(100, 'c'));  // code writes are not cut
+    EXPECT_EQ(autre->text().size(), 100u);
+}
+
 TEST_F(Events, DragKeepsTheOffsetStaysInBoundsAndEndsWhenHidden)
 {
     auto* haut = scene->child("haut").get();

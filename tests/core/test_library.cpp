@@ -7,32 +7,12 @@
 #include "platform/core/combo_box.h"
 #include "platform/core/library.h"
 #include "platform/core/text_field.h"
+#include "temp_folder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using rt::Library;
-
-// A folder of its own for each test, removed afterwards.
-class TempFolder {
-public:
-    TempFolder()
-    {
-        auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
-        path_ = fs::temp_directory_path() / ("paillasse-library-" + std::to_string(stamp));
-        fs::create_directories(path_);
-    }
-    ~TempFolder()
-    {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    const fs::path& path() const { return path_; }
-    void write(const std::string& name, const std::string& text) const { std::ofstream(path_ / name) << text; }
-
-private:
-    fs::path path_;
-};
 
 // The smallest sound that plays: one 8-bit sample.
 const std::string kPop("RIFF\x26\0\0\0WAVEfmt \x10\0\0\0\x01\0\x01\0\x40\x1f\0\0\x40\x1f\0\0\x01\0\x08\0"
@@ -73,6 +53,7 @@ TEST_P(BadArtwork, GivesOneClearLineAndLoadsNothing)
     folder.write("pop.wav", kPop);
     folder.write("bruit.wav", "pas un son");
     folder.write("vide.wav", kPop.substr(0, 44));
+    folder.write("dessin.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\"/>");
     rt::ClassRegistry classes;
     classes.add<rt::Clip>("Connue");
     auto res = Library::fromText(c.json, folder.path(), nullptr, classes);
@@ -231,9 +212,41 @@ INSTANTIATE_TEST_SUITE_P(
 } })",
                 "library.json:2: symbol 'a': 'name' is given both inside the field and beside it"},
         BadCase{"svg without box", R"({ "symbols": {
-  "a": { "placements": [ { "draw": [ { "svg": "pop.wav" } ] } ] }
+  "a": { "placements": [ { "draw": [ { "svg": "dessin.svg" } ] } ] }
 } })",
                 "library.json:2: symbol 'a': an svg drawing needs its \"box\" [x, y, w, h]"},
+        BadCase{"huge scale", R"({ "symbols": {
+  "a": { "placements": [ { "draw": [], "scale": 1e308 } ] }
+} })",
+                "library.json:2: symbol 'a': 'scale' must be between -1000 and 1000"},
+        BadCase{"huge rotation", R"({ "symbols": {
+  "a": { "placements": [ { "symbol": "a2", "rotation": -1e308 } ] }, "a2": {}
+} })",
+                "library.json:2: symbol 'a': 'rotation' must be between -36000 and 36000"},
+        BadCase{"position far off the stage", R"({ "symbols": {
+  "a": { "placements": [ { "text": "x", "y": 2e5 } ] }
+} })",
+                "library.json:2: symbol 'a': 'y' must be between -100000 and 100000"},
+        BadCase{"huge scale in a key", R"({ "symbols": {
+  "a": { "frames": 9, "placements": [ { "draw": [], "keys": [ { "f": 9, "scaleY": 1e300 } ] } ] }
+} })",
+                "library.json:2: symbol 'a': 'scaleY' must be between -1000 and 1000"},
+        BadCase{"huge shape", R"({ "symbols": {
+  "a": { "placements": [ { "draw": [ { "rect": [0, 0, 1e9, 10] } ] } ] }
+} })",
+                "library.json:2: symbol 'a': 'rect' values must be between -100000 and 100000"},
+        BadCase{"huge path data", R"({ "symbols": {
+  "a": { "placements": [ { "draw": [ { "path": "M 0 0 L 1e300 0" } ] } ] }
+} })",
+                "library.json:2: symbol 'a': 'path' has points beyond 100000 pixels"},
+        BadCase{"huge font", R"({ "symbols": {
+  "a": { "placements": [ { "field": { "name": "f", "size": 1e6 } } ] }
+} })",
+                "library.json:2: symbol 'a': 'size' must be between 1 and 1000"},
+        BadCase{"no room to type", R"({ "symbols": {
+  "a": { "placements": [ { "field": { "name": "f", "editable": true, "maxChars": 0 } } ] }
+} })",
+                "library.json:2: symbol 'a': 'maxChars' must be between 1 and 1000"},
         BadCase{"no symbols", R"({ "symbols": [] })", "library.json:1: the file needs a \"symbols\" object"}),
     [](const testing::TestParamInfo<BadCase>& info) {
         std::string n = info.param.what;

@@ -127,8 +127,9 @@ TEST_F(HostScreen, ReturningToAPageAfterALoadShowsItsSummaryHidden)
     EXPECT_FALSE(h.find("sommaire")->visible());
 }
 
-// A lab that is not built, and a stem nobody registered, fail like a missing module.
-TEST_F(HostScreen, AFailedLoadShowsAnEmptyHostScreenThatSommaireLeaves)
+// A lab that is not built, and a stem nobody registered, fail like a missing module: the
+// pupil reads why nothing comes, and "Sommaire" leaves as usual.
+TEST_F(HostScreen, AFailedLoadSaysSoOnTheHostScreenAndSommaireLeaves)
 {
     struct Case {
         const char* level;
@@ -142,10 +143,19 @@ TEST_F(HostScreen, AFailedLoadShowsAnEmptyHostScreenThatSommaireLeaves)
         ASSERT_EQ(h.frame(), 8);
         EXPECT_EQ(h.host()->content(), nullptr);
         EXPECT_FALSE(h.find("bt_Quitter")->visible());
+        ASSERT_NE(h.find("avisEchec"), nullptr);
+        EXPECT_TRUE(h.find("avisEchec")->visible());
+        EXPECT_EQ(h.text("avisEchec.message").rfind("Ce TP ne peut pas s’ouvrir", 0), 0u) << h.text("avisEchec.message");
         h.click("bt_Initialiser");
         EXPECT_EQ(h.frame(), 1);
         EXPECT_EQ(hostsIn(h.lanceur()), 1);
+        EXPECT_EQ(h.find("avisEchec"), nullptr);
     }
+    LauncherHarness h;
+    h.click("bt_ItemC300");
+    h.click("bt_ItemC310");
+    ASSERT_NE(h.host()->content(), nullptr);
+    EXPECT_FALSE(h.find("avisEchec")->visible());
 }
 
 TEST_F(HostScreen, OpenTopicIsTheCatalogueClickWithoutThePointer)

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <QDir>
 #include <QTemporaryDir>
 
@@ -18,6 +19,21 @@ int channelDistance(QRgb a, QRgb b)
 #define EXPECT_COLOUR_NEAR(actual, r, g, b, tol)                                                          \
     EXPECT_LE(channelDistance((actual), qRgb((r), (g), (b))), (tol))                                      \
         << "got " << qRed(actual) << "," << qGreen(actual) << "," << qBlue(actual)
+
+// A drawing file written into `dir`, placed in `box`.
+rt::Primitive svgDrawing(const QTemporaryDir& dir, const char* content, rt::Rect box)
+{
+    QString file = dir.filePath("square.svg");
+    QFile f(file);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(content);
+    f.close();
+    rt::Primitive svg;
+    svg.kind = Kind::Svg;
+    svg.box = box;
+    svg.svgFile = file.toStdString();
+    return svg;
+}
 
 TEST(Paint, LetterboxBarsAreBlackAndTheStageWhite)
 {
@@ -201,16 +217,10 @@ TEST(Paint, SvgDrawingsFillTheirBoxAtEveryScale)
 {
     TestStage t;
     QTemporaryDir dir;
-    QString file = dir.filePath("square.svg");
-    QFile f(file);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10" viewBox="0 0 10 10">)"
-            R"(<rect x="0" y="0" width="10" height="10" fill="#0000ff"/></svg>)");
-    f.close();
-    rt::Primitive svg;
-    svg.kind = Kind::Svg;
-    svg.box = {10, 10, 40, 20};
-    svg.svgFile = file.toStdString();
+    rt::Primitive svg = svgDrawing(dir,
+                                   R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10" viewBox="0 0 10 10">)"
+                                   R"(<rect x="0" y="0" width="10" height="10" fill="#0000ff"/></svg>)",
+                                   {10, 10, 40, 20});
     auto s = shape({svg});
     s->setPosition(100, 100);
     t.stage.addChild(s);
@@ -225,6 +235,36 @@ TEST(Paint, SvgDrawingsFillTheirBoxAtEveryScale)
     QImage img = rtqt::renderImage(t.stage);
     EXPECT_EQ(pixel(img, 80, 125), qRgb(0, 0, 255));
     EXPECT_EQ(pixel(img, 125, 120), qRgb(255, 255, 255));
+}
+
+// Code may compute any scale: one out of all proportion shows nothing and stops nothing.
+TEST(Paint, RunawayTransformsPaintNothingAndOverflowNothing)
+{
+    TestStage t;
+    QTemporaryDir dir;
+    rt::Primitive svg = svgDrawing(
+        dir, R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"><rect width="10" height="10"/></svg>)",
+        {0, 0, 10, 10});
+    const double huge = 1e308, nan = std::nan("");
+    struct Case {
+        double scale, rotation, x;
+    };
+    const Case cases[] = {{huge, 0, 0}, {1, huge, 0}, {1e6, 45, 0}, {1, 0, -huge}, {nan, 0, 0}, {1, nan, 0}};
+    for (const auto& c : cases) {
+        for (bool picture : {true, false}) {
+            auto s = picture ? shape({box(Kind::Ellipse, {0, 0, 10, 10}, rgba(0xff0000))}) : shape({svg});
+            s->setScale(c.scale);
+            s->setRotation(c.rotation);
+            s->setPosition(c.x, 0);
+            auto text = std::make_shared<rt::TextField>();
+            text->setText("abc");
+            s->addChild(text);
+            t.stage.addChild(s);
+        }
+    }
+    t.stage.addChild(rectShape({300, 300, 50, 50}, 0x00ff00));
+    QImage img = rtqt::renderImage(t.stage);
+    EXPECT_EQ(pixel(img, 325, 325), qRgb(0, 255, 0));
 }
 
 TEST(Paint, TextUsesTheFieldColourAndStaysInItsBox)

@@ -1,8 +1,12 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <chrono>
+#include <fstream>
+#include <unistd.h>
 
 #include "platform/core/text_field.h"
+#include "platform/core/utf8.h"
 #include "qt_test_support.h"
 
 namespace {
@@ -86,6 +90,53 @@ TEST(TextMeasurer, FieldsSizeThemselvesFromIt)
     rt::TextMetrics m = t.text.measure(f->style(), "é à ’", 0);
     EXPECT_DOUBLE_EQ(f->textWidth(), m.width);
     EXPECT_DOUBLE_EQ(f->boxHeight(), m.height + 4);
+}
+
+#ifdef __SANITIZE_ADDRESS__
+constexpr int kSlowdown = 5;
+#else
+constexpr int kSlowdown = 1;
+#endif
+
+long residentKb()
+{
+    std::ifstream in("/proc/self/statm");
+    long pages = 0, resident = 0;
+    in >> pages >> resident;
+    return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+// A pupil who keeps a key pressed: each keystroke lays out and paints the field anew, so
+// its cost must stay bounded by the field's limit, not grow with the typing.
+TEST(TextField, LongTypingStaysQuickAndSmall)
+{
+    TestStage t;
+    auto f = std::make_shared<rt::TextField>();
+    f->setEditable(true);
+    f->setMultiline(true);
+    f->setWordWrap(true);
+    f->setBox(700, 500);
+    f->setMaxChars(1000);  // the largest limit the artwork may give
+    t.stage.addChild(f);
+    t.stage.setFocus(f.get());
+    rtqt::renderImage(t.stage, 800, 600);
+    [[maybe_unused]] const long before = residentKb();
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < 10000; ++i) {
+        t.stage.typeText(i % 7 == 6 ? " " : "é");
+        if (i % 50 == 0) rtqt::renderImage(t.stage, 800, 600);
+    }
+    EXPECT_EQ(rt::toUtf32(f->text()).size(), 1000u);
+    for (int i = 0; i < 10000; ++i) {
+        t.stage.keyPress(rt::Key::Backspace);
+        if (i % 50 == 0) rtqt::renderImage(t.stage, 800, 600);
+    }
+    EXPECT_EQ(f->text(), "");
+    const auto elapsed = std::chrono::steady_clock::now() - start;
+    EXPECT_LT(elapsed, kSlowdown * std::chrono::seconds(2)) << std::chrono::duration<double>(elapsed).count() << " s";
+#ifndef __SANITIZE_ADDRESS__  // the sanitizer holds freed memory back for a while
+    EXPECT_LT(residentKb() - before, 60 * 1024) << "KB";
+#endif
 }
 
 }  // namespace
