@@ -49,6 +49,7 @@ public:
     bool ownHit(Point local, bool shape) const override;
 
 private:
+    void willChange();
     std::vector<std::string> items_;
     int selected_ = -1;
     std::string prompt_;

@@ -79,6 +79,8 @@ public:
     double textHeight() const;
     int numLines() const;
     int scrollV() const { return scrollV_; }
+    // The bar that shows this field's scroll, repainted with it.
+    void setScrollBar(std::weak_ptr<DisplayObject> bar) { scrollBar_ = std::move(bar); }
     void setScrollV(int v);
     int maxScrollV() const;
 
@@ -93,11 +95,16 @@ public:
     void placeCaretAt(Point local);
 
     std::optional<Rect> ownBounds() const override;
+    std::optional<Rect> inkBounds() const override;
     bool ownHit(Point local, bool shape) const override;
     bool interactive() const override { return !static_; }
 
 private:
+    // Before anything the field shows changes.
+    void willChange();
     void measureChanged();
+    template <class T>
+    void setLayout(T& field, T v);
     TextMetrics metrics(bool wrap) const;
 
     std::string text_;
@@ -116,6 +123,7 @@ private:
     bool noSoftKeyboard_ = false;
     int scrollV_ = 1;
     int caret_ = 0;
+    std::weak_ptr<DisplayObject> scrollBar_;
 };
 
 using TextPtr = std::shared_ptr<TextField>;
