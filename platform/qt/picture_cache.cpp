@@ -52,9 +52,11 @@ void blitPicture(PaintContext& ctx, const Picture& pic, const QTransform& t)
 {
     const double r = ctx.pixelRatio;
     const double ox = std::round(t.dx() * r), oy = std::round(t.dy() * r);
+    const QPointF at((ox + pic.offset.x()) / r, (oy + pic.offset.y()) / r);
+    if (ctx.cull && !ctx.cull->intersects(QRectF(at, QSizeF(pic.image.size()) / r))) return;
     ctx.setTransform(QTransform());
     ctx.applyOpacity(1);
-    ctx.p.drawImage(QPointF((ox + pic.offset.x()) / r, (oy + pic.offset.y()) / r), pic.image);
+    ctx.p.drawImage(at, pic.image);
 }
 
 }  // namespace rtqt

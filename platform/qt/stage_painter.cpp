@@ -68,11 +68,12 @@ void fillBars(QPainter& p, const QRectF& target, const QRectF& stage)
 }
 }  // namespace
 
-void paintStage(QPainter& p, rt::Stage& stage, const QRectF& target)
+void paintStage(QPainter& p, rt::Stage& stage, const QRectF& target, const QRegion& dirty)
 {
     p.save();
     const QTransform world = p.worldTransform();
     const QRectF sr = stageRectIn(target);
+    if (!dirty.isEmpty()) p.setClipRegion(dirty, Qt::IntersectClip);
     fillBars(p, target, sr);
     if (sr.isEmpty()) {
         p.restore();
@@ -80,13 +81,32 @@ void paintStage(QPainter& p, rt::Stage& stage, const QRectF& target)
     }
     // A whole-pixel clip keeps Qt on its fast rectangle paths.
     p.setClipRect(sr.toRect(), Qt::IntersectClip);
-    p.fillRect(sr, Qt::white);
+    const QRect shown = dirty.isEmpty() ? sr.toRect() : dirty.boundingRect().intersected(sr.toRect());
+    p.fillRect(shown, Qt::white);
     p.setRenderHints(kHints);
     const QTransform base = stageToTarget(target) * world;
     PaintContext ctx(p, stage, base, p.device() ? p.device()->devicePixelRatioF() : 1.0);
+    if (!dirty.isEmpty()) ctx.cull = world.mapRect(QRectF(dirty.boundingRect()));
     paintObject(ctx, stage, base, 1.0);
     paintListOnTop(ctx);
     p.restore();
+}
+
+QRegion damageRegion(const rt::Stage::Damage& damage, const QRectF& target)
+{
+    if (damage.full) return QRegion(target.toAlignedRect());
+    // Many small rectangles make a slow clip: past this many, their union's bounds.
+    constexpr int kMostRects = 24;
+    const QTransform t = stageToTarget(target);
+    QRegion region;
+    QRect all;
+    for (const auto& r : damage.rects) {
+        const QRect q = t.mapRect(QRectF(r.x, r.y, r.w, r.h)).toAlignedRect().adjusted(-2, -2, 2, 2);
+        region += q;
+        all = all.united(q);
+    }
+    if (region.rectCount() > kMostRects) region = all;
+    return region.intersected(target.toAlignedRect());
 }
 
 QImage renderImage(rt::Stage& stage, int width, int height)
