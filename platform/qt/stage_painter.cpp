@@ -27,6 +27,15 @@ void paintOwn(PaintContext& ctx, const rt::DisplayObject& o, const QTransform& t
     if (auto* g = o.graphicsIfAny(); g && !g->isEmpty()) paintGraphics(ctx, *g, t);
 }
 
+// Outside the region being repainted: its pixels there stay as they are.
+bool outsideCull(const PaintContext& ctx, const rt::DisplayObject& o, const QTransform& t)
+{
+    if (!ctx.cull || o.graphicsIfAny()) return false;
+    const std::optional<rt::Rect> ink = o.inkBounds();
+    if (!ink) return true;
+    return !ctx.cull->intersects(t.mapRect(QRectF(ink->x, ink->y, ink->w, ink->h)).adjusted(-2, -2, 2, 2));
+}
+
 void paintObject(PaintContext& ctx, const rt::DisplayObject& o, const QTransform& parent, double opacity)
 {
     if (!o.visible()) return;
@@ -35,7 +44,7 @@ void paintObject(PaintContext& ctx, const rt::DisplayObject& o, const QTransform
     const QTransform t = toQt(o.localMatrix()) * parent;
     const std::optional<rt::Rgb> outer = ctx.tint;
     if (!outer && o.tint()) ctx.tint = o.tint();  // an outer tint covers the inner ones
-    paintOwn(ctx, o, t, opacity);
+    if (!outsideCull(ctx, o, t)) paintOwn(ctx, o, t, opacity);
     for (const auto& c : o.children()) paintObject(ctx, *c, t, opacity);
     ctx.tint = outer;
 }
