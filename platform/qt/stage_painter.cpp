@@ -2,6 +2,7 @@
 
 #include "letterbox.h"
 #include "paint_context.h"
+#include "picture_cache.h"
 #include "platform/core/combo_box.h"
 #include "platform/core/text_field.h"
 
@@ -80,6 +81,8 @@ void fillBars(QPainter& p, const QRectF& target, const QRectF& stage)
 void paintStage(QPainter& p, rt::Stage& stage, const QRectF& target, const QRegion& dirty)
 {
     p.save();
+    const double ratio = p.device() ? p.device()->devicePixelRatioF() : 1.0;
+    beginPaintPass(target.size() * ratio);
     const QTransform world = p.worldTransform();
     const QRectF sr = stageRectIn(target);
     if (!dirty.isEmpty()) p.setClipRegion(dirty, Qt::IntersectClip);
@@ -94,7 +97,7 @@ void paintStage(QPainter& p, rt::Stage& stage, const QRectF& target, const QRegi
     p.fillRect(shown, Qt::white);
     p.setRenderHints(kHints);
     const QTransform base = stageToTarget(target) * world;
-    PaintContext ctx(p, stage, base, p.device() ? p.device()->devicePixelRatioF() : 1.0);
+    PaintContext ctx(p, stage, base, ratio);
     if (!dirty.isEmpty()) ctx.cull = world.mapRect(QRectF(dirty.boundingRect()));
     paintObject(ctx, stage, base, 1.0);
     paintListOnTop(ctx);

@@ -1,4 +1,5 @@
 #include "platform/core/graphics.h"
+#include "platform/qt/paint_context.h"
 #include "platform/core/text_field.h"
 #include "qt_test_support.h"
 
@@ -55,6 +56,37 @@ TEST(DamageRepaint, MatchesAWholeRepaint)
         for (int x = 0; x < whole.width(); ++x)
             if (partial.pixel(x, y) != whole.pixel(x, y)) ++off;
     EXPECT_EQ(off, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A drawing too large for one picture is kept in tiles, which join without a seam.
+TEST(DamageRepaint, LargeDrawingsPaintTheSameInTiles)
+{
+    TestStage t;
+    auto big = shape({box(Kind::Ellipse, {0, 0, 700, 500}, rgba(0x2060a0), rgba(0x000000), 3),
+                      box(Kind::Polygon, {20, 20, 660, 460}, rgba(0xd02020, 160), rgba(0x000000), 2)});
+    big->setPosition(50.5, 40);  // whole device pixels, where pictures are placed
+    t.stage.addChild(big);
+    const int w = 1600, h = 1200;  // the drawing covers some 1.5 million pixels
+    const QImage tiled = rtqt::renderImage(t.stage, w, h);
+    QImage direct(w, h, QImage::Format_ARGB32_Premultiplied);
+    direct.fill(Qt::white);
+    {
+        QPainter p(&direct);
+        p.setRenderHints(QPainter::Antialiasing);
+        rtqt::PaintContext ctx(p, t.stage, QTransform::fromScale(2, 2), 1);
+        rtqt::paintDrawingDirectly(ctx, *big->drawing(), QTransform::fromTranslate(50.5, 40) * QTransform::fromScale(2, 2));
+    }
+    int off = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const QRgb a = tiled.pixel(x, y), b = direct.pixel(x, y);
+            if (std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b)) > 6) ++off;
+        }
+    EXPECT_LT(off, 50);
 }
 
 }  // namespace
