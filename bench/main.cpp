@@ -172,14 +172,33 @@ void measureLabsAtRest()
     }
 }
 
+// From exec to the start screen's first picture at that size, and nothing more: the
+// figure to set beside a bare Qt window's.
+int firstPicture(int argc, char** argv, const char* size)
+{
+    int w = 0, h = 0;
+    if (std::sscanf(size, "%dx%d", &w, &h) != 2 || w <= 0 || h <= 0) return 2;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    if (!rtqt::loadBundledFont(nullptr)) return 1;
+    setUpRegistries(QCoreApplication::applicationDirPath().toStdString());
+    rtqt::QtTextMeasurer text;
+    rtqt::QtSoundPlayer sound;
+    rtqt::QtSystemServices system;
+    Program program({&text, &sound, &system}, launcher::Settings{});
+    return rtqt::renderImage(program.stage(), w, h).isNull() ? 1 : 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
+    if (argc == 3 && std::string(argv[1]) == "--first-picture") return firstPicture(argc, argv, argv[2]);
     const auto start = Clock::now();
     Options o;
     if (!parse(argc, argv, o)) {
-        std::fprintf(stderr, "usage: paillasse_bench [--all-cores] [--size WxH ...] [--objects N] [--no-labs]\n");
+        std::fprintf(stderr, "usage: paillasse_bench [--all-cores] [--size WxH ...] [--objects N] [--no-labs]\n"
+                             "       paillasse_bench --first-picture WxH\n");
         return 2;
     }
     int core = -1;
