@@ -71,6 +71,12 @@ std::optional<Picture> makePicture(rt::Stage& stage, const QRectF& localBounds, 
     return pic;
 }
 
+QTransform onWholePixels(const QTransform& t, double ratio)
+{
+    return QTransform(t.m11(), t.m12(), t.m21(), t.m22(), std::round(t.dx() * ratio) / ratio,
+                      std::round(t.dy() * ratio) / ratio);
+}
+
 void blitPicture(PaintContext& ctx, const Picture& pic, const QTransform& t)
 {
     const double r = ctx.pixelRatio;

@@ -62,6 +62,9 @@ using PaintFn = std::function<void(PaintContext&, const QTransform&)>;
 std::optional<Picture> makePicture(rt::Stage& stage, const QRectF& localBounds, const PictureKey& key,
                                    std::optional<rt::Rgb> tint, const PaintFn& paint);
 
+// `t` moved to whole device pixels, where a picture of the content would be blitted.
+QTransform onWholePixels(const QTransform& t, double ratio);
+
 // Blits `pic` for content whose local-to-painter transform is `t`.
 void blitPicture(PaintContext& ctx, const Picture& pic, const QTransform& t);
 
@@ -78,10 +81,13 @@ void paintThroughPicture(PictureCache<Content, Same>& cache, PaintContext& ctx, 
     const QTransform device = t * QTransform::fromScale(r, r);
     if (std::abs(device.determinant()) < 1e-9) return;  // flattened: nothing shows
     const PictureKey key = pictureKey(device, ctx.tint, r, ctx.opacity);
-    const Picture* pic =
-        cache.get(owner, content, key, [&] { return makePicture(ctx.stage, bounds(), key, ctx.tint, paint); });
+    // Opaque content is painted directly the first time: most of a screen is painted once,
+    // and a picture pays only from its second use. Faded content is always a picture, whose
+    // opacity is that of the whole rather than of each part.
+    const Picture* pic = cache.get(
+        owner, content, key, [&] { return makePicture(ctx.stage, bounds(), key, ctx.tint, paint); }, key.alpha == 256);
     if (pic) blitPicture(ctx, *pic, t);
-    else paint(ctx, t);
+    else paint(ctx, onWholePixels(t, r));
 }
 
 // Pictures per owner object. The owner's content is kept beside its pictures, so that an
@@ -94,8 +100,10 @@ public:
     {
     }
 
+    // `deferFirst`: the first time a key is asked for, nothing is made and the caller paints.
     template <class Make>
-    const Picture* get(const void* owner, const Content& content, const PictureKey& key, Make make)
+    const Picture* get(const void* owner, const Content& content, const PictureKey& key, Make make,
+                       bool deferFirst = false)
     {
         auto it = owners_.find(owner);
         if (it != owners_.end() && !Same(it->second.content, content)) {
@@ -110,6 +118,7 @@ public:
                     v.pass = paintPass();
                     return &v.picture;
                 }
+        if (deferFirst && firstSight(it, owner, content, key)) return nullptr;
         std::optional<Picture> pic = make();
         if (!pic) return nullptr;
         const qint64 size = pic->bytes();
@@ -117,7 +126,7 @@ public:
             evictOldest(size);
             it = owners_.find(owner);
         }
-        if (it == owners_.end()) it = owners_.emplace(owner, Entry{content, {}}).first;
+        if (it == owners_.end()) it = owners_.emplace(owner, Entry{content, {}, {}}).first;
         auto& vs = it->second.variants;
         if (vs.size() >= variants_) {
             auto oldest = std::min_element(vs.begin(), vs.end(), [](auto& a, auto& b) { return a.used < b.used; });
@@ -139,7 +148,26 @@ private:
     struct Entry {
         Content content;
         std::vector<Variant> variants;
+        std::vector<PictureKey> seen;  // asked for once, not made yet
     };
+
+    // Notes the key's first sight, true when it is one.
+    bool firstSight(typename std::unordered_map<const void*, Entry>::iterator it, const void* owner,
+                    const Content& content, const PictureKey& key)
+    {
+        if (it == owners_.end()) {
+            if (owners_.size() >= maxOwners()) evictOldest(0);
+            it = owners_.emplace(owner, Entry{content, {}, {}}).first;
+        }
+        auto& seen = it->second.seen;
+        if (auto k = std::find(seen.begin(), seen.end(), key); k != seen.end()) {
+            seen.erase(k);
+            return false;
+        }
+        if (seen.size() >= variants_) seen.erase(seen.begin());
+        seen.push_back(key);
+        return true;
+    }
     void drop(Entry& e)
     {
         for (auto& v : e.variants) bytes_ -= v.picture.bytes();
