@@ -134,22 +134,26 @@ bool parse(int argc, char** argv, Options& o)
     return true;
 }
 
-// The pupil's way to a lab's first TP screen: the topic, then its first TP button.
-void openFirstTp(Program& program, const std::string& stem)
+// The pupil's way to a lab's first TP screen: the topic, then its first TP button (the only
+// one in a lab of a single TP).
+bool openFirstTp(Program& program, const std::string& stem)
 {
     rt::Stage& stage = program.stage();
-    if (!program.open(stem)) return;
+    if (!program.open(stem)) return false;
     for (int i = 0; i < 2; ++i) stage.tick();
     rt::Clip* lab = program.labClip();
     auto button = lab ? lab->child("bt_TP1") : rt::Ref<rt::DisplayObject>{};
-    if (auto b = button ? button->bounds(nullptr) : std::nullopt) {
-        stage.pointerMove(b->centre());
-        stage.pointerDown(b->centre());
-        stage.pointerUp(b->centre());
-    }
+    if (!button && lab) button = lab->child("bt_TP");
+    auto b = button ? button->bounds(nullptr) : std::nullopt;
+    if (!b) return false;
+    stage.pointerMove(b->centre());
+    stage.pointerDown(b->centre());
+    stage.pointerUp(b->centre());
+    return true;
 }
 
-// Ticks of one second, after the screen has settled, that leave something to repaint.
+// Ticks of three seconds, after the screen has settled, that leave something to repaint,
+// and the share of one core that the ticks themselves take.
 void measureLabsAtRest()
 {
     rtqt::QtTextMeasurer text;
@@ -157,18 +161,20 @@ void measureLabsAtRest()
     rt::RecordingSystem system;
     for (const auto& stem : rt::ModuleRegistry::global().stems()) {
         Program program({&text, &sound, &system}, launcher::Settings{});
-        openFirstTp(program, stem);
+        const bool reached = openFirstTp(program, stem);
         rt::Stage& stage = program.stage();
         for (int i = 0; i < 3 * rt::Stage::kTickRate; ++i) stage.tick();
         stage.takeDamage();
         int repaints = 0;
         const int seconds = 3;
+        const auto t0 = Clock::now();
         for (int i = 0; i < seconds * rt::Stage::kTickRate; ++i) {
             stage.tick();
             if (!stage.takeDamage().none()) ++repaints;
         }
-        std::printf("at rest on the first TP screen, %-20s %5.1f repaints per second\n", (stem + ":").c_str(),
-                    double(repaints) / seconds);
+        const double share = msSince(t0) / (seconds * 1000.0) * 100;
+        std::printf("at rest on the first TP screen, %-20s %5.1f repaints per second, ticks %.2f %% of a core%s\n",
+                    (stem + ":").c_str(), double(repaints) / seconds, share, reached ? "" : " (no TP button: its first screen)");
     }
 }
 
