@@ -55,6 +55,21 @@ void ComboBox::setPrompt(std::string p)
     prompt_ = std::move(p);
 }
 
+void ComboBox::setRowCount(int n)
+{
+    n = std::max(1, n);
+    if (n == rowCount_) return;
+    willChange();
+    rowCount_ = n;
+}
+
+void ComboBox::setFontSize(double s)
+{
+    if (s == fontSize_) return;
+    willChange();
+    fontSize_ = s;
+}
+
 void ComboBox::setBoxWidth(double w)
 {
     w = std::max(10.0, w);

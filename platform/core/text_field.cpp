@@ -139,10 +139,20 @@ void TextField::setMultiline(bool v) { setLayout(multiline_, v); }
 void TextField::setWordWrap(bool v) { setLayout(wordWrap_, v); }
 void TextField::setAutoSize(AutoSize a) { setLayout(autoSize_, a); }
 
+// Both change how the field paints: an editable one shows its caret, a static one runs past its box.
 void TextField::setEditable(bool v)
 {
+    if (v == editable_ && (!v || !static_)) return;
+    willChange();
     editable_ = v;
     if (v) static_ = false;
+}
+
+void TextField::setStatic(bool v)
+{
+    if (v == static_) return;
+    willChange();
+    static_ = v;
 }
 
 void TextField::setPassword(bool v)

@@ -59,7 +59,7 @@ public:
     bool editable() const { return editable_; }
     void setEditable(bool v);
     bool isStatic() const { return static_; }
-    void setStatic(bool v) { static_ = v; }
+    void setStatic(bool v);
     bool password() const { return password_; }
     void setPassword(bool v);
     const CharSet& accepted() const { return accepted_; }
