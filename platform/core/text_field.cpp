@@ -72,7 +72,7 @@ void TextField::measureChanged()
         if (!wordWrap_) boxW_ = m.width + 2 * kGutter;
         boxH_ = m.height + 2 * kGutter;
     }
-    scrollV_ = std::clamp(scrollV_, 1, maxScrollV());
+    if (scrollV_ > 1) scrollV_ = std::clamp(scrollV_, 1, maxScrollV());  // 1 always fits, unmeasured
 }
 
 void TextField::setText(std::string t)
