@@ -499,5 +499,6 @@ void ScenarioRunner::runFile(const std::string& path)
     for (const auto& l : lines) {
         run.execute(l);
         if (monkeyEachScreen_ > 0) run.monkeyOnNewScreen(monkeyEachScreen_);
+        if (observer_) observer_(*program, l);
     }
 }

@@ -30,6 +30,8 @@ class ScenarioRunner {
 public:
     using ProgramFactory = std::function<std::unique_ptr<Program>(const launcher::Settings&)>;
     using Screenshot = std::function<bool(Program&, const std::string& file)>;
+    // Called after each command has run.
+    using LineObserver = std::function<void(Program&, const ScenarioLine&)>;
 
     // Relative screenshot names are written under outputDir, made when first needed.
     ScenarioRunner(ProgramFactory makeProgram, Screenshot screenshot, std::ostream& out,
@@ -41,6 +43,7 @@ public:
     const ScenarioTotals& totals() const { return totals_; }
     // Plays a monkey of that many events at each screen a lab reaches (0: none).
     void setMonkeyEachScreen(int events) { monkeyEachScreen_ = events; }
+    void observeLines(LineObserver observer) { observer_ = std::move(observer); }
 
 private:
     void error(const std::string& where, const std::string& what);
@@ -51,4 +54,5 @@ private:
     std::filesystem::path outputDir_;
     ScenarioTotals totals_;
     int monkeyEachScreen_ = 0;
+    LineObserver observer_;
 };

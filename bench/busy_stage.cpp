@@ -52,7 +52,7 @@ const char* const kWords[] = {"Température", "pH mesuré", "Masse (g)", "Volume
                               "Intensité", "Résistance", "Réponse", "l’éprouvette", "à 20 °C"};
 }  // namespace
 
-BusyStage::BusyStage(rt::Stage& stage, const std::string& drawingFile) : stage_(stage)
+BusyStage::BusyStage(rt::Stage& stage, const std::string& drawingFile, int objects) : stage_(stage)
 {
     auto add = [&](const std::shared_ptr<rt::DisplayObject>& o, rt::DisplayObject& parent) {
         parent.addChild(o);
@@ -142,8 +142,18 @@ BusyStage::BusyStage(rt::Stage& stage, const std::string& drawingFile) : stage_(
         add(list, stage);
         if (k == 1) list->open();
     }
+    for (int i = 0; count_ < objects - 2; ++i) {
+        auto s = shape({primitive(kinds[i % 5], {0, 0, 12, 10}, colour(0x30a060 + std::uint32_t(i * 1931) % 0x9f9f),
+                                  colour(0x203040))});
+        s->setPosition(5 + (i * 13) % 790, 5 + ((i * 13) / 790 * 11) % 590);
+        if (i % 9 == 0) s->setRotation(i % 60);
+        add(s, stage);
+    }
     lead_ = std::make_shared<rt::DisplayObject>();
     add(lead_, stage);
+    hand_ = shape({primitive(Kind::Ellipse, {0, 0, 20, 20}, colour(0xffcc00), colour(0x000000))});
+    hand_->setPosition(400, 300);
+    add(hand_, stage);
 
     stage.on(rt::Ev::Tick, rt::HandlerKey{this, "tick"}, [this](rt::Event&) { tick(); });
 }
@@ -151,6 +161,8 @@ BusyStage::BusyStage(rt::Stage& stage, const std::string& drawingFile) : stage_(
 void BusyStage::tick()
 {
     const double t = double(stage_.tickCount());
+    hand_->setPosition(400 + 150 * std::sin(t / 20), 300 + 100 * std::cos(t / 25));
+    if (quiet_) return;
     for (std::size_t i = 0; i < moving_.size(); ++i) {
         auto& o = moving_[i];
         o->setPosition(o->x() + std::sin(t / 10 + double(i)) * 2, o->y() + std::cos(t / 10 + double(i)) * 2);

@@ -240,6 +240,7 @@ void ActiviteTP::montrerBoutons(const std::vector<std::string>& montres)
 void ActiviteTP::entrerEcran(int frame)
 {
     ecranFrame_ = frame;
+    lectureEcrite_.clear();
     const Ecran& e = ecrans_.at(frame);
     montrerBoutons(e.boutons);
     if (e.notation.tp > 0) cabler(params_.cablageTP);
@@ -321,7 +322,9 @@ void ActiviteTP::actualiserEcran()
     if (params_.lectureEtape) {
         std::string lecture = std::to_string(etape);
         if (e->notation.tp > 0) lecture += " / " + rt::boolToText(ctrlValid);
-        child<rt::TextField>("etiquetEtape")->setText(lecture);
+        // Written on change only: a lab that writes its own read-out after this one keeps it.
+        if (lecture != lectureEcrite_) child<rt::TextField>("etiquetEtape")->setText(lecture);
+        lectureEcrite_ = lecture;
     }
     if (e->actualiser) e->actualiser();
 }

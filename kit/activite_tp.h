@@ -180,6 +180,7 @@ private:
     std::set<std::string> plans_;
     std::vector<bool> precedent_;  // the marks of items without a mark clip, as last set
     int ecranFrame_ = 0;           // the screen whose update runs; 0 for none
+    std::string lectureEcrite_;    // the step read-out as last written on this screen
 };
 
 }  // namespace kit

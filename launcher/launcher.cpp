@@ -38,7 +38,8 @@ std::shared_ptr<rt::Clip> start(rt::Stage& stage, const Settings& settings)
 {
     auto& modules = rt::ModuleRegistry::global();
     const auto folder = modules.assetsRoot() / "launcher";
-    auto loaded = rt::Library::load(folder, modules.kitLibrary());
+    // Its own artwork only: the kit is read when a lab opens.
+    auto loaded = rt::Library::load(folder);
     for (const auto& e : loaded.errors) std::cerr << e << "\n";
     if (!loaded.library) {
         std::cerr << "launcher: the artwork in " << folder.string() << " cannot be used\n";

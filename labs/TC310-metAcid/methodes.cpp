@@ -1,4 +1,5 @@
 // The three Méthode screens: ion tests, the pH scale, the dihydrogen test.
+#include <array>
 #include <cmath>
 
 #include "anim.h"
@@ -102,9 +103,11 @@ int TC310::lecturePH(double x)
 
 void TC310::montrerIons(int p)
 {
-    for (int n = 1; n <= 16; ++n) child<rt::Clip>("animIons2.at" + std::to_string(n))->gotoAndStop(1);
-    for (int i = 0; i <= p && i < 15; ++i)
-        child<rt::Clip>("animIons2.at" + std::to_string(kOrdreHydroxyde[i]))->gotoAndStop(2);
+    std::array<bool, 17> hydroxyde{};
+    for (int i = 0; i <= p && i < 15; ++i) hydroxyde[std::size_t(kOrdreHydroxyde[i])] = true;
+    // One frame per token: frame 1 then 2 would rebuild the tokens at every tick.
+    for (int n = 1; n <= 16; ++n)
+        child<rt::Clip>("animIons2.at" + std::to_string(n))->gotoAndStop(hydroxyde[std::size_t(n)] ? 2 : 1);
 }
 
 void TC310::actualiserImg3()

@@ -58,13 +58,13 @@ void PointsAPlacer1::actualiserGraphique()
     curseur->setHandCursor(true);
     kit::attacherGarde(*curseur, rt::Ev::Press, this, &PointsAPlacer1::dragCurseur);
     kit::attacherGarde(*curseur, rt::Ev::Release, this, &PointsAPlacer1::dropCurseur);
-    child<rt::Clip>("curseur.crayon")->gotoAndStop(1);
+    // One frame per tick: frame 1 then 2 would rebuild the eraser at every tick.
+    child<rt::Clip>("curseur.crayon")->gotoAndStop(!ctrlCrayon && ctrlGomme ? 2 : 1);
     if (ctrlCrayon) {
         curseur->setVisible(true);
         child("bt1")->setVisible(false);
         child("bt2")->setVisible(true);
     } else if (ctrlGomme) {
-        child<rt::Clip>("curseur.crayon")->gotoAndStop(2);
         curseur->setVisible(true);
         child("bt1")->setVisible(true);
         child("bt2")->setVisible(false);

@@ -66,9 +66,10 @@ void TC311::actualiserImg2()
         ligne4 = message("mess_MD01");
     }
     child<rt::TextField>("phMetre.etiquette")->setText(std::to_string(ph) + ".00");
-    for (int k = 1; k <= 16; ++k) child<rt::Clip>("animIons2.at" + std::to_string(k))->gotoAndStop(1);
-    for (int k = 0; k <= ph; ++k)
-        child<rt::Clip>("animIons2.at" + std::to_string(kOrdreJetons[std::size_t(k)]))->gotoAndStop(2);
+    std::array<bool, 17> jeton{};
+    for (int k = 0; k <= ph && k < 15; ++k) jeton[std::size_t(kOrdreJetons[std::size_t(k)])] = true;
+    // One frame per token: frame 1 then 2 would rebuild the tokens at every tick.
+    for (int k = 1; k <= 16; ++k) child<rt::Clip>("animIons2.at" + std::to_string(k))->gotoAndStop(jeton[std::size_t(k)] ? 2 : 1);
 }
 
 // ---------------------------------------------------------------- Méthode 2: acid and soda

@@ -114,7 +114,6 @@ void CourbeDynamique::dessiner()
     g.lineStyle(kLargeurCable, couleur_, 1);
     g.moveTo(pointDepartX, pointDepartY);
     g.curveTo(ecartLargeur, ecartHauteur, pointArriveeX, pointArriveeY);
-    rt::Stage::touch();
 }
 
 void CourbeDynamique::ecouterScene(bool oui)

@@ -104,7 +104,6 @@ void Clip::enterFrame(int frame)
     frame_ = frame;
     buildTimeline(frame);
     if (frame_ == frame) runScripts(frame);
-    Stage::touch();
 }
 
 namespace {

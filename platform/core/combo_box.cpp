@@ -9,19 +9,27 @@ namespace rt {
 
 ComboBox::ComboBox() { setHandCursor(true); }
 
+// Before a change: an open list is drawn over everything, past the box.
+void ComboBox::willChange()
+{
+    if (open_) Stage::touch();
+    else Stage::changing(*this);
+}
+
 void ComboBox::removeAll()
 {
+    if (items_.empty() && selected_ == -1 && firstRow_ == 0) return;
+    willChange();
     items_.clear();
     selected_ = -1;
     firstRow_ = 0;
-    Stage::touch();
 }
 
 void ComboBox::addItem(std::string label)
 {
+    willChange();
     items_.push_back(std::move(label));
     if (selected_ < 0 && prompt_.empty()) selected_ = 0;
-    Stage::touch();
 }
 
 const std::string& ComboBox::itemAt(int i) const
@@ -32,22 +40,42 @@ const std::string& ComboBox::itemAt(int i) const
 
 void ComboBox::setSelectedIndex(int i)
 {
-    selected_ = i >= 0 && i < int(items_.size()) ? i : -1;
-    Stage::touch();
+    i = i >= 0 && i < int(items_.size()) ? i : -1;
+    if (i == selected_) return;
+    willChange();
+    selected_ = i;
 }
 
 std::string ComboBox::selectedLabel() const { return itemAt(selected_); }
 
 void ComboBox::setPrompt(std::string p)
 {
+    if (p == prompt_) return;
+    willChange();
     prompt_ = std::move(p);
-    Stage::touch();
+}
+
+void ComboBox::setRowCount(int n)
+{
+    n = std::max(1, n);
+    if (n == rowCount_) return;
+    willChange();
+    rowCount_ = n;
+}
+
+void ComboBox::setFontSize(double s)
+{
+    if (s == fontSize_) return;
+    willChange();
+    fontSize_ = s;
 }
 
 void ComboBox::setBoxWidth(double w)
 {
-    width_ = std::max(10.0, w);
-    Stage::touch();
+    w = std::max(10.0, w);
+    if (w == width_) return;
+    willChange();
+    width_ = w;
 }
 
 void ComboBox::open()
@@ -86,8 +114,10 @@ void ComboBox::choose(int index)
 
 void ComboBox::scrollRows(int delta)
 {
-    firstRow_ = std::clamp(firstRow_ + delta, 0, std::max(0, int(items_.size()) - rowCount_));
-    Stage::touch();
+    const int first = std::clamp(firstRow_ + delta, 0, std::max(0, int(items_.size()) - rowCount_));
+    if (first == firstRow_) return;
+    willChange();
+    firstRow_ = first;
 }
 
 Rect ComboBox::listRect() const
@@ -120,14 +150,18 @@ bool ComboBox::ownHit(Point local, bool) const
 
 void ScrollBar::setTarget(const std::shared_ptr<TextField>& t)
 {
+    if (t.get() == target_.lock().get()) return;
+    Stage::changing(*this);
     target_ = t;
-    Stage::touch();
+    if (t) t->setScrollBar(weak_from_this());
 }
 
 void ScrollBar::setBarHeight(double h)
 {
-    height_ = std::max(3 * kWidth, h);
-    Stage::touch();
+    h = std::max(3 * kWidth, h);
+    if (h == height_) return;
+    Stage::changing(*this);
+    height_ = h;
 }
 
 Rect ScrollBar::thumbRect() const

@@ -30,9 +30,9 @@ public:
     double boxWidth() const { return width_; }
     void setBoxWidth(double w);
     int rowCount() const { return rowCount_; }
-    void setRowCount(int n) { rowCount_ = std::max(1, n); }
+    void setRowCount(int n);
     double fontSize() const { return fontSize_; }
-    void setFontSize(double s) { fontSize_ = s; }
+    void setFontSize(double s);
 
     bool isOpen() const { return open_; }
     void open();
@@ -49,6 +49,7 @@ public:
     bool ownHit(Point local, bool shape) const override;
 
 private:
+    void willChange();
     std::vector<std::string> items_;
     int selected_ = -1;
     std::string prompt_;

@@ -35,32 +35,35 @@ Stage* DisplayObject::stage() const
     return const_cast<Stage*>(dynamic_cast<const Stage*>(o));
 }
 
-void DisplayObject::codeTransform()
+void DisplayObject::setTransform(double x, double y, double sx, double sy, double rot)
 {
     transformByCode_ = true;
-    Stage::touch();
+    if (x == x_ && y == y_ && sx == sx_ && sy == sy_ && rot == rot_) return;
+    Stage::changing(*this);
+    x_ = x; y_ = y; sx_ = sx; sy_ = sy; rot_ = rot;
 }
 
-void DisplayObject::setX(double v) { x_ = v; codeTransform(); }
-void DisplayObject::setY(double v) { y_ = v; codeTransform(); }
-void DisplayObject::setPosition(double x, double y) { x_ = x; y_ = y; codeTransform(); }
-void DisplayObject::setScaleX(double v) { sx_ = v; codeTransform(); }
-void DisplayObject::setScaleY(double v) { sy_ = v; codeTransform(); }
-void DisplayObject::setScale(double v) { sx_ = sy_ = v; codeTransform(); }
+void DisplayObject::setX(double v) { setTransform(v, y_, sx_, sy_, rot_); }
+void DisplayObject::setY(double v) { setTransform(x_, v, sx_, sy_, rot_); }
+void DisplayObject::setPosition(double x, double y) { setTransform(x, y, sx_, sy_, rot_); }
+void DisplayObject::setScaleX(double v) { setTransform(x_, y_, v, sy_, rot_); }
+void DisplayObject::setScaleY(double v) { setTransform(x_, y_, sx_, v, rot_); }
+void DisplayObject::setScale(double v) { setTransform(x_, y_, v, v, rot_); }
 void DisplayObject::setRotation(double deg)
 {
     deg = std::fmod(deg, 360.0);
     if (deg > 180) deg -= 360;
     if (deg <= -180) deg += 360;
-    rot_ = deg;
-    codeTransform();
+    setTransform(x_, y_, sx_, sy_, deg);
 }
 
 void DisplayObject::setTimelineTransform(double x, double y, double sx, double sy, double rot, double alpha)
 {
+    const int a256 = std::clamp(int(alpha * 256), 0, 256);
+    if (x == x_ && y == y_ && sx == sx_ && sy == sy_ && rot == rot_ && a256 == alpha256_) return;
+    Stage::changing(*this);
     x_ = x; y_ = y; sx_ = sx; sy_ = sy; rot_ = rot;
-    alpha256_ = std::clamp(int(alpha * 256), 0, 256);
-    Stage::touch();
+    alpha256_ = a256;
 }
 
 double DisplayObject::width() const
@@ -92,21 +95,24 @@ void DisplayObject::setHeight(double h)
 void DisplayObject::setVisible(bool v)
 {
     if (visible_ == v) return;
+    Stage::changing(*this);
     visible_ = v;
-    Stage::touch();
 }
 
 void DisplayObject::setAlpha(double a)
 {
     if (std::isnan(a)) return;
-    alpha256_ = int(std::clamp(a, 0.0, 1.0) * 256);  // cut toward zero
-    Stage::touch();
+    const int a256 = int(std::clamp(a, 0.0, 1.0) * 256);  // cut toward zero
+    if (a256 == alpha256_) return;
+    Stage::changing(*this);
+    alpha256_ = a256;
 }
 
 void DisplayObject::setTint(std::optional<Rgb> c)
 {
+    if (c == tint_) return;
+    Stage::changing(*this);
     tint_ = c;
-    Stage::touch();
 }
 
 void DisplayObject::setMouseEnabled(bool v) { mouseEnabled_ = v; }
@@ -144,6 +150,11 @@ void DisplayObject::insertChild(const std::shared_ptr<DisplayObject>& c, int ind
     for (auto* p = parent_; p; p = p->parent_)
         if (p == c.get()) return;  // would make a cycle
     auto keep = c;
+    if (c->parent_ == this && childIndex(c.get()) == std::clamp(index, 0, int(children_.size()) - 1)) {
+        if (byCode) c->codeOwned_ = true;
+        return;  // already there
+    }
+    Stage::changing(*c);
     if (c->parent_) {
         auto& sib = c->parent_->children_;
         auto it = std::find(sib.begin(), sib.end(), c);
@@ -155,7 +166,7 @@ void DisplayObject::insertChild(const std::shared_ptr<DisplayObject>& c, int ind
     c->parent_ = this;
     if (byCode) c->codeOwned_ = true;
     c->notifyStage();
-    Stage::touch();
+    Stage::changing(*c);
 }
 
 void DisplayObject::addChild(const std::shared_ptr<DisplayObject>& c) { insertChild(c, int(children_.size()), true); }
@@ -167,10 +178,10 @@ void DisplayObject::removeChild(DisplayObject* c)
     auto it = std::find_if(children_.begin(), children_.end(), [&](const auto& p) { return p.get() == c; });
     if (it == children_.end()) return;
     auto keep = *it;  // lives until the bookkeeping is done
+    Stage::changing(*keep);
     children_.erase(it);
     keep->parent_ = nullptr;
     keep->notifyStage();
-    Stage::touch();
 }
 
 void DisplayObject::removeFromParent()
@@ -191,10 +202,11 @@ void DisplayObject::setChildIndex(DisplayObject* c, int index)
     if (from < 0) return;
     index = std::clamp(index, 0, int(children_.size()) - 1);
     auto keep = children_[std::size_t(from)];
+    keep->codeOwned_ = true;
+    if (index == from) return;
+    Stage::changing(*keep);
     children_.erase(children_.begin() + from);
     children_.insert(children_.begin() + index, keep);
-    keep->codeOwned_ = true;
-    Stage::touch();
 }
 
 void DisplayObject::notifyStage()
@@ -225,17 +237,26 @@ bool DisplayObject::ownHit(Point local, bool) const
     return b && b->contains(local);
 }
 
+namespace {
+void addBounds(const DisplayObject& o, const Matrix& toSpace, std::optional<Rect>& r)
+{
+    auto add = [&](const Rect& q) { r = r ? r->united(q) : q; };
+    if (auto own = o.ownBounds()) add(toSpace.mapRect(*own));
+    for (const auto& c : o.children())
+        if (c->visible()) addBounds(*c, toSpace * c->localMatrix(), r);
+}
+}  // namespace
+
 std::optional<Rect> DisplayObject::bounds(const DisplayObject* space) const
 {
-    // Everything is mapped through the stage, then into `space`.
-    Matrix toSpace = space ? space->stageMatrix().inverted() * stageMatrix() : stageMatrix();
+    // Up to an ancestor (or itself) by its own transforms only: a round trip through the
+    // stage would make the bounds drift with the transform, and setters see that drift.
+    Matrix toSpace;
+    const DisplayObject* o = this;
+    for (; o && o != space; o = o->parent_) toSpace = o->localMatrix() * toSpace;
+    if (o != space) toSpace = space->stageMatrix().inverted() * stageMatrix();
     std::optional<Rect> r;
-    auto add = [&](const Rect& q) { r = r ? r->united(q) : q; };
-    if (auto own = ownBounds()) add(toSpace.mapRect(*own));
-    for (const auto& c : children_) {
-        if (!c->visible_) continue;
-        if (auto cb = c->bounds(space)) add(*cb);
-    }
+    addBounds(*this, toSpace, r);
     return r;
 }
 
@@ -276,7 +297,7 @@ bool DisplayObject::isDragged() const
 
 Graphics& DisplayObject::graphics()
 {
-    if (!graphics_) graphics_ = std::make_unique<Graphics>();
+    if (!graphics_) graphics_ = std::make_unique<Graphics>(*this);
     return *graphics_;
 }
 

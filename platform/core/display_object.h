@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -113,6 +114,8 @@ public:
 
     // Content of the object itself (not of its children), in local coordinates.
     virtual std::optional<Rect> ownBounds() const;
+    // What painting the content may cover: its bounds, and what strokes or text take past them.
+    virtual std::optional<Rect> inkBounds() const { return ownBounds(); }
     virtual bool ownHit(Point local, bool shape) const;
     // Non-interactive content (drawings, static texts) hands its hits to its parent.
     virtual bool interactive() const { return true; }
@@ -139,7 +142,7 @@ protected:
 private:
     void insertChild(const std::shared_ptr<DisplayObject>& c, int index, bool byCode);
     void notifyStage();
-    void codeTransform();
+    void setTransform(double x, double y, double sx, double sy, double rot);
 
     std::string name_;
     DisplayObject* parent_ = nullptr;
@@ -157,8 +160,11 @@ private:
     bool transformByCode_ = false;
     bool sink_ = false;
     int module_ = 0;
+    std::uint64_t damageRound_ = 0;  // the stage's round of damage that already holds this object
     std::unique_ptr<Graphics> graphics_;
     MemberTable members_;
+
+    friend class Stage;  // marks what it has recorded as changed
 };
 
 using ObjPtr = std::shared_ptr<DisplayObject>;

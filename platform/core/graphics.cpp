@@ -1,14 +1,17 @@
 #include "graphics.h"
 
+#include <algorithm>
+
 #include "stage.h"
 
 namespace rt {
 
 void Graphics::clear()
 {
-    strokes_.clear();
     penDown_ = false;
-    Stage::touch();
+    if (strokes_.empty()) return;
+    Stage::changing(owner_);
+    strokes_.clear();
 }
 
 void Graphics::lineStyle(double width, Rgb colour, double alpha)
@@ -26,6 +29,7 @@ void Graphics::moveTo(double x, double y)
 
 Graphics::Stroke& Graphics::current()
 {
+    Stage::changing(owner_);
     if (!penDown_) {
         strokes_.push_back({width_, colour_, {pen_}, {}, {}});
         penDown_ = true;
@@ -40,7 +44,6 @@ void Graphics::lineTo(double x, double y)
     s.curved.push_back(false);
     s.controls.push_back({});
     pen_ = {x, y};
-    Stage::touch();
 }
 
 void Graphics::curveTo(double cx, double cy, double x, double y)
@@ -50,7 +53,13 @@ void Graphics::curveTo(double cx, double cy, double x, double y)
     s.curved.push_back(true);
     s.controls.push_back({cx, cy});
     pen_ = {x, y};
-    Stage::touch();
+}
+
+double Graphics::widestStroke() const
+{
+    double w = 0;
+    for (const auto& s : strokes_) w = std::max(w, s.width);
+    return w;
 }
 
 std::optional<Rect> Graphics::bounds() const

@@ -8,6 +8,8 @@
 
 namespace rt {
 
+class DisplayObject;
+
 // Lines and curves drawn by code at run time. The line width is in stage pixels
 // and does not follow the object's scale.
 class Graphics {
@@ -20,6 +22,8 @@ public:
         std::vector<Point> controls;      // control point of each curved segment (unused otherwise)
     };
 
+    explicit Graphics(DisplayObject& owner) : owner_(owner) {}
+
     void clear();
     void lineStyle(double width, Rgb colour, double alpha = 1);
     void moveTo(double x, double y);
@@ -29,9 +33,11 @@ public:
     const std::vector<Stroke>& strokes() const { return strokes_; }
     std::optional<Rect> bounds() const;
     bool isEmpty() const { return strokes_.empty(); }
+    double widestStroke() const;
 
 private:
     Stroke& current();
+    DisplayObject& owner_;
     std::vector<Stroke> strokes_;
     double width_ = 1;
     Rgba colour_{};

@@ -16,6 +16,7 @@ struct TextStyle {
     bool italic = false;
     enum class Align { Left, Centre, Right } align = Align::Left;
     double leading = 0;  // extra pixels between lines
+    bool operator==(const TextStyle&) const = default;
 };
 
 struct TextMetrics {

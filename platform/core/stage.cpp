@@ -78,10 +78,6 @@ Stage::~Stage()
 Stage* Stage::current() { return gCurrent; }
 int Stage::activeModuleId() { return gActiveModule; }
 
-void Stage::touch()
-{
-    if (gCurrent) ++gCurrent->revision_;
-}
 
 // ---- clock -------------------------------------------------------------
 
@@ -160,6 +156,13 @@ void Stage::runTickHandlers()
         ModuleScope scope(d.a.module);
         d.a.fn(e);
     }
+}
+
+bool Stage::timerRunning() const
+{
+    for (const auto& w : timers_)
+        if (auto t = w.lock(); t && t->running()) return true;
+    return false;
 }
 
 void Stage::registerTimer(const std::shared_ptr<Timer>& t)

@@ -43,7 +43,17 @@ public:
 
     static Stage* current();
     static int activeModuleId();
-    static void touch();  // something visible changed
+    static void touch();  // something visible changed, anywhere: the next paint is whole
+    // Called before `o` changes what it shows: where it was and where it ends up get repainted.
+    static void changing(DisplayObject& o);
+
+    // What changed since the last call, in stage coordinates.
+    struct Damage {
+        bool full = false;
+        std::vector<Rect> rects;
+        bool none() const { return !full && rects.empty(); }
+    };
+    Damage takeDamage();
 
     Services& services() { return services_; }
 
@@ -88,6 +98,7 @@ public:
     // Bookkeeping for what a module started.
     void registerTicker(DisplayObject* o);
     void registerTimer(const std::shared_ptr<Timer>& t);
+    bool timerRunning() const;
     void trackAttachment(int module, EventTarget* t, std::weak_ptr<void> life);
     // A sound stops with the module that started it, and with its clip when one is named.
     int playSound(const std::string& file, int loops, DisplayObject* owner = nullptr);
@@ -146,6 +157,10 @@ private:
     int pointerHiddenBy_ = 0;
     int lastModule_ = 0;
     std::uint64_t revision_ = 1;
+    bool damageFull_ = true;  // the first paint is whole
+    std::vector<Rect> damaged_;
+    std::vector<std::weak_ptr<DisplayObject>> changedObjects_;  // their bounds now are damage too
+    std::uint64_t damageRound_ = 0;
     Stage* previous_ = nullptr;
 
     friend class DisplayObject;

@@ -59,6 +59,12 @@ bool CharSet::accepts(char32_t c) const
 
 TextField::TextField() = default;
 
+void TextField::willChange()
+{
+    Stage::changing(*this);
+    if (auto bar = scrollBar_.lock()) Stage::changing(*bar);  // its thumb shows the scroll
+}
+
 void TextField::measureChanged()
 {
     if (autoSize_ == AutoSize::Left) {
@@ -66,84 +72,108 @@ void TextField::measureChanged()
         if (!wordWrap_) boxW_ = m.width + 2 * kGutter;
         boxH_ = m.height + 2 * kGutter;
     }
-    scrollV_ = std::clamp(scrollV_, 1, maxScrollV());
-    Stage::touch();
+    if (scrollV_ > 1) scrollV_ = std::clamp(scrollV_, 1, maxScrollV());  // 1 always fits, unmeasured
 }
 
 void TextField::setText(std::string t)
 {
+    const int end = int(toUtf32(t).size());
+    if (t == text_) {
+        setCaret(end);
+        return;
+    }
+    willChange();
     text_ = std::move(t);
-    caret_ = int(toUtf32(text_).size());
+    caret_ = end;
     measureChanged();
 }
 
-void TextField::appendText(std::string_view t) { setText(text_ + std::string(t)); }
+void TextField::appendText(std::string_view t)
+{
+    if (!t.empty()) setText(text_ + std::string(t));
+}
 
 void TextField::setStyle(const TextStyle& s)
 {
+    if (s == style_) return;
+    willChange();
     style_ = s;
     measureChanged();
 }
 
 void TextField::setColour(Rgb c)
 {
-    style_.colour = c;
-    Stage::touch();
+    TextStyle s = style_;
+    s.colour = c;
+    setStyle(s);
 }
 
-void TextField::setFontSize(double s)
+void TextField::setFontSize(double size)
 {
-    style_.size = s;
-    measureChanged();
+    TextStyle s = style_;
+    s.size = size;
+    setStyle(s);
 }
 
 void TextField::setBox(double w, double h)
 {
-    boxW_ = std::max(0.0, w);
-    boxH_ = std::max(0.0, h);
+    w = std::max(0.0, w);
+    h = std::max(0.0, h);
+    if (w == boxW_ && h == boxH_) return;
+    willChange();
+    boxW_ = w;
+    boxH_ = h;
     measureChanged();
 }
 
-void TextField::setMultiline(bool v)
+template <class T>
+void TextField::setLayout(T& field, T v)
 {
-    multiline_ = v;
+    if (field == v) return;
+    willChange();
+    field = v;
     measureChanged();
 }
 
-void TextField::setWordWrap(bool v)
-{
-    wordWrap_ = v;
-    measureChanged();
-}
+void TextField::setMultiline(bool v) { setLayout(multiline_, v); }
+void TextField::setWordWrap(bool v) { setLayout(wordWrap_, v); }
+void TextField::setAutoSize(AutoSize a) { setLayout(autoSize_, a); }
 
-void TextField::setAutoSize(AutoSize a)
-{
-    autoSize_ = a;
-    measureChanged();
-}
-
+// Both change how the field paints: an editable one shows its caret, a static one runs past its box.
 void TextField::setEditable(bool v)
 {
+    if (v == editable_ && (!v || !static_)) return;
+    willChange();
     editable_ = v;
     if (v) static_ = false;
 }
 
+void TextField::setStatic(bool v)
+{
+    if (v == static_) return;
+    willChange();
+    static_ = v;
+}
+
 void TextField::setPassword(bool v)
 {
+    if (v == password_) return;
+    willChange();
     password_ = v;
-    Stage::touch();
 }
 
 void TextField::setBorder(bool v)
 {
+    if (v == border_) return;
+    willChange();
     border_ = v;
-    Stage::touch();
 }
 
 void TextField::setBackground(std::optional<Rgba> c)
 {
+    if (c == background_) return;
+    willChange();
     background_ = c;
-    Stage::touch();
 }
 
 std::string TextField::shownText() const
@@ -172,14 +202,18 @@ int TextField::maxScrollV() const
 
 void TextField::setScrollV(int v)
 {
-    scrollV_ = std::clamp(v, 1, maxScrollV());
-    Stage::touch();
+    v = std::clamp(v, 1, maxScrollV());
+    if (v == scrollV_) return;
+    willChange();
+    scrollV_ = v;
 }
 
 void TextField::setCaret(int c)
 {
-    caret_ = std::clamp(c, 0, int(toUtf32(text_).size()));
-    Stage::touch();
+    c = std::clamp(c, 0, int(toUtf32(text_).size()));
+    if (c == caret_) return;
+    willChange();
+    caret_ = c;
 }
 
 void TextField::type(std::u32string_view chars)
@@ -199,6 +233,7 @@ void TextField::type(std::u32string_view chars)
         typed += c;
     }
     if (typed.empty()) return;
+    willChange();
     t.insert(std::size_t(caret_), typed);
     int caret = caret_ + int(typed.size());
     text_ = toUtf8(t);
@@ -213,11 +248,13 @@ void TextField::key(int keyCode)
     switch (Key(keyCode)) {
     case Key::Backspace:
         if (caret_ == 0) return;
+        willChange();
         t.erase(t.begin() + caret_ - 1);
         --caret_;
         break;
     case Key::Delete:
         if (caret_ >= int(t.size())) return;
+        willChange();
         t.erase(t.begin() + caret_);
         break;
     case Key::Left: setCaret(caret_ - 1); return;
@@ -254,6 +291,18 @@ void TextField::placeCaretAt(Point local)
 }
 
 std::optional<Rect> TextField::ownBounds() const { return Rect{0, 0, boxW_, boxH_}; }
+
+std::optional<Rect> TextField::inkBounds() const
+{
+    Rect box{0, 0, boxW_, boxH_};
+    if (!static_ || text_.empty()) return box;
+    // A static text may run past its box, to either side when it is not aligned left.
+    TextMetrics m = metrics(wordWrap_);
+    const double slack = style_.italic ? style_.size / 4 : 1;
+    const double spare = std::max(0.0, m.width - (boxW_ - 2 * kGutter));
+    const Rect text{-spare - slack, 0, boxW_ + 2 * spare + 2 * slack, m.height + 2 * kGutter + 2};
+    return box.united(text);
+}
 
 bool TextField::ownHit(Point local, bool) const { return Rect{0, 0, boxW_, boxH_}.contains(local); }
 

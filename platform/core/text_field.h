@@ -60,7 +60,7 @@ public:
     bool editable() const { return editable_; }
     void setEditable(bool v);
     bool isStatic() const { return static_; }
-    void setStatic(bool v) { static_ = v; }
+    void setStatic(bool v);
     bool password() const { return password_; }
     void setPassword(bool v);
     const CharSet& accepted() const { return accepted_; }
@@ -81,6 +81,8 @@ public:
     double textHeight() const;
     int numLines() const;
     int scrollV() const { return scrollV_; }
+    // The bar that shows this field's scroll, repainted with it.
+    void setScrollBar(std::weak_ptr<DisplayObject> bar) { scrollBar_ = std::move(bar); }
     void setScrollV(int v);
     int maxScrollV() const;
 
@@ -95,11 +97,16 @@ public:
     void placeCaretAt(Point local);
 
     std::optional<Rect> ownBounds() const override;
+    std::optional<Rect> inkBounds() const override;
     bool ownHit(Point local, bool shape) const override;
     bool interactive() const override { return !static_; }
 
 private:
+    // Before anything the field shows changes.
+    void willChange();
     void measureChanged();
+    template <class T>
+    void setLayout(T& field, T v);
     TextMetrics metrics(bool wrap) const;
 
     std::string text_;
@@ -118,6 +125,7 @@ private:
     bool noSoftKeyboard_ = false;
     int scrollV_ = 1;
     int caret_ = 0;
+    std::weak_ptr<DisplayObject> scrollBar_;
 };
 
 using TextPtr = std::shared_ptr<TextField>;

@@ -59,7 +59,9 @@ void paintSvg(PaintContext& ctx, const rt::Primitive& prim, const QTransform& t)
 {
     QRectF box = QRectF(prim.box.x, prim.box.y, prim.box.w, prim.box.h).normalized();
     if (box.isEmpty()) return;
-    if (ctx.intoPicture) {
+    // Untinted, a drawing file is rendered where it goes: into a picture, or straight onto the
+    // screen the first time it shows; only a tint needs an image of its own.
+    if (ctx.intoPicture || !ctx.tint) {
         ctx.setTransform(t);
         renderSvg(ctx.p, prim.svgFile, box);
         return;

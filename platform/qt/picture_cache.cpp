@@ -8,9 +8,24 @@
 namespace rtqt {
 
 namespace {
-constexpr qint64 kMaxPixels = 1024 * 1024;
-constexpr int kMargin = 1;  // device pixels around the bounds, for anti-aliasing
+constexpr qint64 kMaxPixels = 1024 * 1024;    // in one tile, and so in a picture that needs none
+constexpr int kTile = 512;                    // the side of a tile
+constexpr qint64 kMostPixels = 48 * kMaxPixels;  // past this, a drawing is painted directly
+constexpr int kMargin = 1;                    // device pixels around the bounds, for anti-aliasing
+constexpr double kBudgetPixels = 1920.0 * 1080.0;
+
+std::uint64_t gPass = 0;
+double gScale = 1;
 }  // namespace
+
+void beginPaintPass(QSizeF devicePixels)
+{
+    ++gPass;
+    gScale = std::max(1.0, devicePixels.width() * devicePixels.height() / kBudgetPixels);
+}
+
+std::uint64_t paintPass() { return gPass; }
+double budgetScale() { return gScale; }
 
 PictureKey pictureKey(const QTransform& device, std::optional<rt::Rgb> tint, double ratio, double opacity)
 {
@@ -29,36 +44,54 @@ std::optional<Picture> makePicture(rt::Stage& stage, const QRectF& localBounds, 
         if (!(std::fabs(edge) < far)) return std::nullopt;
     const int x0 = int(std::floor(dev.left())) - kMargin, y0 = int(std::floor(dev.top())) - kMargin;
     const qint64 w = qint64(std::ceil(dev.right())) + kMargin - x0, h = qint64(std::ceil(dev.bottom())) + kMargin - y0;
-    if (w <= 0 || h <= 0 || w * h > kMaxPixels) return std::nullopt;
+    if (w <= 0 || h <= 0 || w * h > kMostPixels) return std::nullopt;
+    const bool tiled = w * h > kMaxPixels;
+    const int side = tiled ? kTile : int(std::max(w, h));
     Picture pic;
-    pic.image = QImage(int(w), int(h), QImage::Format_ARGB32_Premultiplied);
-    pic.image.fill(Qt::transparent);
-    pic.offset = {x0, y0};
-    {
-        QPainter p(&pic.image);
-        p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-        PaintContext sub(p, stage, QTransform(), 1);
-        sub.intoPicture = true;
-        paint(sub, linear * QTransform::fromTranslate(-x0, -y0));
-    }
-    if (tint) tintImage(pic.image, *tint);
-    if (key.alpha < 256) {
-        QPainter p(&pic.image);
-        p.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-        p.setOpacity(key.alpha / 256.0);
-        p.fillRect(pic.image.rect(), Qt::black);
-    }
-    pic.image.setDevicePixelRatio(key.ratio);
+    for (int ty = 0; ty < h; ty += side)
+        for (int tx = 0; tx < w; tx += side) {
+            Picture::Tile tile;
+            tile.image = QImage(int(std::min<qint64>(side, w - tx)), int(std::min<qint64>(side, h - ty)),
+                                QImage::Format_ARGB32_Premultiplied);
+            tile.image.fill(Qt::transparent);
+            tile.offset = {x0 + tx, y0 + ty};
+            {
+                QPainter p(&tile.image);
+                p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+                PaintContext sub(p, stage, QTransform(), 1);
+                sub.intoPicture = true;
+                paint(sub, linear * QTransform::fromTranslate(-tile.offset.x(), -tile.offset.y()));
+            }
+            if (tint) tintImage(tile.image, *tint);
+            if (key.alpha < 256) {
+                QPainter p(&tile.image);
+                p.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+                p.setOpacity(key.alpha / 256.0);
+                p.fillRect(tile.image.rect(), Qt::black);
+            }
+            tile.image.setDevicePixelRatio(key.ratio);
+            pic.tiles.push_back(std::move(tile));
+        }
     return pic;
+}
+
+QTransform onWholePixels(const QTransform& t, double ratio)
+{
+    return QTransform(t.m11(), t.m12(), t.m21(), t.m22(), std::round(t.dx() * ratio) / ratio,
+                      std::round(t.dy() * ratio) / ratio);
 }
 
 void blitPicture(PaintContext& ctx, const Picture& pic, const QTransform& t)
 {
     const double r = ctx.pixelRatio;
     const double ox = std::round(t.dx() * r), oy = std::round(t.dy() * r);
-    ctx.setTransform(QTransform());
-    ctx.applyOpacity(1);
-    ctx.p.drawImage(QPointF((ox + pic.offset.x()) / r, (oy + pic.offset.y()) / r), pic.image);
+    for (const auto& tile : pic.tiles) {
+        const QPointF at((ox + tile.offset.x()) / r, (oy + tile.offset.y()) / r);
+        if (ctx.cull && !ctx.cull->intersects(QRectF(at, QSizeF(tile.image.size()) / r))) continue;
+        ctx.setTransform(QTransform());
+        ctx.applyOpacity(1);
+        ctx.p.drawImage(at, tile.image);
+    }
 }
 
 }  // namespace rtqt

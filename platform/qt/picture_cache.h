@@ -4,7 +4,9 @@
 #include <QPoint>
 #include <QRectF>
 #include <QTransform>
+#include <QSizeF>
 #include <algorithm>
+#include <cstdint>
 #include <cmath>
 #include <functional>
 #include <optional>
@@ -18,10 +20,27 @@ namespace rtqt {
 // Content that rarely changes (drawings, texts) painted once into a picture per device
 // transform and blitted on whole device pixels: anti-aliased outlines and glyphs cost far
 // more to draw than a picture costs to copy.
+// Content larger than one picture should be is kept in tiles.
 struct Picture {
-    QImage image;   // its pixel ratio is the device's
-    QPoint offset;  // top left, in device pixels from the content's origin
+    struct Tile {
+        QImage image;   // its pixel ratio is the device's
+        QPoint offset;  // top left, in device pixels from the content's origin
+    };
+    std::vector<Tile> tiles;
+    qint64 bytes() const
+    {
+        qint64 n = 0;
+        for (const auto& t : tiles) n += t.image.sizeInBytes();
+        return n;
+    }
 };
+
+// Each painting pass is counted, so that no cache drops a picture the pass has used: a screen
+// busier than the budget costs more memory, never a redraw of everything at every frame.
+// The budgets grow with the window's device pixels, from those of 1920 x 1080.
+void beginPaintPass(QSizeF devicePixels);
+std::uint64_t paintPass();
+double budgetScale();
 
 // What a picture depends on besides the content: the device transform without its
 // translation, the tint, the pixel ratio and the opacity. The opacity is in the picture
@@ -39,9 +58,12 @@ PictureKey pictureKey(const QTransform& device, std::optional<rt::Rgb> tint, dou
 // Paints content at its local coordinates through the transform given.
 using PaintFn = std::function<void(PaintContext&, const QTransform&)>;
 
-// The picture of content with `localBounds`, or nothing when it is too large for one.
+// The picture of content with `localBounds`, or nothing when it is too large even for tiles.
 std::optional<Picture> makePicture(rt::Stage& stage, const QRectF& localBounds, const PictureKey& key,
                                    std::optional<rt::Rgb> tint, const PaintFn& paint);
+
+// `t` moved to whole device pixels, where a picture of the content would be blitted.
+QTransform onWholePixels(const QTransform& t, double ratio);
 
 // Blits `pic` for content whose local-to-painter transform is `t`.
 void blitPicture(PaintContext& ctx, const Picture& pic, const QTransform& t);
@@ -59,10 +81,13 @@ void paintThroughPicture(PictureCache<Content, Same>& cache, PaintContext& ctx, 
     const QTransform device = t * QTransform::fromScale(r, r);
     if (std::abs(device.determinant()) < 1e-9) return;  // flattened: nothing shows
     const PictureKey key = pictureKey(device, ctx.tint, r, ctx.opacity);
-    const Picture* pic =
-        cache.get(owner, content, key, [&] { return makePicture(ctx.stage, bounds(), key, ctx.tint, paint); });
+    // Opaque content is painted directly the first time: most of a screen is painted once,
+    // and a picture pays only from its second use. Faded content is always a picture, whose
+    // opacity is that of the whole rather than of each part.
+    const Picture* pic = cache.get(
+        owner, content, key, [&] { return makePicture(ctx.stage, bounds(), key, ctx.tint, paint); }, key.alpha == 256);
     if (pic) blitPicture(ctx, *pic, t);
-    else paint(ctx, t);
+    else paint(ctx, onWholePixels(t, r));
 }
 
 // Pictures per owner object. The owner's content is kept beside its pictures, so that an
@@ -75,8 +100,10 @@ public:
     {
     }
 
+    // `deferFirst`: the first time a key is asked for, nothing is made and the caller paints.
     template <class Make>
-    const Picture* get(const void* owner, const Content& content, const PictureKey& key, Make make)
+    const Picture* get(const void* owner, const Content& content, const PictureKey& key, Make make,
+                       bool deferFirst = false)
     {
         auto it = owners_.find(owner);
         if (it != owners_.end() && !Same(it->second.content, content)) {
@@ -88,24 +115,26 @@ public:
             for (auto& v : it->second.variants)
                 if (v.key == key) {
                     v.used = ++clock_;
+                    v.pass = paintPass();
                     return &v.picture;
                 }
+        if (deferFirst && firstSight(it, owner, content, key)) return nullptr;
         std::optional<Picture> pic = make();
         if (!pic) return nullptr;
-        const qint64 size = pic->image.sizeInBytes();
-        if (bytes_ + size > budget_ || (it == owners_.end() && owners_.size() >= maxOwners_)) {
+        const qint64 size = pic->bytes();
+        if (bytes_ + size > budget() || (it == owners_.end() && owners_.size() >= maxOwners())) {
             evictOldest(size);
             it = owners_.find(owner);
         }
-        if (it == owners_.end()) it = owners_.emplace(owner, Entry{content, {}}).first;
+        if (it == owners_.end()) it = owners_.emplace(owner, Entry{content, {}, {}}).first;
         auto& vs = it->second.variants;
         if (vs.size() >= variants_) {
             auto oldest = std::min_element(vs.begin(), vs.end(), [](auto& a, auto& b) { return a.used < b.used; });
-            bytes_ -= oldest->picture.image.sizeInBytes();
+            bytes_ -= oldest->picture.bytes();
             vs.erase(oldest);
         }
         bytes_ += size;
-        vs.push_back({key, std::move(*pic), ++clock_});
+        vs.push_back({key, std::move(*pic), ++clock_, paintPass()});
         return &vs.back().picture;
     }
 
@@ -114,29 +143,55 @@ private:
         PictureKey key;
         Picture picture;
         std::uint64_t used;
+        std::uint64_t pass;
     };
     struct Entry {
         Content content;
         std::vector<Variant> variants;
+        std::vector<PictureKey> seen;  // asked for once, not made yet
     };
+
+    // Notes the key's first sight, true when it is one.
+    bool firstSight(typename std::unordered_map<const void*, Entry>::iterator it, const void* owner,
+                    const Content& content, const PictureKey& key)
+    {
+        if (it == owners_.end()) {
+            if (owners_.size() >= maxOwners()) evictOldest(0);
+            it = owners_.emplace(owner, Entry{content, {}, {}}).first;
+        }
+        auto& seen = it->second.seen;
+        if (auto k = std::find(seen.begin(), seen.end(), key); k != seen.end()) {
+            seen.erase(k);
+            return false;
+        }
+        if (seen.size() >= variants_) seen.erase(seen.begin());
+        seen.push_back(key);
+        return true;
+    }
     void drop(Entry& e)
     {
-        for (auto& v : e.variants) bytes_ -= v.picture.image.sizeInBytes();
+        for (auto& v : e.variants) bytes_ -= v.picture.bytes();
     }
+    qint64 budget() const { return qint64(double(budget_) * budgetScale()); }
+    std::size_t maxOwners() const { return std::size_t(double(maxOwners_) * budgetScale()); }
 
     // Makes room for `incoming` bytes and one owner, dropping the pictures used longest ago
-    // down to three quarters of the budget, so that this does not run at every frame.
+    // down to three quarters of the budget, so that this does not run at every frame; those
+    // the current pass has used stay.
     void evictOldest(qint64 incoming)
     {
         std::vector<std::pair<std::uint64_t, const void*>> age;
         for (auto& [owner, e] : owners_) {
-            std::uint64_t last = 0;
-            for (auto& v : e.variants) last = std::max(last, v.used);
-            age.push_back({last, owner});
+            std::uint64_t last = 0, pass = 0;
+            for (auto& v : e.variants) {
+                last = std::max(last, v.used);
+                pass = std::max(pass, v.pass);
+            }
+            if (pass != paintPass()) age.push_back({last, owner});
         }
         std::sort(age.begin(), age.end());
-        const qint64 room = budget_ * 3 / 4 - incoming;
-        const std::size_t ownerRoom = maxOwners_ * 3 / 4;
+        const qint64 room = budget() * 3 / 4 - incoming;
+        const std::size_t ownerRoom = maxOwners() * 3 / 4;
         for (auto& [last, owner] : age) {
             if (bytes_ <= room && owners_.size() <= ownerRoom) break;
             auto it = owners_.find(owner);

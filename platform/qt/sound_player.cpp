@@ -1,13 +1,10 @@
 #include "sound_player.h"
 
-#include <QAudioDevice>
-#include <QAudioFormat>
-#include <QAudioSink>
-#include <QMediaDevices>
 #include <QTimer>
 #include <iostream>
 #include <map>
 
+#include "audio_output.h"
 #include "mixer.h"
 #include "platform/core/wav.h"
 
@@ -15,30 +12,11 @@ namespace rtqt {
 
 namespace {
 constexpr int kFeedMs = 10;
-constexpr int kBufferMs = 100;
-
-std::optional<QAudioFormat> pickFormat(const QAudioDevice& device)
-{
-    QAudioFormat preferred = device.preferredFormat();
-    int rates[] = {preferred.sampleRate(), 48000, 44100};
-    for (int rate : rates) {
-        for (int channels : {2, 1}) {
-            QAudioFormat f;
-            f.setSampleRate(rate);
-            f.setChannelCount(channels);
-            f.setSampleFormat(QAudioFormat::Int16);
-            if (rate > 0 && device.isFormatSupported(f)) return f;
-        }
-    }
-    return std::nullopt;
-}
 }  // namespace
 
 struct QtSoundPlayer::Output {
     bool tried = false;
-    QAudioFormat format;
-    std::unique_ptr<QAudioSink> sink;
-    QIODevice* io = nullptr;
+    std::unique_ptr<AudioOutput> sink;
     QTimer feeder;
     std::unique_ptr<Mixer> mixer;
     std::map<std::string, std::shared_ptr<const rt::Pcm>> sounds;  // null: the file is unusable
@@ -47,30 +25,16 @@ struct QtSoundPlayer::Output {
     bool ready()
     {
         if (!tried) open();
-        if (sink && (sink->error() == QAudio::OpenError || sink->error() == QAudio::FatalError)) close();
-        return io != nullptr;
+        if (sink && sink->failed()) close();
+        return sink != nullptr;
     }
 
     void open()
     {
         tried = true;
-        QAudioDevice device = QMediaDevices::defaultAudioOutput();
-        if (device.isNull()) return;
-        auto f = pickFormat(device);
-        if (!f) {
-            std::cerr << "audio output '" << device.description().toStdString()
-                      << "' takes no 16-bit format; sounds are off\n";
-            return;
-        }
-        format = *f;
-        sink = std::make_unique<QAudioSink>(device, format);
-        sink->setBufferSize(format.bytesForDuration(kBufferMs * 1000));
-        io = sink->start();
-        if (!io) {
-            close();
-            return;
-        }
-        mixer = std::make_unique<Mixer>(format.channelCount());
+        sink = loadAudioOutput();
+        if (!sink) return;
+        mixer = std::make_unique<Mixer>(sink->channels());
         feeder.setInterval(kFeedMs);
         QObject::connect(&feeder, &QTimer::timeout, [this] { feed(); });
     }
@@ -78,8 +42,7 @@ struct QtSoundPlayer::Output {
     void close()
     {
         feeder.stop();
-        io = nullptr;
-        if (sink) sink->stop();
+        if (sink) sink->close();
         sink.reset();
         mixer.reset();
     }
@@ -91,12 +54,12 @@ struct QtSoundPlayer::Output {
             feeder.stop();
             return;
         }
-        const int frameBytes = format.bytesPerFrame();
-        const qsizetype frames = sink->bytesFree() / frameBytes;
+        const int frameBytes = int(sizeof(std::int16_t)) * sink->channels();
+        const std::int64_t frames = sink->bytesFree() / frameBytes;
         if (frames <= 0) return;
-        buffer.resize(std::size_t(frames) * std::size_t(format.channelCount()));
+        buffer.resize(std::size_t(frames) * std::size_t(sink->channels()));
         mixer->mix(buffer.data(), std::size_t(frames));
-        io->write(reinterpret_cast<const char*>(buffer.data()), frames * frameBytes);
+        sink->write(buffer.data(), frames * frameBytes);
     }
 
     std::shared_ptr<const rt::Pcm> load(const std::string& file)
@@ -105,7 +68,7 @@ struct QtSoundPlayer::Output {
         std::shared_ptr<const rt::Pcm> pcm;
         std::string error;
         if (auto decoded = rt::decodeWavFile(file, &error))
-            pcm = std::make_shared<const rt::Pcm>(rt::convertPcm(*decoded, format.sampleRate(), format.channelCount()));
+            pcm = std::make_shared<const rt::Pcm>(rt::convertPcm(*decoded, sink->sampleRate(), sink->channels()));
         if (!pcm) std::cerr << "sound file '" << file << "': " << error << "; it is not played\n";
         sounds.emplace(file, pcm);
         return pcm;

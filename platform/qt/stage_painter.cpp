@@ -4,6 +4,7 @@
 
 #include "letterbox.h"
 #include "paint_context.h"
+#include "picture_cache.h"
 #include "platform/core/combo_box.h"
 #include "platform/core/text_field.h"
 
@@ -39,6 +40,15 @@ bool paintable(const QTransform& t)
     return true;
 }
 
+// Outside the region being repainted: its pixels there stay as they are.
+bool outsideCull(const PaintContext& ctx, const rt::DisplayObject& o, const QTransform& t)
+{
+    if (!ctx.cull || o.graphicsIfAny()) return false;
+    const std::optional<rt::Rect> ink = o.inkBounds();
+    if (!ink) return true;
+    return !ctx.cull->intersects(t.mapRect(QRectF(ink->x, ink->y, ink->w, ink->h)).adjusted(-2, -2, 2, 2));
+}
+
 void paintObject(PaintContext& ctx, const rt::DisplayObject& o, const QTransform& parent, double opacity)
 {
     if (!o.visible()) return;
@@ -48,7 +58,7 @@ void paintObject(PaintContext& ctx, const rt::DisplayObject& o, const QTransform
     if (!paintable(t)) return;
     const std::optional<rt::Rgb> outer = ctx.tint;
     if (!outer && o.tint()) ctx.tint = o.tint();  // an outer tint covers the inner ones
-    paintOwn(ctx, o, t, opacity);
+    if (!outsideCull(ctx, o, t)) paintOwn(ctx, o, t, opacity);
     for (const auto& c : o.children()) paintObject(ctx, *c, t, opacity);
     ctx.tint = outer;
 }
@@ -81,11 +91,14 @@ void fillBars(QPainter& p, const QRectF& target, const QRectF& stage)
 }
 }  // namespace
 
-void paintStage(QPainter& p, rt::Stage& stage, const QRectF& target)
+void paintStage(QPainter& p, rt::Stage& stage, const QRectF& target, const QRegion& dirty)
 {
     p.save();
+    const double ratio = p.device() ? p.device()->devicePixelRatioF() : 1.0;
+    beginPaintPass(target.size() * ratio);
     const QTransform world = p.worldTransform();
     const QRectF sr = stageRectIn(target);
+    if (!dirty.isEmpty()) p.setClipRegion(dirty, Qt::IntersectClip);
     fillBars(p, target, sr);
     if (sr.isEmpty()) {
         p.restore();
@@ -93,13 +106,32 @@ void paintStage(QPainter& p, rt::Stage& stage, const QRectF& target)
     }
     // A whole-pixel clip keeps Qt on its fast rectangle paths.
     p.setClipRect(sr.toRect(), Qt::IntersectClip);
-    p.fillRect(sr, Qt::white);
+    const QRect shown = dirty.isEmpty() ? sr.toRect() : dirty.boundingRect().intersected(sr.toRect());
+    p.fillRect(shown, Qt::white);
     p.setRenderHints(kHints);
     const QTransform base = stageToTarget(target) * world;
-    PaintContext ctx(p, stage, base, p.device() ? p.device()->devicePixelRatioF() : 1.0);
+    PaintContext ctx(p, stage, base, ratio);
+    if (!dirty.isEmpty()) ctx.cull = world.mapRect(QRectF(dirty.boundingRect()));
     paintObject(ctx, stage, base, 1.0);
     paintListOnTop(ctx);
     p.restore();
+}
+
+QRegion damageRegion(const rt::Stage::Damage& damage, const QRectF& target)
+{
+    if (damage.full) return QRegion(target.toAlignedRect());
+    // Many small rectangles make a slow clip: past this many, their union's bounds.
+    constexpr int kMostRects = 24;
+    const QTransform t = stageToTarget(target);
+    QRegion region;
+    QRect all;
+    for (const auto& r : damage.rects) {
+        const QRect q = t.mapRect(QRectF(r.x, r.y, r.w, r.h)).toAlignedRect().adjusted(-2, -2, 2, 2);
+        region += q;
+        all = all.united(q);
+    }
+    if (region.rectCount() > kMostRects) region = all;
+    return region.intersected(target.toAlignedRect());
 }
 
 QImage renderImage(rt::Stage& stage, int width, int height)

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QRectF>
+#include <QRegion>
 #include <string>
 
 #include "platform/core/stage.h"
@@ -11,7 +12,12 @@ namespace rtqt {
 
 // Paints the stage scaled uniformly into `target`, with black bars around it.
 // Drop-down lists that are open are drawn over everything else.
-void paintStage(QPainter& p, rt::Stage& stage, const QRectF& target);
+// With a non-empty `dirty` region (in the painter's coordinates), only that part is painted.
+void paintStage(QPainter& p, rt::Stage& stage, const QRectF& target, const QRegion& dirty = {});
+
+// Where the stage's damage lies in `target`, with a margin for anti-aliasing and for pictures
+// placed on whole pixels; all of `target` when the damage is whole.
+QRegion damageRegion(const rt::Stage::Damage& damage, const QRectF& target);
 
 // The stage painted into an image of that size.
 QImage renderImage(rt::Stage& stage, int width = 800, int height = 600);

@@ -49,10 +49,10 @@ StageWindow::StageWindow(rt::Stage& stage, QtSystemServices& services, bool full
 
 QPointF StageWindow::toStage(QPointF widgetPos) const { return targetToStage(QRectF(rect()), widgetPos); }
 
-void StageWindow::paintEvent(QPaintEvent*)
+void StageWindow::paintEvent(QPaintEvent* e)
 {
     QPainter p(this);
-    paintStage(p, stage_, QRectF(rect()));
+    paintStage(p, stage_, QRectF(rect()), e->region());
     paintedRevision_ = stage_.revision();
 }
 
@@ -85,7 +85,10 @@ void StageWindow::afterStageChange()
 {
     refreshCursor();
     refreshInputMethod();
-    if (stage_.revision() != paintedRevision_) update();
+    // Only what changed; a new size or scale repaints everything through Qt's own paint event.
+    const rt::Stage::Damage d = stage_.takeDamage();
+    if (d.full) update();
+    else if (!d.none()) update(damageRegion(d, QRectF(rect())));
 }
 
 void StageWindow::refreshCursor()

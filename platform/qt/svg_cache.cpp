@@ -8,10 +8,13 @@
 #include <memory>
 #include <tuple>
 
+#include "picture_cache.h"
+
 namespace rtqt {
 
 namespace {
-// Resident memory matters more than re-rendering a drawing after a burst of new sizes.
+// Resident memory matters more than re-rendering a drawing after a burst of new sizes; the
+// budget grows with the window's pixels.
 constexpr qint64 kImageBudget = 12 * 1024 * 1024;
 constexpr int kMaxSide = 4096;
 
@@ -79,7 +82,7 @@ QImage svgImage(const std::string& file, QSize pixels, double pixelRatio, std::o
     }
     if (tint) tintImage(img, *tint);
     img.setDevicePixelRatio(pixelRatio);  // set once here: setting it later would copy the pixels
-    if (bytes + img.sizeInBytes() > kImageBudget) {
+    if (bytes + img.sizeInBytes() > qint64(double(kImageBudget) * budgetScale())) {
         images.clear();
         bytes = 0;
     }

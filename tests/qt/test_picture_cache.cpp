@@ -13,7 +13,7 @@ struct Maker {
     {
         ++made;
         rtqt::Picture p;
-        p.image = QImage(10, 10, QImage::Format_ARGB32_Premultiplied);
+        p.tiles.push_back({QImage(10, 10, QImage::Format_ARGB32_Premultiplied), {}});
         return p;
     }
 };
@@ -41,20 +41,49 @@ TEST(PictureCache, KeepsAPicturePerOwnerContentAndTransform)
     EXPECT_EQ(make.made, 5);
 }
 
+const QSizeF kSmallWindow(800, 600);
+
 TEST(PictureCache, OverTheBudgetTheLeastRecentlyUsedGo)
 {
     rtqt::PictureCache<int, sameInt> cache(4 * 400, 1, 100);  // room for four pictures
     Maker make;
     int owners[6];
-    for (int i = 0; i < 4; ++i) cache.get(&owners[i], i, scaled(1), std::ref(make));
-    cache.get(&owners[0], 0, scaled(1), std::ref(make));  // the first is used again
-    cache.get(&owners[4], 4, scaled(1), std::ref(make));  // over budget: down to three quarters
+    auto use = [&](int i) {
+        rtqt::beginPaintPass(kSmallWindow);  // one pass each, so that none is kept for its pass
+        cache.get(&owners[i], i, scaled(1), std::ref(make));
+    };
+    for (int i = 0; i < 4; ++i) use(i);
+    use(0);  // the first is used again
+    use(4);  // over budget: down to three quarters
     EXPECT_EQ(make.made, 5);
-    cache.get(&owners[0], 0, scaled(1), std::ref(make));
-    cache.get(&owners[3], 3, scaled(1), std::ref(make));
+    use(0);
+    use(3);
     EXPECT_EQ(make.made, 5);  // kept: used lately
-    cache.get(&owners[1], 1, scaled(1), std::ref(make));
+    use(1);
     EXPECT_EQ(make.made, 6);  // gone: used longest ago
+}
+
+// A pass never loses the pictures it has used, however many it needs; the next pass that
+// needs room drops the others. A window of more pixels gets a budget as many times larger.
+TEST(PictureCache, APassKeepsWhatItUsesAndTheBudgetFollowsThePixels)
+{
+    int owners[9];
+    for (const QSizeF window : {kSmallWindow, QSizeF(3840, 2160)}) {
+        SCOPED_TRACE(window.width());
+        rtqt::PictureCache<int, sameInt> cache(4 * 400, 1, 100);  // four pictures at 1920 x 1080
+        Maker make;
+        auto pass = [&](std::initializer_list<int> used) {
+            rtqt::beginPaintPass(window);
+            for (int i : used) cache.get(&owners[i], i, scaled(1), std::ref(make));
+        };
+        pass({0, 1, 2, 3, 4, 5, 6, 7});
+        pass({0, 1, 2, 3, 4, 5, 6, 7});
+        EXPECT_EQ(make.made, 8);  // all eight kept, twice the budget
+        pass({8});
+        pass({1});
+        EXPECT_EQ(make.made, window == kSmallWindow ? 10 : 9);
+    }
+    EXPECT_DOUBLE_EQ(rtqt::budgetScale(), 4);
 }
 
 TEST(PictureCache, ContentTooLargeForAPictureIsLeftToTheCaller)
