@@ -276,7 +276,14 @@ def eprouvette8():
     pl.append(draw([line(-12, y(l), -12 + (6 if l % 20 == 0 else 3), y(l), "#23425f", 0.8) for l in range(0, 101, 10)]))
     for l in range(20, 101, 20):
         pl.append(text(str(l), -30, y(l) - 4, 6, "#23425f", w=16, align="right"))
+    for p in pl:
+        p["y"] = EPROUV8_DY
     symbole("eprouvette8", pl, frames=20)
+
+
+# Its origin at the 90 cm3 mark: magnified about it (the magnifier), the cylinder stays under
+# the instructions and above the navigation bar, the levels read in place.
+EPROUV8_DY = 40
 
 
 def main_cube():
@@ -334,7 +341,7 @@ def principal():
     pl += [inst("Bt_NumeroBleu", f"btAvis{k}", 50, 190 + 60 * (k - 1), 4) for k in range(1, 5)]
     pl += [inst("aniProportion", "aniMet3", 120, 180, 4),
            draw([rrect(180, 126, 170, 330, 10, "#ffffff", "#8aa4bf", 1.5)], 5),
-           inst("eprouvette8", "eprouvette8", 265, 240, 5, scale=2),
+           inst("eprouvette8", "eprouvette8", 265, 240 - 2 * EPROUV8_DY, 5, scale=2),
            inst("btLoupe", "bt_Loupe", 60, 440, 5, hand=True),
            inst("methode1", "methode1", 420, 150, 5),
            inst("methode2", "methode2", 420, 330, 5),

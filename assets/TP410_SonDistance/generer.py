@@ -103,7 +103,7 @@ def sons():
 def bouton_option():
     pl = [draw([rrect(0, 0, 250, 54, 10, fond, "#1b5fa8", 1)], f)
           for f, fond in ((1, "#2e7dd7"), (2, "#5aa0f0"), (3, "#1b5fa8"))]
-    pl.append(field("texteOption", [4, 8, 242, 40], 12, BLANC, [1, 3], align="centre", multiline=True, wrap=True,
+    pl.append(field("texteOption", [4, 4, 242, 48], 12, BLANC, [1, 3], align="centre", multiline=True, wrap=True,
                     bold=True))
     symbole("Bt_Couleur", pl, frames=3, cls="Bt_Couleur")
 
@@ -171,7 +171,7 @@ def methode1():
     pl.append(inst("oreille", "oreille", 460, 100))
     symbole("expliVitSon", pl)
     symbole("interrogation", [draw([circle(30, 30, 28, "#ffd23f", "#8a4a00", 2)]),
-                              text("?", 0, 4, 40, "#8a4a00", w=60, align="centre", bold=True)])
+                              text("?", 0, 4, 40, "#8a4a00", w=60, h=50, align="centre", bold=True)])
 
 
 # --- Méthode 2: the speed relation -------------------------------------------------------------
@@ -196,10 +196,10 @@ def methode3():
              draw([polygon([(0, 160), (0, 120), (60, 100), (120, 125), (190, 95), (260, 118), (260, 160)],
                            "#0e1420")]),
              draw([rect(200, 112, 20, 20, "#0e1420"), rect(205, 118, 5, 5, "#f2c14e")])]
+    # the rain falls within the video's 260 x 160 frame
     for k in range(14):
-        x = (k * 37) % 260
-        video.append(draw([line(x, 0, x - 8, 24, "#6b7fa8", 1)], keys=[{"f": 1, "y": (k * 23) % 140},
-                                                                          {"f": 90, "y": (k * 23) % 100 + 36}]))
+        x, y = 10 + (k * 37) % 240, (k * 23) % 100
+        video.append(draw([line(x, 0, x - 8, 24, "#6b7fa8", 1)], keys=[{"f": 1, "y": y}, {"f": 90, "y": y + 36}]))
     symbole("videoOrage", video, frames=90)
     symbole("btEnregistre", [draw([circle(12, 12, 11, "#e2e8f0", "#4a5568", 1.5), circle(12, 12, 6, "#b3261e")], 1),
                              draw([circle(12, 12, 11, "#fed7d7", "#b3261e", 2), rect(7, 7, 10, 10, "#b3261e")], 2)],
@@ -294,8 +294,8 @@ def banc():
         draw([rrect(-80, -88, 200, 130, 8, "#2d3748", "#1a202c", 2), rect(12, 42, 16, 12, "#4a5568"),
               rect(-20, 54, 80, 6, "#4a5568"), rrect(-60, 66, 160, 20, 4, "#cbd5e0", "#718096", 1)]),
         inst("graphiqueOrdi", "graphique", -70, -40),
-        inst("accueilLogiciel", "accueil", -70, -40),
-        text("Signal enregistré", -70, 10, 10, "#9ae6b4", 1),
+        inst("accueilLogiciel", "accueil", -70, -40, overlay=True),  # the program's start screen, over its graph
+        dict(text("Signal enregistré", -70, 10, 10, "#9ae6b4", 1), name="signalEnregistre"),
         text("Signal et écho", -70, 10, 10, "#f6e05e", 2),
     ], frames=2)
     symbole("mainClavier", [draw([path("M 0 0 C 10 -4 22 -2 30 6 L 44 18 C 48 24 42 28 36 24 L 20 14 Z",
@@ -394,17 +394,19 @@ def sonar():
 
 # --- question sheets ---------------------------------------------------------------------------
 def feuilles():
-    pl = [draw([rrect(0, 0, 310, 350, 10, BLANC, "#8aa4bf", 1.5)], [2, 3]),
+    # wider to the left on the lists' frame: their longest entry shows whole
+    pl = [draw([rrect(-26, 0, 336, 350, 10, BLANC, "#8aa4bf", 1.5)], 2),
+          draw([rrect(0, 0, 310, 350, 10, BLANC, "#8aa4bf", 1.5)], 3),
           draw([rrect(100, 0, 210, 350, 10, BLANC, "#8aa4bf", 1.5)], 4)]
     for k, y in ((1, 8), (2, 120), (3, 232)):
         pl.append(field(f"etiquette{k}", [10, y, 290, 50], 12, ENCRE, [2, 3], multiline=True, wrap=True, bold=True))
-        pl.append(liste(f"cb{k}", 10, y + 56, 290, 2))
+        pl.append(liste(f"cb{k}", -16, y + 56, 318, 2))
         pl.append(inst("marque", f"smiley{k}", 280, y + 82, 2))
     for k, y in ((1, 8), (2, 120)):
         pl.append(liste(f"cb{k}", 10, y + 56, 250, 3))
-        pl.append(inst("marque", f"smiley{k}", 270, y + 57, 3))
+        pl.append(inst("marque", f"smiley{k}", 270, y + 60, 3))
     for k, y in ((1, 8), (2, 118), (3, 228)):
-        pl.append(field(f"etiquette{k}", [110, y, 190, 64], 11, ENCRE, 4, multiline=True, wrap=True, bold=True))
+        pl.append(field(f"etiquette{k}", [110, y, 176, 64], 11, ENCRE, 4, multiline=True, wrap=True, bold=True))
         pl.append(inst("blocReponse2", f"reponse{k}", 112, y + 70, 4))
         pl.append(inst("marque", f"smiley{k}", 288, y + 46, 4))
     symbole("qestionsTP1", pl, frames=4, cls="qestionsTP1")
@@ -415,7 +417,7 @@ def feuilles():
         pl.append(inst("marque", f"smiley{k}", 192, y + 84, [2, 3]))
     for k, y in ((1, 6), (2, 122), (3, 238)):
         pl.append(inst("blocReponse2", f"reponse{k}", 10, y + 84, 2 if k == 3 else [2, 3]))
-    pl.append(liste("cb3", 8, 322, 180, 3))
+    pl.append(liste("cb3", 8, 322, 204, 3))
     symbole("qestionsTP5", pl, frames=3, cls="qestionsTP5")
 
     symbole("etiquetteDrag", [draw([rrect(0, 0, 155, 48, 8, "#ebf4ff", BLEU, 1.5)]),
@@ -430,7 +432,7 @@ def feuilles():
         pl.append(inst("etiquetteDrop", f"drop{k}", x, y))
         pl.append(inst("marque", f"smiley{k}", x + 66, y + 50))
     for k in range(1, 5):
-        pl.append(inst("etiquetteDrag", f"drag{k}", 164 * (k - 1), 0))
+        pl.append(inst("etiquetteDrag", f"drag{k}", 164 * (k - 1), 0, overlay=True))  # dropped onto a slot's number
     symbole("quest_TP4", pl, cls="quest_TP4")
 
 
@@ -443,7 +445,7 @@ TITRES = [("Son et mesure de distances", 1), ("Méthode 1 : nature du son", 2),
 
 def principal():
     pl = [draw([rect(0, 0, 800, 600, FOND), rect(0, 0, 800, 40, BLEU), rect(0, 40, 800, 3, "#f2b705")])]
-    pl += [text(t, 16, 9, 17, BLANC, f, bold=True) for t, f in TITRES]
+    pl += [text(t, 16, 9, 17, BLANC, f, w=600, bold=True) for t, f in TITRES]
 
     # index
     pl += [inst("Bt_Couleur", n, 20, y, 1) for n, y in
@@ -475,12 +477,12 @@ def principal():
            inst("emetteur", "emmetteur", 262, 334, [11, 12]),
            inst("recepteur", "recepteur", 290, 334, [11, 12]),
            inst("ecranObstacle", "ecran", 120, 310, [11, 12])]
-    items = {1: (390, 215), 2: (236, 265), 3: (296, 265), 4: (80, 225)}
+    items = {1: (390, 215), 2: (236, 265), 3: (280, 268), 4: (80, 225)}  # 3 clear of the screen
     for k, (x, y) in items.items():
         pl += [inst(f"btNumero{k}", f"btAvis{k}", x, y, 11),
                inst("coche", f"cac{k}", 60 + 26 * k, 500, 11)]
     pl.append(text("Matériel vu :", 60, 478, 12, ENCRE, 11, bold=True))
-    pl += [inst("mainClavier", "mainClavier", 350, 330, 11), inst("bulleMatos", "bulle", 340, 230, 11),
+    pl += [inst("mainClavier", "mainClavier", 350, 330, 11), inst("bulleMatos", "bulle", 340, 230, 11, overlay=True),  # while the pointer is on an item
            inst("bruitBip", "bruit2", 0, 0, 11), inst("bruitBipEcho", "bruit22", 0, 0, 11),
            inst("chrono_TP410", "chrono", 20, 60, 11),
            inst("distanceD", "distanceD", 200, 360, 12), inst("btZoom", "Bt_Zoom", 420, 180, 12, hand=True),
@@ -503,15 +505,15 @@ def principal():
         y = 100 + 38 * (k - 1)
         pl += [text(f"TP {k}", 250, y, 15, ENCRE, 18),
                field(f"notAffiche{k}", [420, y - 2, 130, 24], 16, NOIR, 18, bold=True, align="right")]
-    pl += [text("Total", 250, 442, 16, ENCRE, 18, bold=True),
+    pl += [text("Total", 250, 442, 16, ENCRE, 18, w=140, bold=True),
            field("afficheTotal", [400, 439, 150, 26], 17, ENCRE, 18, bold=True, align="right"),
-           text("Note sur 20", 250, 482, 18, "#b3261e", 18, bold=True),
+           text("Note sur 20", 250, 482, 18, "#b3261e", 18, w=150, bold=True),
            field("afficheFinal", [400, 478, 150, 30], 20, "#b3261e", 18, bold=True, align="right")]
 
     # the shell's texts and widgets, above the screens
     pl += [
         field("affichage", [300, 170, 470, 140], 15, "#10233a", 1, multiline=True, wrap=True),
-        field("affichage", [20, 46, 570, 150], 13, "#10233a", [2, 5], multiline=True, wrap=True),
+        field("affichage", [20, 46, 570, 154], 13, "#10233a", [2, 5], multiline=True, wrap=True),
         field("affichage", [20, 46, 560, 116], 13, "#10233a", [10, 12], multiline=True, wrap=True),
         # the sonar's explanation runs to ten lines
         field("affichage", [20, 44, 560, 144], 12, "#10233a", 13, multiline=True, wrap=True),

@@ -30,7 +30,7 @@ public:
 
     rt::Rect zoneGliss{80, 200, 200, 140};
     double T1 = 14, T2 = 105;
-    std::array<double, 5> Xbul{0, 340, 550, 550, 160};
+    std::array<double, 5> Xbul{0, 340, 330, 330, 160};
     std::array<double, 5> Ybul{0, 230, 330, 305, 270};
 
     void montrerQuestions() override;

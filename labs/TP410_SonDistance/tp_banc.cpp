@@ -20,7 +20,8 @@ void TP410::definirImg11()
     e.boutons = {"btFin"};
     e.initialiser = [this] {
         zoneGliss = {80, 200, 200, 140};
-        Xbul = {0, 340, 550, 550, 160};
+        // items 2 and 3 explained beside the loudspeaker and the receiver, not right of the bench
+        Xbul = {0, 340, 330, 330, 160};
         Ybul = {0, 230, 330, 305, 270};
         initialiserImg11();
         for (int k = 1; k <= 4; ++k) {
@@ -184,6 +185,8 @@ void TP410::actualiserImg11()
     auto ecran = child("ecran");
     auto graphique = child<rt::Clip>("ordi.graphique");
     auto main = child<rt::Clip>("mainClavier");
+    // Nothing is recorded before the graph has been drawn whole.
+    child("ordi.signalEnregistre")->setVisible(graphique->currentFrame() == graphique->totalFrames());
     switch (etape) {
         case 0:
             ecrireLignes("mess_TP20", "", "mess_TP210", "");
