@@ -522,10 +522,10 @@ def principal():
         field("etiquetEtape", [764, 584, 34, 14], 9, "#9aa8b6", alpha=0),
         inst("no_TP", "no_TP", 580, 84, [10, 17]),
         inst("afficheNote_TP", "afficheNote_TP", 580, 120, [10, 17]),
-        # shown only while "Expliquer" is held: it lies over the screen it explains
-        inst("bulleExplique", "bulleExplic", 25, 50, [10, 17], overlay=True),
         inst("score", "barreScore", 515, 0),
         inst("clavierNumVirtuel2", "clavier", 290, 100),
+        # shown only while "Expliquer" is held: it lies over the screen it explains, keypad included
+        inst("bulleExplique", "bulleExplic", 25, 50, [10, 17], overlay=True),
         inst("barreNavigation", "barreMenu", 0, 550),
     ]
     symbole("TP410", pl, frames=18, cls="TP410", labels={"bilan": 18})
