@@ -135,8 +135,8 @@ def points():
     symbole("zoneTactiletexte", [
         draw([circle(0, 0, 7, "#1c3d5a", "#0e2030", 1.5), circle(0, 0, 3, "#c8d3dc")], 1),
         draw([circle(0, 0, 7, "#b8860b", "#6e5006", 1.5), circle(0, 0, 3, "#fff1c2")], 2),
-        # above the point: wires and parts run beside it
-        field("etiquette", [-8, -29, 16, 18], 13, "#0e2030", bold=True, align="centre"),
+        # above and left of the point, clear of the wires that leave it up, down or sideways
+        field("etiquette", [-24, -28, 16, 18], 13, "#0e2030", bold=True, align="centre"),
     ], frames=2, cls="zoneTactiletexte")
 
 
