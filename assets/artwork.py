@@ -51,12 +51,17 @@ def line(x1, y1, x2, y2, stroke=FIL, width=2):
     return paint({"line": [x1, y1, x2, y2]}, None, stroke, width)
 
 
+def coordonnees(pts):
+    """Points as (x, y) pairs or already as one flat list of numbers."""
+    return [c for p in pts for c in (p if isinstance(p, (tuple, list)) else (p,))]
+
+
 def polyline(pts, stroke=FIL, width=2):
-    return paint({"polyline": [c for p in pts for c in p]}, None, stroke, width)
+    return paint({"polyline": coordonnees(pts)}, None, stroke, width)
 
 
 def polygon(pts, fill=None, stroke=None, width=1):
-    return paint({"polygon": [c for p in pts for c in p]}, fill, stroke, width)
+    return paint({"polygon": coordonnees(pts)}, fill, stroke, width)
 
 
 def path(d, fill=None, stroke=None, width=1):
@@ -115,7 +120,7 @@ def field(name, box, size=12, colour=NOIR, frames=None, **kw):
     return span(p, frames)
 
 
-def inst(symbol, name, x=0, y=0, frames=None, **kw):
+def inst(symbol, name=None, x=0, y=0, frames=None, **kw):
     p = {"symbol": symbol, "x": x, "y": y}
     if name:
         p["name"] = name
@@ -137,6 +142,11 @@ def entete(titres):
     """The screen's background, its title bar and the (title, frames) pairs written on it."""
     pl = [draw([rect(0, 0, 800, 600, FOND), rect(0, 0, 800, 40, BLEU), rect(0, 40, 800, 3, OR)])]
     return pl + [text(t, 16, 9, 17, BLANC, f, bold=True) for t, f in titres]
+
+
+def fond_feuille(w, h, bande=6):
+    """A question sheet's paper: white, rounded, a blue band along its top."""
+    return [rrect(0, 0, w, h, 10, BLANC, BORD, 1.5), rect(0, 0, w, bande, BLEU)]
 
 
 def bouton_option(largeur, hauteur, boite, size):
@@ -262,8 +272,12 @@ def symbole(nom, placements, frames=1, cls=None, labels=None):
     SYMBOLES[nom] = s
 
 
-def ecrire_dans(dossier, fichier, noms):
-    contenu = {"symbols": {n: SYMBOLES[n] for n in noms}}
-    with open(os.path.join(dossier, fichier), "w", encoding="utf-8") as f:
-        json.dump(contenu, f, ensure_ascii=False, indent=1)
+def ecrire_symboles(chemin, symboles):
+    """One artwork file holding `symboles` (name: symbol), colours written in full."""
+    with open(chemin, "w", encoding="utf-8") as f:
+        json.dump({"symbols": normaliser(symboles)}, f, ensure_ascii=False, indent=1)
         f.write("\n")
+
+
+def ecrire_dans(dossier, fichier, noms):
+    ecrire_symboles(os.path.join(dossier, fichier), {n: SYMBOLES[n] for n in noms})

@@ -14,7 +14,7 @@ ICI = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.dirname(ICI))
 sys.path.insert(0, ICI)
 from artwork import (BLANC, BLEU, ENCRE, afficheNote_TP, affichage, bouton_option, circle, draw, ecrire_dans,
-                     entete, inst, line, marque, no_TP, panneau_notes, polyline, rect, rrect,
+                     entete, fond_feuille, inst, line, marque, no_TP, panneau_notes, polyline, rect, rrect,
                      symbole, text)
 from art_acquisition import acquisition
 from art_etapes import feuilles, panneaux
@@ -119,7 +119,7 @@ def scene_met1():
 
 def feuille_met3():
     symbole("questionMet3", [
-        draw([rrect(0, 0, 290, 110, 10, "#ffffff", "#8aa4bf", 1.5), rect(0, 0, 290, 6, BLEU)]),
+        draw(fond_feuille(290, 110)),
         text("Fréquences des deux signaux", 10, 10, 12, ENCRE, bold=True),
         inst("blocReponse2", "reponse1", 8, 34),
         inst("marque", "smiley1", 262, 38),

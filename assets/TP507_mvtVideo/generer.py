@@ -12,7 +12,7 @@ from functools import partial
 ICI = os.path.dirname(os.path.abspath(__file__))
 
 sys.path.insert(0, os.path.dirname(ICI))
-from artwork import (ENCRE, afficheNote_TP, affichage, bouton_option, circle, draw, ecrire_dans, entete, field,
+from artwork import (ENCRE, afficheNote_TP, affichage, bouton_option, circle, draw, ecrire_dans, entete, field, fond_feuille,
                      inst, line, liste, marque, no_TP, panneau_notes, polygon, rect, rrect, symbole, text)
 import art_exemples
 import art_filmage
@@ -80,7 +80,7 @@ def tablettes():
 
 
 def questions():
-    pl = [draw([rrect(0, 0, 250, 400, 10, "#ffffff", "#8aa4bf", 1.5), rect(0, 0, 250, 5, "#1f5fa8")], [2, 4])]
+    pl = [draw(fond_feuille(250, 400, 5), [2, 4])]
     for k in range(4):
         y = 10 + 78 * k
         pl.append(field(f"etiquette{k + 1}", [8, y, 210, 44], 11, ENCRE, [2, 4], multiline=True, wrap=True, bold=True))

@@ -5,10 +5,12 @@ Run it after editing:
     python3 assets/kit/shell_generer.py
 """
 
-import json
 import os
+import sys
 
 ICI = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.dirname(ICI))
+from artwork import ecrire_symboles  # noqa: E402
 
 ENCRE = "#1f2a44"
 BLANC = "#ffffff"
@@ -24,9 +26,7 @@ PAPIER = "#f4f7fb"
 
 
 def fichier(nom, symboles):
-    with open(os.path.join(ICI, nom), "w", encoding="utf-8") as f:
-        json.dump({"symbols": symboles}, f, ensure_ascii=False, indent=1)
-        f.write("\n")
+    ecrire_symboles(os.path.join(ICI, nom), symboles)
 
 
 def field(name, box, size, colour=ENCRE, align="left", **kw):

@@ -9,8 +9,11 @@ are easier kept as tables here than as hand-written JSON. Run it after editing:
 import json
 import math
 import os
+import sys
 
 ICI = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.dirname(ICI))
+from artwork import draw, inst, span  # noqa: E402
 
 ENCRE = "#1f2a44"
 BLEU = "#2e7dd7"
@@ -24,18 +27,6 @@ PAPIER = "#fffdf7"
 
 # ---- helpers ---------------------------------------------------------------
 
-def span(p, frames):
-    if frames is not None:
-        p["frames"] = frames
-    return p
-
-
-def draw(shapes, frames=None, **kw):
-    p = {"draw": shapes}
-    p.update(kw)
-    return span(p, frames)
-
-
 def text(t, box, size=14, colour=ENCRE, align="left", frames=None, **kw):
     p = {"text": t, "box": box, "size": size, "colour": colour, "align": align}
     p.update(kw)
@@ -48,14 +39,6 @@ def field(name, box, size=14, colour=ENCRE, align="left", frames=None, mouse=Non
     p = {"field": f}
     if mouse is not None:
         p["mouse"] = mouse
-    return span(p, frames)
-
-
-def inst(symbol, name=None, x=0, y=0, frames=None, **kw):
-    p = {"symbol": symbol, "x": x, "y": y}
-    if name:
-        p["name"] = name
-    p.update(kw)
     return span(p, frames)
 
 
