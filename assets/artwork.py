@@ -17,6 +17,7 @@ TEXTE = "#10233a"
 OR = "#f2b705"
 BORD = "#8aa4bf"
 NOTE = "#b3261e"
+VERT, ORANGE, GRIS = "#2e9d4a", "#e07b00", "#8a94a6"
 # a button's face at rest, under the pointer and pressed
 BOUTON, SURVOL, APPUI = "#2e7dd7", "#5aa0f0", "#1b5fa8"
 
