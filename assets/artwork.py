@@ -13,6 +13,13 @@ ROUGE = "#d42020"
 BLEU = "#1f5fa8"
 ENCRE = "#16324f"
 FOND = "#eef3f7"
+TEXTE = "#10233a"
+OR = "#f2b705"
+BORD = "#8aa4bf"
+NOTE = "#b3261e"
+VERT, ORANGE, GRIS = "#2e9d4a", "#e07b00", "#8a94a6"
+# a button's face at rest, under the pointer and pressed
+BOUTON, SURVOL, APPUI = "#2e7dd7", "#5aa0f0", "#1b5fa8"
 
 # A line of text takes 1.17 times its font size (the bundled font's ascent and descent);
 # the program paints it 2 px under its box's top.
@@ -45,12 +52,17 @@ def line(x1, y1, x2, y2, stroke=FIL, width=2):
     return paint({"line": [x1, y1, x2, y2]}, None, stroke, width)
 
 
+def coordonnees(pts):
+    """Points as (x, y) pairs or already as one flat list of numbers."""
+    return [c for p in pts for c in (p if isinstance(p, (tuple, list)) else (p,))]
+
+
 def polyline(pts, stroke=FIL, width=2):
-    return paint({"polyline": [c for p in pts for c in p]}, None, stroke, width)
+    return paint({"polyline": coordonnees(pts)}, None, stroke, width)
 
 
 def polygon(pts, fill=None, stroke=None, width=1):
-    return paint({"polygon": [c for p in pts for c in p]}, fill, stroke, width)
+    return paint({"polygon": coordonnees(pts)}, fill, stroke, width)
 
 
 def path(d, fill=None, stroke=None, width=1):
@@ -109,7 +121,7 @@ def field(name, box, size=12, colour=NOIR, frames=None, **kw):
     return span(p, frames)
 
 
-def inst(symbol, name, x=0, y=0, frames=None, **kw):
+def inst(symbol, name=None, x=0, y=0, frames=None, **kw):
     p = {"symbol": symbol, "x": x, "y": y}
     if name:
         p["name"] = name
@@ -124,6 +136,97 @@ def liste(name, x, y, width, frames=None, rows=8, prompt=None, size=None):
     if prompt:
         l["prompt"] = prompt
     return span({"list": l}, frames)
+
+
+# --- what every lab's screens draw alike ------------------------------------------------------
+def entete(titres):
+    """The screen's background, its title bar and the (title, frames) pairs written on it."""
+    pl = [draw([rect(0, 0, 800, 600, FOND), rect(0, 0, 800, 40, BLEU), rect(0, 40, 800, 3, OR)])]
+    return pl + [text(t, 16, 9, 17, BLANC, f, bold=True) for t, f in titres]
+
+
+def fond_feuille(w, h, bande=6):
+    """A question sheet's paper: white, rounded, a blue band along its top."""
+    return [rrect(0, 0, w, h, 10, BLANC, BORD, 1.5), rect(0, 0, w, bande, BLEU)]
+
+
+def bouton_option(largeur, hauteur, boite, size):
+    """`Bt_Couleur`, the index's option button; each lab sizes it to its longest caption."""
+    pl = [draw([rrect(0, 0, largeur, hauteur, 10, fond, APPUI, 1)], f)
+          for f, fond in ((1, BOUTON), (2, SURVOL), (3, APPUI))]
+    pl.append(field("texteOption", boite, size, BLANC, [1, 3], align="centre", multiline=True, bold=True))
+    symbole("Bt_Couleur", pl, frames=3, cls="Bt_Couleur")
+
+
+def marque(r=10, trait=3):
+    """The answer mark `smiley…`: a tick on green (frame 1), a cross on red (frame 2)."""
+    c, k = r + 1, r / 10
+
+    def p(dx, dy):
+        return tuple(int(v) if v == int(v) else v for v in (round(c + dx * k, 1), round(c + dy * k, 1)))
+
+    coche = polyline([p(-5, 0), p(-1, 4), p(6, -4)], BLANC, trait)
+    croix = [line(*p(-4, -4), *p(4, 4), BLANC, trait), line(*p(4, -4), *p(-4, 4), BLANC, trait)]
+    symbole("marque", [
+        draw([circle(c, c, r, "#2e9d48", "#1d6b30", 1.5), coche], 1),
+        draw([circle(c, c, r, "#d63b2f", "#952218", 1.5)] + croix, 2),
+    ], frames=2)
+
+
+def no_TP(libelle="TP", largeur=120, textes=((10, None), (70, None)), champs=(36, 80)):
+    """The TP counter: `libelle` n / last; `textes` are the (x, width) of the label and the slash."""
+    (xl, wl), (xs, ws) = textes
+    symbole("no_TP", [
+        draw([rrect(0, 0, largeur, 30, 8, BLEU, "#16457a", 1.5)]),
+        text(libelle, xl, 5, 15, BLANC, w=wl, bold=True),
+        field("etiqNo", [champs[0], 5, 30, 22], 15, BLANC, bold=True, align="right"),
+        text("/", xs, 5, 15, BLANC, w=ws, bold=True),
+        field("etiqDer", [champs[1], 5, 34, 22], 15, BLANC, bold=True),
+    ])
+
+
+def afficheNote_TP(textes=((10, None), (96, None)), couleur=NOTE):
+    """The TP's note: "Note :" n / max; `textes` are the (x, width) of the label and the slash."""
+    (xl, wl), (xs, ws) = textes
+    brun = "#5a4300"
+    symbole("afficheNote_TP", [
+        draw([rrect(0, 0, 150, 34, 8, "#fff6d6", "#c9a227", 1.5)]),
+        text("Note :", xl, 7, 15, brun, w=wl, bold=True),
+        field("etiquetteNote", [62, 7, 30, 22], 15, couleur, bold=True, align="right"),
+        text("/", xs, 7, 15, brun, w=ws, bold=True),
+        field("etiquetteMax", [106, 7, 36, 22], 15, brun, bold=True),
+    ])
+
+
+def panneau_notes(frames, cadre, libelles, y_lignes, y_total, pas=34, x_texte=None, champ=None, size=15):
+    """The bilan's table: a line per TP step (`notAffiche1`…), the total and the note out of 20.
+
+    `cadre` is the panel's [x, y, w, h]; `champ` the (x, width) of the notes' fields, whose right
+    edge the total and the final note share."""
+    x, y, w, h = cadre
+    x_texte = x + 50 if x_texte is None else x_texte
+    xc, wc = champ or (x + 220, 130)
+    droite = xc + wc
+    table = [rrect(x, y, w, h, 14, BLANC, BORD, 1.5)]
+    table += [line(x + 30, y_lignes + 24 + pas * k, x + w - 30, y_lignes + 24 + pas * k, "#dbe4ee", 1)
+              for k in range(len(libelles))]
+    table.append(line(x + 30, y_total, x + w - 30, y_total, BLEU, 2))
+    pl = [draw(table, frames), text("Tes notes", x, y + 12, 18, ENCRE, frames, w=w, align="centre", bold=True)]
+    for k, libelle in enumerate(libelles, start=1):
+        yk = y_lignes + pas * (k - 1)
+        pl.append(text(libelle, x_texte, yk, size, ENCRE, frames))
+        pl.append(field(f"notAffiche{k}", [xc, yk - 2, wc, 24], 16, NOIR, frames, bold=True, align="right"))
+    return pl + [
+        text("Total", x_texte, y_total + 14, 16, ENCRE, frames, bold=True),
+        field("afficheTotal", [droite - 150, y_total + 11, 150, 26], 17, ENCRE, frames, bold=True, align="right"),
+        text("Note sur 20", x_texte, y_total + 56, 18, NOTE, frames, bold=True),
+        field("afficheFinal", [droite - 150, y_total + 52, 150, 30], 20, NOTE, frames, bold=True, align="right"),
+    ]
+
+
+def affichage(box, size, frames, nom="affichage"):
+    """The shell's instructions field, on the frames of the screens it serves."""
+    return field(nom, box, size, TEXTE, frames, multiline=True, wrap=True)
 
 
 SYMBOLES = {}
@@ -170,8 +273,12 @@ def symbole(nom, placements, frames=1, cls=None, labels=None):
     SYMBOLES[nom] = s
 
 
-def ecrire_dans(dossier, fichier, noms):
-    contenu = {"symbols": {n: SYMBOLES[n] for n in noms}}
-    with open(os.path.join(dossier, fichier), "w", encoding="utf-8") as f:
-        json.dump(contenu, f, ensure_ascii=False, indent=1)
+def ecrire_symboles(chemin, symboles):
+    """One artwork file holding `symboles` (name: symbol), colours written in full."""
+    with open(chemin, "w", encoding="utf-8") as f:
+        json.dump({"symbols": normaliser(symboles)}, f, ensure_ascii=False, indent=1)
         f.write("\n")
+
+
+def ecrire_dans(dossier, fichier, noms):
+    ecrire_symboles(os.path.join(dossier, fichier), {n: SYMBOLES[n] for n in noms})

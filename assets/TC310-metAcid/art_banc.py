@@ -11,13 +11,13 @@ S = {}
 # --- test tube: mouth at (0, 0), 70 px long
 def tube_outline():
     return [path("M -8 0 L -8 62 A 8 8 0 0 0 8 62 L 8 0", fill=GLASS_FILL, stroke=GLASS, width=1.6),
-            ell(0, 0, 8.5, 2.2, stroke=GLASS, width=1.4),
+            ellipse(0, 0, 8.5, 2.2, stroke=GLASS, width=1.4),
             line(-4, 6, -4, 56, "#ffffffaa", 1.5)]
 
 def liquide_tube(couleur):
     return sym(31, [
         draw([path("M -6.5 -44 L -6.5 0 A 6.5 6.5 0 0 0 6.5 0 L 6.5 -44 Z", fill=couleur),
-              ell(0, -44, 6.5, 1.6, fill="#ffffff66")],
+              ellipse(0, -44, 6.5, 1.6, fill="#ffffff66")],
              frames=[2, 31], y=62, scaleY=0.04, keys=[{"f": 31, "scaleY": 1}]),
         inst("precipiteTube", "precipite", 0, 62, frames=31),
     ], cls="liquidTubBleu")
@@ -29,7 +29,7 @@ flocons = [(-3, -38), (2, -32), (-1, -26), (3, -41), (-4, -20), (1, -14), (-2, -
 S["precipiteTube"] = sym(20, [
     draw([path("M -6.3 -43 L -6.3 0 A 6.3 6.3 0 0 0 6.3 0 L 6.3 -43 Z", fill="#f0f0f0")],
          frames=[2, 20], alpha=0.05, keys=[{"f": 20, "alpha": 0.92}]),
-    draw([circ(x, y, 1.9, fill="#ffffff") for x, y in flocons], frames=[2, 20], alpha=0.2,
+    draw([circle(x, y, 1.9, fill="#ffffff") for x, y in flocons], frames=[2, 20], alpha=0.2,
          keys=[{"f": 10, "alpha": 1}, {"f": 20, "y": 4}]),
 ], cls="animUnique")
 
@@ -51,13 +51,13 @@ S["portoir"] = sym(1, [
           rect(-72, 48, 144, 8, fill=WOOD, stroke=WOOD_D),
           rect(-76, 56, 152, 8, fill=WOOD_D),
           rect(-72, 2, 144, 9, fill=WOOD, stroke=WOOD_D)] +
-         [ell(x, 6, 9.5, 2.6, fill="#5a3a1a") for x in (-48, -16, 16, 48)]),
+         [ellipse(x, 6, 9.5, 2.6, fill="#5a3a1a") for x in (-48, -16, 16, 48)]),
 ])
 
 # --- lower stand in front of the bench slots (x 307 and 373), at (340, 392)
 S["supportBas"] = sym(1, [
     draw([rect(-62, -12, 124, 9, fill=WOOD, stroke=WOOD_D)] +
-         [ell(x, -9, 13, 3, fill="#5a3a1a") for x in (-33, 33)] +
+         [ellipse(x, -9, 13, 3, fill="#5a3a1a") for x in (-33, 33)] +
          [rect(-66, -3, 132, 20, fill="#c08a55", stroke=WOOD_D),
           rect(-60, 2, 120, 3, fill="#d9a874"),
           rect(-70, 16, 140, 6, fill=WOOD_D)]),
@@ -92,10 +92,10 @@ def ph_metre_frame(f, halo):
         path("M -45 82 C -45 60 0 70 12 96", stroke="#222", width=2.2),
         rrect(-49, 78, 8, 16, 2, fill="#333"),
         rect(-47, 94, 4, 62, fill="#e8eef2", stroke="#6a7a86", width=0.8),
-        ell(-45, 157, 3.2, 4, fill="#c9d7df", stroke="#6a7a86", width=0.8),
+        ellipse(-45, 157, 3.2, 4, fill="#c9d7df", stroke="#6a7a86", width=0.8),
         rrect(0, 84, 64, 66, 8, fill="#f0f3f6" if f != 3 else "#ffffff", stroke="#34495e", width=1.6),
         rrect(5, 88, 54, 8, 2, fill="#34495e"),
-        circ(14, 136, 4, fill="#c0392b"), circ(32, 136, 4, fill="#27ae60"), circ(50, 136, 4, fill="#7f8c8d"),
+        circle(14, 136, 4, fill="#c0392b"), circle(32, 136, 4, fill="#27ae60"), circle(50, 136, 4, fill="#7f8c8d"),
     ]
     return draw(shapes, frames=f)
 
@@ -114,7 +114,7 @@ def verre_shapes(couleur, niveau=40):
 
 def verre_penche(couleur):
     # liquid pooled against the rim once the glass is tipped past the horizontal
-    return [poly([12, 25, 33, 25, 31, 62, 18, 44], fill=couleur)] + verre_shapes(couleur, 0)[1:]
+    return [polygon([12, 25, 33, 25, 31, 62, 18, 44], fill=couleur)] + verre_shapes(couleur, 0)[1:]
 
 def verre0(couleur):
     # tipped about its top centre and carried right, the spout ends just above the tube's mouth
@@ -187,9 +187,9 @@ S["pipette0"] = sym(14, [
     draw(pipette(True), frames=1),
     draw([rrect(-14, -48, 56, 110, 10, fill="#ffe08a55")] + pipette(False), frames=2),
     draw([rrect(-14, -48, 56, 110, 10, fill="#ffe08a55")] + pipette(True), frames=[3, 14]),
-    draw([ell(0, 0, 2.2, 3, fill="#dfe9ee", stroke="#8fa9b6", width=0.6)], frames=[4, 10], y=58,
+    draw([ellipse(0, 0, 2.2, 3, fill="#dfe9ee", stroke="#8fa9b6", width=0.6)], frames=[4, 10], y=58,
          keys=[{"f": 10, "y": 110}]),
-    draw([ell(0, 0, 2.2, 3, fill="#dfe9ee", stroke="#8fa9b6", width=0.6)], frames=[7, 14], y=58,
+    draw([ellipse(0, 0, 2.2, 3, fill="#dfe9ee", stroke="#8fa9b6", width=0.6)], frames=[7, 14], y=58,
          keys=[{"f": 14, "y": 110}]),
 ], cls="animUnique")
 
@@ -203,7 +203,7 @@ S["boiteAllumettes"] = sym(1, [
     draw([rect(-38, -14, 76, 28, fill="#c0392b", stroke="#641e16", width=1.2),
           rect(-38, 8, 76, 6, fill="#6d4c41"),
           rect(-30, -9, 60, 12, fill="#f5d76e"),
-          circ(-18, -3, 3.5, fill="#c0392b")]),
+          circle(-18, -3, 3.5, fill="#c0392b")]),
     text("Allumettes", -30, -9, 60, 12, size=8, colour="#641e16", align="centre", bold=True),
 ])
 
@@ -219,12 +219,12 @@ S["mainSeule"] = sym(1, [draw([
 
 S["mainAllumette"] = sym(32, [
     draw([rect(-8, -8, 74, 72)]),
-    draw([line(2, 2, 40, 40, "#e2c290", 3.2), circ(0, 0, 3.6, fill="#8e2b20")], frames=[1, 32]),
-    draw([circ(0, 0, 3, fill="#f9e79f")] * 1 + [circ(-4, 2, 1.5, fill="#f39c12"), circ(3, -3, 1.2, fill="#f39c12")],
+    draw([line(2, 2, 40, 40, "#e2c290", 3.2), circle(0, 0, 3.6, fill="#8e2b20")], frames=[1, 32]),
+    draw([circle(0, 0, 3, fill="#f9e79f")] * 1 + [circle(-4, 2, 1.5, fill="#f39c12"), circle(3, -3, 1.2, fill="#f39c12")],
          frames=[10, 12]),
     draw(flamme(0.6), frames=[12, 14], keys=[{"f": 14, "scale": 1.3}]),
     draw(flamme(0.8), frames=[15, 32]),
-    draw([circ(0, 0, 30, fill="#fff3b0"), circ(0, 0, 18, fill="#ffd166")], frames=[16, 28], scale=0.2, alpha=1,
+    draw([circle(0, 0, 30, fill="#fff3b0"), circle(0, 0, 18, fill="#ffd166")], frames=[16, 28], scale=0.2, alpha=1,
          keys=[{"f": 20, "scale": 2.2, "alpha": 0.9}, {"f": 28, "scale": 3, "alpha": 0}]),
     text("POP !", -40, -70, 80, 26, size=22, colour="#c0392b", frames=[17, 27], bold=True, align="centre"),
     inst("mainSeule", "mainSeule", 0, 0),
@@ -232,18 +232,18 @@ S["mainAllumette"] = sym(32, [
 
 # --- metal sample: one look per metal; `morceau` is the piece the hand takes
 def echantillon(look, corps, morceau):
-    return [draw([ell(0, 6, 34, 8, fill="#d5dbdf", stroke="#7f8c8d", width=1)] + corps, frames=look),
+    return [draw([ellipse(0, 6, 34, 8, fill="#d5dbdf", stroke="#7f8c8d", width=1)] + corps, frames=look),
             inst(morceau, "morceau", 6, -6, frames=look)]
 
 S["morceauFer"] = sym(1, [draw([rrect(-6, -3, 12, 6, 2, fill="#6e7378", stroke="#3d4145", width=0.8)])])
-S["morceauZinc"] = sym(1, [draw([poly([-6, 2, -3, -4, 4, -5, 7, 1, 2, 5], fill="#a9b4bd", stroke="#5f6a73", width=0.8)])])
-S["morceauAlu"] = sym(1, [draw([poly([-7, 3, -5, -4, 6, -5, 7, 4], fill="#dfe6ea", stroke="#8a979f", width=0.8)])])
+S["morceauZinc"] = sym(1, [draw([polygon([-6, 2, -3, -4, 4, -5, 7, 1, 2, 5], fill="#a9b4bd", stroke="#5f6a73", width=0.8)])])
+S["morceauAlu"] = sym(1, [draw([polygon([-7, 3, -5, -4, 6, -5, 7, 4], fill="#dfe6ea", stroke="#8a979f", width=0.8)])])
 S["echantillonMetal"] = sym(3,
     echantillon(1, [rrect(-22, -2, 14, 5, 2, fill="#6e7378"), rrect(-12, 0, 16, 5, 2, fill="#5d6166"),
                     rrect(8, -1, 14, 5, 2, fill="#73787d")], "morceauFer") +
-    echantillon(2, [poly([-22, 4, -18, -3, -10, -2, -9, 5], fill="#a9b4bd"), poly([8, 4, 11, -3, 19, -2, 20, 5], fill="#9aa5ae"),
-                    poly([-6, 5, -4, 0, 2, 0, 3, 5], fill="#b5bfc7")], "morceauZinc") +
-    echantillon(3, [poly([-24, 4, -20, -4, -8, -3, -9, 5], fill="#e3e9ec"), poly([6, 5, 10, -3, 22, -2, 22, 5], fill="#d8dfe3")],
+    echantillon(2, [polygon([-22, 4, -18, -3, -10, -2, -9, 5], fill="#a9b4bd"), polygon([8, 4, 11, -3, 19, -2, 20, 5], fill="#9aa5ae"),
+                    polygon([-6, 5, -4, 0, 2, 0, 3, 5], fill="#b5bfc7")], "morceauZinc") +
+    echantillon(3, [polygon([-24, 4, -20, -4, -8, -3, -9, 5], fill="#e3e9ec"), polygon([6, 5, 10, -3, 22, -2, 22, 5], fill="#d8dfe3")],
                 "morceauAlu") +
     [text("Fer", -30, 14, 60, 12, size=9, colour="#34495e", align="centre", frames=1),
      text("Zinc", -30, 14, 60, 12, size=9, colour="#34495e", align="centre", frames=2),
@@ -259,9 +259,9 @@ S["mainFer"] = sym(20, [
 ], cls="animUnique")
 
 S["bullesGaz"] = sym(24, [
-    draw([circ(x, 0, r, stroke="#ffffff", fill="#ffffff66", width=0.8) for x, r in ((-18, 2), (-4, 2.6), (10, 1.8), (22, 2.2))],
+    draw([circle(x, 0, r, stroke="#ffffff", fill="#ffffff66", width=0.8) for x, r in ((-18, 2), (-4, 2.6), (10, 1.8), (22, 2.2))],
          frames=[1, 24], y=70, keys=[{"f": 24, "y": 5}]),
-    draw([circ(x, 0, r, stroke="#ffffff", fill="#ffffff66", width=0.8) for x, r in ((-12, 1.6), (4, 2.2), (16, 2.8))],
+    draw([circle(x, 0, r, stroke="#ffffff", fill="#ffffff66", width=0.8) for x, r in ((-12, 1.6), (4, 2.2), (16, 2.8))],
          frames=[1, 24], y=30, keys=[{"f": 12, "y": 0, "alpha": 0.3}, {"f": 13, "y": 70, "alpha": 1}, {"f": 24, "y": 35}]),
 ], autoplay=True)
 

@@ -42,11 +42,11 @@ MODELES = {
 }
 for n, (lbl, col, r, _) in MODELES.items():
     if n == 107:
-        shapes = [circ(-9, 0, 13, fill="#f4f6f7", stroke="#7f8c8d", width=1.2),
-                  circ(9, 0, 13, fill="#f4f6f7", stroke="#7f8c8d", width=1.2)]
+        shapes = [circle(-9, 0, 13, fill="#f4f6f7", stroke="#7f8c8d", width=1.2),
+                  circle(9, 0, 13, fill="#f4f6f7", stroke="#7f8c8d", width=1.2)]
         clr = "#2c3e50"
     else:
-        shapes = [circ(0, 0, r, fill=col, stroke="#34495e", width=1.2), circ(-r * 0.35, -r * 0.35, r * 0.25, fill="#ffffff55")]
+        shapes = [circle(0, 0, r, fill=col, stroke="#34495e", width=1.2), circle(-r * 0.35, -r * 0.35, r * 0.25, fill="#ffffff55")]
         clr = "#ffffff" if n not in (108,) else "#2c3e50"
     S[f"modele{n}"] = sym(1, [draw(shapes), text(lbl, -20, -8, 40, 16, size=11 if len(lbl) < 4 else 10,
                                                   colour=clr, bold=True, align="centre")])

@@ -21,7 +21,7 @@ S["formuleIon"] = sym(8, [
      for k, c in enumerate(CARTES)])
 
 S["precipiteCarte"] = sym(24, [
-    draw([circ(x, y, 2, fill="#d8d8d8") for x, y in [(-4, -26), (3, -20), (-2, -13), (4, -30), (-5, -8), (1, -35), (-3, -22), (5, -12)]],
+    draw([circle(x, y, 2, fill="#d8d8d8") for x, y in [(-4, -26), (3, -20), (-2, -13), (4, -30), (-5, -8), (1, -35), (-3, -22), (5, -12)]],
          frames=[2, 24], alpha=0.1, keys=[{"f": 14, "alpha": 1}, {"f": 24, "y": 8, "alpha": 0.7}]),
     draw([path("M -7 -8 L -7 0 A 7 7 0 0 0 7 0 L 7 -8 Z", fill="#e2e2e2")], frames=[10, 24], alpha=0,
          keys=[{"f": 24, "alpha": 1}]),
@@ -39,7 +39,7 @@ def tube_carte(couleur):
 for k, c in enumerate(CARTES):
     S[f"tubeCarte{k + 1}"] = tube_carte(c[2])
 
-S["boutonQuestion"] = sym(1, [draw([circ(0, 0, 14, fill="#2e86de", stroke="#1b4f8a", width=1.5)]),
+S["boutonQuestion"] = sym(1, [draw([circle(0, 0, 14, fill="#2e86de", stroke="#1b4f8a", width=1.5)]),
                               text("?", -14, -10, 28, 20, size=16, colour="#ffffff", bold=True, align="centre")])
 
 def carte_frame(k, c):
@@ -48,7 +48,7 @@ def carte_frame(k, c):
                align="centre", frames=f),
           text(("+ " + c[1]) if f < 8 else c[1], 6, 22, 173, 14, size=10.5, colour="#1b3a5c", align="centre", frames=f)]
     if f < 8:
-        ps.append(draw([path("M 0 0 L 0 28", stroke="#6f8c9c", width=2), ell(0, 34, 2, 3, fill="#dfe9ee")], frames=f, x=60, y=48))
+        ps.append(draw([path("M 0 0 L 0 28", stroke="#6f8c9c", width=2), ellipse(0, 34, 2, 3, fill="#dfe9ee")], frames=f, x=60, y=48))
         ps.append(inst(f"tubeCarte{f}", "tube", 92, 62, frames=f, scale=1.15))
     else:
         ps.append(inst("tubeCarte8", "tube", 60, 62, frames=f, scale=1.15))
@@ -66,9 +66,9 @@ S["carteTest"] = sym(8, [draw([rrect(0, 0, 185, 210, 10, fill="#ffffff", stroke=
 
 # --- Méthode 2: ion markers and their panel
 S["ionMarqueur"] = sym(2, [
-    draw([circ(0, 0, 15, fill="#e74c3c", stroke="#922b21", width=1.2)], frames=1),
+    draw([circle(0, 0, 15, fill="#e74c3c", stroke="#922b21", width=1.2)], frames=1),
     text("H⁺", -15, -9, 30, 18, size=12, colour="#ffffff", bold=True, align="centre", frames=1),
-    draw([circ(0, 0, 15, fill="#2e86de", stroke="#1b4f8a", width=1.2)], frames=2),
+    draw([circle(0, 0, 15, fill="#2e86de", stroke="#1b4f8a", width=1.2)], frames=2),
     text("HO⁻", -15, -9, 30, 18, size=11, colour="#ffffff", bold=True, align="centre", frames=2),
 ])
 
@@ -87,12 +87,12 @@ S["panneauIons"] = sym(1, [
 # --- Méthode 3: gas tube placed at 45 degrees; its mouth lands 35 px above the placement, where the match stops
 S["tubeGaz0"] = sym(1, [draw([
     path("M -9 -35 L -9 42 A 9 9 0 0 0 9 42 L 9 -35", fill="#ffffff66", stroke=GLASS, width=1.8),
-    ell(0, -35, 9.5, 2.5, stroke=GLASS, width=1.5),
+    ellipse(0, -35, 9.5, 2.5, stroke=GLASS, width=1.5),
     line(-5, -28, -5, 38, "#ffffffbb", 1.6)]),
     text("H₂", -12, -22, 24, 14, size=10, colour="#5f7f91", bold=True, align="centre")])
 
 S["tubeGaz"] = sym(20, [
     inst("tubeGaz0", "tube0", -24.7, 10.3),
-    draw([circ(0, 0, 20, fill="#fff3b0"), circ(0, 0, 11, fill="#aee1ff")], frames=[2, 20], x=-24.7, y=-24.7,
+    draw([circle(0, 0, 20, fill="#fff3b0"), circle(0, 0, 11, fill="#aee1ff")], frames=[2, 20], x=-24.7, y=-24.7,
          scale=0.3, keys=[{"f": 8, "scale": 1.6}, {"f": 20, "scale": 2.2, "alpha": 0}]),
 ], cls="animUnique")

@@ -1,60 +1,10 @@
-import json, math, os, sys
+"""The metals and acid lab's own placements: texts, fields and lists given their whole box."""
+import os
+import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from artwork import hauteur_texte
-
-def colour(c):
-    if c and len(c) == 4:
-        return "#" + "".join(ch * 2 for ch in c[1:])
-    return c
-
-def paint(d, fill=None, stroke=None, width=None):
-    if fill: d["fill"] = colour(fill)
-    if stroke: d["stroke"] = colour(stroke)
-    if width is not None: d["width"] = width
-    return d
-
-def rect(x, y, w, h, fill=None, stroke=None, width=None):
-    return paint({"rect": [x, y, w, h]}, fill, stroke, width)
-
-def rrect(x, y, w, h, r, fill=None, stroke=None, width=None):
-    return paint({"rrect": [x, y, w, h, r]}, fill, stroke, width)
-
-def ell(cx, cy, rx, ry, fill=None, stroke=None, width=None):
-    return paint({"ellipse": [cx, cy, rx, ry]}, fill, stroke, width)
-
-def circ(cx, cy, r, fill=None, stroke=None, width=None):
-    return paint({"circle": [cx, cy, r]}, fill, stroke, width)
-
-def line(x1, y1, x2, y2, stroke="#000000", width=1):
-    return {"line": [x1, y1, x2, y2], "stroke": colour(stroke), "width": width}
-
-def poly(pts, fill=None, stroke=None, width=None):
-    return paint({"polygon": pts}, fill, stroke, width)
-
-def pline(pts, stroke="#000000", width=1):
-    return {"polyline": pts, "stroke": colour(stroke), "width": width}
-
-def path(d, fill=None, stroke=None, width=None):
-    return paint({"path": d}, fill, stroke, width)
-
-def draw(shapes, frames=None, name=None, **kw):
-    p = {}
-    if frames is not None: p["frames"] = frames
-    if name: p["name"] = name
-    p["draw"] = shapes
-    p.update(kw)
-    return p
-
-def inst(symbol, name, x=0, y=0, frames=None, **kw):
-    p = {}
-    if frames is not None: p["frames"] = frames
-    p["symbol"] = symbol
-    p["name"] = name
-    p["x"] = x
-    p["y"] = y
-    p.update(kw)
-    return p
+from artwork import (circle, draw, ecrire_symboles, ellipse, hauteur_texte, inst, line, path,  # noqa: F401
+                     polygon, polyline, rect, rrect)
 
 def text(t, x, y, w, h, size=12, colour="#000000", frames=None, **kw):
     p = {}
@@ -94,8 +44,3 @@ def sym(frames=1, placements=(), cls=None, labels=None, autoplay=False):
     if autoplay: s["autoplay"] = True
     s["placements"] = list(placements)
     return s
-
-def write(path_, symbols):
-    with open(path_, "w", encoding="utf-8") as f:
-        json.dump({"symbols": symbols}, f, ensure_ascii=False, indent=1)
-        f.write("\n")

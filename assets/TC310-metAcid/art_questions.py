@@ -4,9 +4,9 @@ S = {}
 INK = "#1b3a5c"
 
 S["marque"] = sym(2, [
-    draw([circ(0, 0, 13, fill="#2ecc71", stroke="#1e8449", width=1.5),
-          pline([-6, 0, -1, 6, 7, -6], "#ffffff", 3)], frames=1),
-    draw([circ(0, 0, 13, fill="#e74c3c", stroke="#922b21", width=1.5),
+    draw([circle(0, 0, 13, fill="#2ecc71", stroke="#1e8449", width=1.5),
+          polyline([-6, 0, -1, 6, 7, -6], "#ffffff", 3)], frames=1),
+    draw([circle(0, 0, 13, fill="#e74c3c", stroke="#922b21", width=1.5),
           line(-5, -5, 5, 5, "#ffffff", 3), line(5, -5, -5, 5, "#ffffff", 3)], frames=2),
 ])
 

@@ -36,7 +36,7 @@ P.append(draw(paillasse() + [
          fill="#ffffff55", stroke="#5f7f91", width=2.2),
     rrect(681, 462, 74, 68, 6, fill="#cfe6f2"),
     rrect(704, 514, 28, 7, 2, fill="#6e7378"),
-] + [circ(x, y, r, stroke="#ffffff", fill="#ffffff66", width=1) for x, y, r in
+] + [circle(x, y, r, stroke="#ffffff", fill="#ffffff66", width=1) for x, y, r in
      ((712, 500, 3), (722, 484, 2.5), (708, 474, 2), (728, 494, 3), (718, 468, 2.2))], frames=1))
 P.append(text("Métal et l’acide chlorhydrique", 40, 130, 720, 34, size=26, colour=INK, bold=True, align="centre", frames=1))
 P.append(text("TP-Chim  ·  niveau 3", 40, 166, 720, 18, size=13, colour="#5d6d7e", italic=True, align="centre", frames=1))
@@ -133,8 +133,8 @@ S["Bt_Couleur"] = sym(3, [
 ], cls="Bt_Couleur")
 
 out = sys.argv[1] if len(sys.argv) > 1 else os.path.dirname(os.path.abspath(__file__))
-write(f"{out}/tc310_principal.json", S)
-write(f"{out}/tc310_banc.json", banc.S)
-write(f"{out}/tc310_methodes.json", methode.S)
-write(f"{out}/tc310_questions.json", questions.S)
-write(f"{out}/tc310_exercices.json", exercices.S)
+ecrire_symboles(f"{out}/tc310_principal.json", S)
+ecrire_symboles(f"{out}/tc310_banc.json", banc.S)
+ecrire_symboles(f"{out}/tc310_methodes.json", methode.S)
+ecrire_symboles(f"{out}/tc310_questions.json", questions.S)
+ecrire_symboles(f"{out}/tc310_exercices.json", exercices.S)

@@ -11,8 +11,8 @@ from functools import partial
 ICI = os.path.dirname(os.path.abspath(__file__))
 
 sys.path.insert(0, os.path.dirname(ICI))
-from artwork import (BLANC, ENCRE, NOIR, circle, draw, ecrire_dans, field, inst, line, polygon, polyline,
-                     rect, rrect, span, symbole, text)
+from artwork import (BLANC, ENCRE, NOIR, afficheNote_TP, affichage, bouton_option, circle, draw, ecrire_dans,
+                     field, inst, line, marque, no_TP, panneau_notes, polygon, rect, rrect, span, symbole, text)
 
 import art_banc
 
@@ -58,34 +58,12 @@ def modeles():
         symbole("modele" + formule, [draw(boules(formule))])
 
 
-def bouton_option():
-    pl = [draw([rrect(0, 0, 325, 50, 10, fond, "#1b5fa8", 1)], f)
-          for f, fond in ((1, "#2e7dd7"), (2, "#5aa0f0"), (3, "#1b5fa8"))]
-    pl.append(field("texteOption", [4, 7, 317, 40], 12, BLANC, [1, 3], align="centre", multiline=True, bold=True))
-    symbole("Bt_Couleur", pl, frames=3, cls="Bt_Couleur")
-
-
-# --- marks, counter, note panel ------------------------------------------------------------
 def marques():
-    symbole("marque", [
-        draw([circle(11, 11, 10, "#2e9d48", "#1d6b30", 1.5), polyline([(6, 11), (10, 15), (17, 7)], BLANC, 3)], 1),
-        draw([circle(11, 11, 10, "#d63b2f", "#952218", 1.5),
-              line(7, 7, 15, 15, BLANC, 3), line(15, 7, 7, 15, BLANC, 3)], 2),
-    ], frames=2)
-    symbole("no_TP", [
-        draw([rrect(0, 0, 120, 30, 8, "#1f5fa8", "#16457a", 1.5)]),
-        text("TP", 10, 5, 15, BLANC, bold=True),
-        field("etiqNo", [36, 5, 30, 22], 15, BLANC, bold=True, align="right"),
-        text("/", 70, 5, 15, BLANC, bold=True),
-        field("etiqDer", [80, 5, 34, 22], 15, BLANC, bold=True),
-    ])
-    symbole("afficheNote_TP", [
-        draw([rrect(0, 0, 150, 34, 8, "#fff6d6", "#c9a227", 1.5)]),
-        text("Note :", 10, 7, 15, "#5a4300", bold=True),
-        field("etiquetteNote", [62, 7, 30, 22], 15, "#b3261e", bold=True, align="right"),
-        text("/", 96, 7, 15, "#5a4300", bold=True),
-        field("etiquetteMax", [106, 7, 36, 22], 15, "#5a4300", bold=True),
-    ])
+    # 325 px: the longest option holds on one line at 12 px
+    bouton_option(325, 50, [4, 7, 317, 40], 12)
+    marque()
+    no_TP()
+    afficheNote_TP()
 
 
 # --- coefficients and balancing panels -------------------------------------------------------
@@ -234,10 +212,10 @@ NOMS_PRO = {11: "Dihydrogène", 12: "Dioxygène", 13: "Carbone", 14: "Dioxyde de
 def cases():
     pl = [draw([rrect(0, 0, 350, 290, 12, "#ffffff", "#8aa4bf", 1.5),
                 rrect(365, 0, 355, 290, 12, "#ffffff", "#8aa4bf", 1.5)])]
-    for x0, titre, prefixe, noms, marque in ((0, "Réactifs", "rea", NOMS_REA, "smiley1"),
+    for x0, titre, prefixe, noms, repere in ((0, "Réactifs", "rea", NOMS_REA, "smiley1"),
                                              (365, "Produits", "pro", NOMS_PRO, "smiley2")):
         pl.append(text(titre, x0 + 14, 8, 16, ENCRE, bold=True))
-        pl.append(inst("marque", marque, x0 + 315, 8))
+        pl.append(inst("marque", repere, x0 + 315, 8))
         for n, nom in noms.items():
             i = n - 11
             x, y = x0 + 12 + 150 * (i // 6), 44 + 40 * (i % 6)
@@ -416,31 +394,15 @@ def principal():
     # TP introduction
     pl += [inst("equationAnime", "animTranfo", 170, 290, 10)]
 
-    # final note
-    table = [rrect(200, 150, 400, 380, 14, "#ffffff", "#8aa4bf", 1.5)]
-    for k in range(6):
-        table.append(line(230, 210 + 34 * k, 570, 210 + 34 * k, "#dbe4ee", 1))
-    table.append(line(230, 410, 570, 410, "#1f5fa8", 2))
-    pl.append(draw(table, 17))
-    pl.append(text("Tes notes", 200, 160, 18, ENCRE, 17, w=400, align="centre", bold=True))
-    for k in range(1, 7):
-        y = 186 + 34 * (k - 1)
-        pl.append(text(f"TP {k}", 250, y, 15, ENCRE, 17))
-        pl.append(field(f"notAffiche{k}", [420, y - 2, 130, 24], 16, NOIR, 17, bold=True, align="right"))
-    pl += [
-        text("Total", 250, 424, 16, ENCRE, 17, bold=True),
-        field("afficheTotal", [400, 421, 150, 26], 17, ENCRE, 17, bold=True, align="right"),
-        text("Note sur 20", 250, 470, 18, "#b3261e", 17, bold=True),
-        field("afficheFinal", [400, 466, 150, 30], 20, "#b3261e", 17, bold=True, align="right"),
-    ]
+    pl += panneau_notes(17, [200, 150, 400, 380], [f"TP {k}" for k in range(1, 7)], 186, 410)
 
     # the shell's texts and widgets, above the screens
     pl += [
-        field("affichage", [20, 50, 670, 140], 14, "#10233a", 1, multiline=True, wrap=True),
-        field("affichage", [20, 50, 670, 100], 13, "#10233a", [2, 9], multiline=True, wrap=True),
-        field("affichage", [20, 50, 670, 230], 13, "#10233a", 10, multiline=True, wrap=True),
-        field("affichage", [20, 50, 670, 130], 13, "#10233a", [11, 16], multiline=True, wrap=True),
-        field("affichage", [20, 50, 670, 100], 13, "#10233a", 17, multiline=True, wrap=True),
+        affichage([20, 50, 670, 140], 14, 1),
+        affichage([20, 50, 670, 100], 13, [2, 9]),
+        affichage([20, 50, 670, 230], 13, 10),
+        affichage([20, 50, 670, 130], 13, [11, 16]),
+        affichage([20, 50, 670, 100], 13, 17),
         inst("tableauEquiTP", "tableau", 542, 155, 7),
         inst("tableauEquiTP", "tableau", 542, 155, [11, 16]),
         inst("no_TP", "no_TP", 660, 118, [10, 16]),
@@ -456,7 +418,6 @@ def principal():
 
 if __name__ == "__main__":
     modeles()
-    bouton_option()
     marques()
     coefficients()
     panneaux()

@@ -1,13 +1,11 @@
 """The question sheets, the tone panels and the tune strip of the musical scale lab's TP steps."""
-from artwork import BLANC, BLEU, ENCRE, circle, draw, inst, liste, polyline, rect, rrect, symbole, text
+from artwork import BLANC, BLEU, BORD, ENCRE, circle, draw, fond_feuille, inst, liste, polyline, rrect, symbole, text
 from art_piano import clavier_dessine
 
-PAPIER = "#ffffff"
-BORD = "#8aa4bf"
 
 
 def fond(w, h, titre=None):
-    pl = [draw([rrect(0, 0, w, h, 10, PAPIER, BORD, 1.5), rect(0, 0, w, 6, BLEU)])]
+    pl = [draw(fond_feuille(w, h))]
     if titre:
         pl.append(text(titre, 10, 9, 13, ENCRE, w=w - 20, bold=True))
     return pl
@@ -68,7 +66,7 @@ NOMS = ["Si", "Do", "Ré", "Mi", "Fa", "Sol", "La", "Si", "Do"]
 
 
 def panneau_clavier():
-    pl = [draw([rrect(20, 222, 760, 234, 12, PAPIER, BORD, 1.5)])]
+    pl = [draw([rrect(20, 222, 760, 234, 12, BLANC, BORD, 1.5)])]
     pl += clavier_dessine(X_CLAVIER, Y_CLAVIER, L_BLANCHE, H_BLANCHE)
     for k, n in enumerate(NOMS):
         pl.append(text(n, X_CLAVIER + L_BLANCHE * k, Y_CLAVIER + H_BLANCHE - 24, 13, ENCRE, w=L_BLANCHE,

@@ -13,47 +13,22 @@ ICI = os.path.dirname(os.path.abspath(__file__))
 
 sys.path.insert(0, os.path.dirname(ICI))
 sys.path.insert(0, ICI)
-from artwork import (BLANC, FOND, NOIR, draw, ellipse, ecrire_dans, field, inst, line, polyline, rect, rrect,
-                     circle, symbole, text)
+from artwork import (BLANC, BLEU, ENCRE, afficheNote_TP, affichage, bouton_option, circle, draw, ecrire_dans,
+                     entete, fond_feuille, inst, line, marque, no_TP, panneau_notes, polyline, rect, rrect,
+                     symbole, text)
 from art_acquisition import acquisition
 from art_etapes import feuilles, panneaux
 from art_piano import piano, solfege
 
 ecrire = partial(ecrire_dans, ICI)
-BLEU = "#1f5fa8"
-ENCRE = "#16324f"
-
-
-def bouton_option():
-    pl = [draw([rrect(0, 0, 304, 54, 10, fond, "#1b5fa8", 1)], f)
-          for f, fond in ((1, "#2e7dd7"), (2, "#5aa0f0"), (3, "#1b5fa8"))]
-    # wider than the kit's button: "Comment connaître la fréquence ?" on one line
-    pl.append({"field": {"name": "texteOption", "box": [4, 9, 296, 40], "size": 13, "colour": BLANC,
-                         "align": "centre", "multiline": True, "bold": True}, "mouse": False, "frames": [1, 3]})
-    symbole("Bt_Couleur", pl, frames=3, cls="Bt_Couleur")
 
 
 def marques():
-    symbole("marque", [
-        draw([circle(11, 11, 10, "#2e9d48", "#1d6b30", 1.5),
-              polyline([(6, 11), (10, 15), (17, 7)], BLANC, 3)], 1),
-        draw([circle(11, 11, 10, "#d63b2f", "#952218", 1.5),
-              line(7, 7, 15, 15, BLANC, 3), line(15, 7, 7, 15, BLANC, 3)], 2),
-    ], frames=2)
-    symbole("no_TP", [
-        draw([rrect(0, 0, 120, 30, 8, BLEU, "#16457a", 1.5)]),
-        text("TP", 10, 5, 15, BLANC, bold=True),
-        field("etiqNo", [36, 5, 30, 22], 15, BLANC, bold=True, align="right"),
-        text("/", 70, 5, 15, BLANC, bold=True),
-        field("etiqDer", [80, 5, 34, 22], 15, BLANC, bold=True),
-    ])
-    symbole("afficheNote_TP", [
-        draw([rrect(0, 0, 150, 34, 8, "#fff6d6", "#c9a227", 1.5)]),
-        text("Note :", 10, 7, 15, "#5a4300", bold=True),
-        field("etiquetteNote", [62, 7, 30, 22], 15, "#b3261e", bold=True, align="right"),
-        text("/", 96, 7, 15, "#5a4300", bold=True),
-        field("etiquetteMax", [106, 7, 36, 22], 15, "#5a4300", bold=True),
-    ])
+    # wider than the kit's button: "Comment connaître la fréquence ?" on one line
+    bouton_option(304, 54, [4, 9, 296, 40], 13)
+    marque()
+    no_TP()
+    afficheNote_TP()
 
 
 # --- signals: a sine of `motifs` periods across `largeur` pixels ------------------------------
@@ -144,7 +119,7 @@ def scene_met1():
 
 def feuille_met3():
     symbole("questionMet3", [
-        draw([rrect(0, 0, 290, 110, 10, "#ffffff", "#8aa4bf", 1.5), rect(0, 0, 290, 6, BLEU)]),
+        draw(fond_feuille(290, 110)),
         text("Fréquences des deux signaux", 10, 10, 12, ENCRE, bold=True),
         inst("blocReponse2", "reponse1", 8, 34),
         inst("marque", "smiley1", 262, 38),
@@ -189,9 +164,7 @@ def clavier_decor(x, y):
 
 
 def principal():
-    pl = [draw([rect(0, 0, 800, 600, FOND), rect(0, 0, 800, 40, BLEU), rect(0, 40, 800, 3, "#f2b705")])]
-    for titre, f in CAPTIONS:
-        pl.append(text(titre, 16, 9, 17, BLANC, f, bold=True))
+    pl = entete(CAPTIONS)
 
     # index
     pl += [inst("Bt_Couleur", n, 10, y, 1) for n, y in
@@ -231,34 +204,20 @@ def principal():
         pl.append(inst(feuille, "questionTP", 8, y, f, visible=False))
 
     # final note
-    table = [rrect(180, 70, 440, 420, 14, "#ffffff", "#8aa4bf", 1.5)]
-    for k in range(8):
-        table.append(line(210, 130 + 34 * k, 590, 130 + 34 * k, "#dbe4ee", 1))
-    table.append(line(210, 398, 590, 398, BLEU, 2))
-    pl.append(draw(table, 18))
-    pl.append(text("Tes notes", 180, 80, 18, ENCRE, 18, w=440, align="centre", bold=True))
-    for k in range(1, 9):
-        y = 104 + 34 * (k - 1)
-        pl.append(text(f"TP {k} : {LIGNES_BILAN[k - 1]}", 210, y, 14, ENCRE, 18))
-        pl.append(field(f"notAffiche{k}", [480, y - 2, 100, 24], 16, NOIR, 18, bold=True, align="right"))
-    pl += [
-        text("Total", 210, 408, 16, ENCRE, 18, bold=True),
-        field("afficheTotal", [430, 405, 150, 26], 17, ENCRE, 18, bold=True, align="right"),
-        text("Note sur 20", 210, 446, 18, "#b3261e", 18, bold=True),
-        field("afficheFinal", [430, 442, 150, 30], 20, "#b3261e", 18, bold=True, align="right"),
-    ]
+    pl += panneau_notes(18, [180, 70, 440, 420], [f"TP {k} : {ligne}" for k, ligne in enumerate(LIGNES_BILAN, 1)],
+                        104, 398, x_texte=210, champ=(480, 100), size=14)
 
     # the shell's texts and widgets, above the screens
     pl += [
-        field("affichage", [330, 170, 440, 140], 14, "#10233a", 1, multiline=True, wrap=True),
-        field("affichage", [20, 48, 660, 126], 13, "#10233a", [2, 10], multiline=True, wrap=True),
+        affichage([330, 170, 440, 140], 14, 1),
+        affichage([20, 48, 660, 126], 13, [2, 10]),
         # beside the note panel, above the benches of the TP steps
-        field("affichage", [20, 48, 460, 172], 13, "#10233a", [11, 13], multiline=True, wrap=True),
-        field("affichage", [20, 48, 460, 126], 12, "#10233a", 14, multiline=True, wrap=True),
-        field("affichage", [20, 48, 460, 172], 13, "#10233a", [15, 16], multiline=True, wrap=True),
+        affichage([20, 48, 460, 172], 13, [11, 13]),
+        affichage([20, 48, 460, 126], 12, 14),
+        affichage([20, 48, 460, 172], 13, [15, 16]),
         # above the staff of steps 5 and 8, eight lines at most
-        field("affichage", [20, 48, 460, 126], 12, "#10233a", 17, multiline=True, wrap=True),
-        field("affichage", [20, 48, 660, 126], 13, "#10233a", 18, multiline=True, wrap=True),
+        affichage([20, 48, 460, 126], 12, 17),
+        affichage([20, 48, 660, 126], 13, 18),
         inst("no_TP", "no_TP", 650, 110, [10, 17]),
         inst("afficheNote_TP", "afficheNote_TP", 490, 70, [10, 17]),
         inst("bulleExplique", "bulleExplic", 25, 50, [4, 4]),
@@ -272,7 +231,6 @@ def principal():
 
 
 if __name__ == "__main__":
-    bouton_option()
     marques()
     noms_ordi = ordi()
     noms_met1 = scene_met1()

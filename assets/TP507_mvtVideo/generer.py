@@ -12,15 +12,14 @@ from functools import partial
 ICI = os.path.dirname(os.path.abspath(__file__))
 
 sys.path.insert(0, os.path.dirname(ICI))
-from artwork import (BLANC, FOND, NOIR, circle, draw, ecrire_dans, field, inst, line, liste, polygon,
-                     rect, rrect, symbole, text)
+from artwork import (ENCRE, afficheNote_TP, affichage, bouton_option, circle, draw, ecrire_dans, entete, field, fond_feuille,
+                     inst, line, liste, marque, no_TP, panneau_notes, polygon, rect, rrect, symbole, text)
 import art_exemples
 import art_filmage
 import art_visite
 from art_tablette import sheet, tablette, tablette_commune
 
 ecrire = partial(ecrire_dans, ICI)
-ENCRE = "#16324f"
 
 # Recorded positions of the moving objects, in tablet coordinates (marker k takes entry k).
 X1, Y1 = 110, [30, 33, 38, 45, 54, 65, 79, 95, 111, 130]
@@ -33,31 +32,10 @@ TP4 = [(142, 89), (141, 80), (137, 71), (129, 67), (120, 66), (111, 67), (103, 7
 
 # --- marks, counter, note panel, buttons -----------------------------------------------------
 def communs():
-    symbole("marque", [
-        draw([circle(9, 9, 8, "#2e9d48", "#1d6b30", 1.5), line(5, 9, 8, 12, BLANC, 2.5),
-              line(8, 12, 14, 6, BLANC, 2.5)], 1),
-        draw([circle(9, 9, 8, "#d63b2f", "#952218", 1.5), line(6, 6, 12, 12, BLANC, 2.5),
-              line(12, 6, 6, 12, BLANC, 2.5)], 2),
-    ], frames=2)
-    symbole("no_TP", [
-        draw([rrect(0, 0, 120, 30, 8, "#1f5fa8", "#16457a", 1.5)]),
-        text("TP", 10, 5, 15, BLANC, bold=True),
-        field("etiqNo", [36, 5, 30, 22], 15, BLANC, bold=True, align="right"),
-        text("/", 70, 5, 15, BLANC, bold=True),
-        field("etiqDer", [80, 5, 34, 22], 15, BLANC, bold=True),
-    ])
-    symbole("afficheNote_TP", [
-        draw([rrect(0, 0, 150, 34, 8, "#fff6d6", "#c9a227", 1.5)]),
-        text("Note :", 10, 7, 15, "#5a4300", bold=True),
-        field("etiquetteNote", [62, 7, 30, 22], 15, "#b3261e", bold=True, align="right"),
-        text("/", 96, 7, 15, "#5a4300", bold=True),
-        field("etiquetteMax", [106, 7, 36, 22], 15, "#5a4300", bold=True),
-    ])
-    pl = [draw([rrect(0, 0, 304, 54, 10, fond, "#1b5fa8", 1)], f)
-          for f, fond in ((1, "#2e7dd7"), (2, "#5aa0f0"), (3, "#1b5fa8"))]
-    pl.append({"field": {"name": "texteOption", "box": [4, 8, 296, 40], "size": 14, "colour": BLANC,
-                         "align": "centre", "multiline": True, "bold": True}, "mouse": False})
-    symbole("Bt_Couleur", pl, frames=3, cls="Bt_Couleur")
+    marque(8, 2.5)
+    no_TP()
+    afficheNote_TP()
+    bouton_option(304, 54, [4, 8, 296, 40], 14)
     symbole("Pointage", [draw([circle(0, 0, 2.5, None, "#e01b1b", 1.2), line(-4, 0, 4, 0, "#e01b1b", 0.8),
                                line(0, -4, 0, 4, "#e01b1b", 0.8)])])
 
@@ -102,7 +80,7 @@ def tablettes():
 
 
 def questions():
-    pl = [draw([rrect(0, 0, 250, 400, 10, "#ffffff", "#8aa4bf", 1.5), rect(0, 0, 250, 5, "#1f5fa8")], [2, 4])]
+    pl = [draw(fond_feuille(250, 400, 5), [2, 4])]
     for k in range(4):
         y = 10 + 78 * k
         pl.append(field(f"etiquette{k + 1}", [8, y, 210, 44], 11, ENCRE, [2, 4], multiline=True, wrap=True, bold=True))
@@ -117,12 +95,10 @@ def questions():
 
 
 def principal():
-    pl = [draw([rect(0, 0, 800, 600, FOND), rect(0, 0, 800, 40, "#1f5fa8"), rect(0, 40, 800, 3, "#f2b705")])]
     titres = [("Étude de mouvements par vidéo-analyse", 1), ("Méthode 1 : comment utiliser le logiciel", [2, 3]),
               ("Méthode 2 : la trajectoire", 4), ("Méthode 3 : les différents types de mouvement", 5),
               ("TP : études de mouvements", [10, 13]), ("Bilan", 14)]
-    for t, f in titres:
-        pl.append(text(t, 16, 9, 17, BLANC, f, bold=True))
+    pl = entete(titres)
     pl += [inst("Bt_Couleur", n, 10, y, 1) for n, y in
            (("bt_MD1", 170), ("bt_MD2", 245), ("bt_MD3", 320), ("bt_TP1", 430))]
     pl.append(draw([rrect(330, 160, 440, 180, 14, "#ffffff", "#8aa4bf", 1.5)], 1))
@@ -138,8 +114,8 @@ def principal():
            inst("mainPousse", "mainG", 280, 234, 2, overlay=True),
            inst("ordiTablette1", "tablette", 220, 350, 2, scale=0.7),
            # the instructions beside the tablet, clear of it also when magnified
-           field("affichage2", [10, 48, 155, 450], 11, "#10233a", 3, multiline=True, wrap=True),
-           field("affichage2", [10, 48, 155, 450], 11, "#10233a", [10, 13], multiline=True, wrap=True),
+           affichage([10, 48, 155, 450], 11, 3, "affichage2"),
+           affichage([10, 48, 155, 450], 11, [10, 13], "affichage2"),
            inst("ordiTablette2", "tablette2", 260, 105, 3, scale=1.5)]
     pl.append(inst("ecranMethode", "tablette3", 220, 150, [4, 5]))
     pl += [inst("Bt_NumeroBleu", f"btAvis{k}", 120, 170 + 70 * (k - 1), [4, 5]) for k in range(1, 4)]
@@ -152,24 +128,11 @@ def principal():
            inst("afficheNote_TP", "afficheNote_TP", 270, 327, [10, 13]),
            field("affichage3", [20, 505, 520, 20], 13, "#b3261e", [10, 13], bold=True)]
 
-    # final note
-    table = [rrect(200, 90, 400, 400, 14, "#ffffff", "#8aa4bf", 1.5)]
-    table += [line(230, 160 + 40 * k, 570, 160 + 40 * k, "#dbe4ee", 1) for k in range(4)]
-    table.append(line(230, 330, 570, 330, "#1f5fa8", 2))
-    pl.append(draw(table, 14))
-    pl.append(text("Tes notes", 200, 104, 18, ENCRE, 14, w=400, align="centre", bold=True))
-    for k in range(1, 5):
-        y = 138 + 40 * (k - 1)
-        pl.append(text(f"Étape {k}", 250, y, 15, ENCRE, 14))
-        pl.append(field(f"notAffiche{k}", [420, y - 2, 130, 24], 16, NOIR, 14, bold=True, align="right"))
-    pl += [text("Total", 250, 350, 16, ENCRE, 14, bold=True),
-           field("afficheTotal", [400, 347, 150, 26], 17, ENCRE, 14, bold=True, align="right"),
-           text("Note sur 20", 250, 400, 18, "#b3261e", 14, bold=True),
-           field("afficheFinal", [400, 396, 150, 30], 20, "#b3261e", 14, bold=True, align="right")]
+    pl += panneau_notes(14, [200, 90, 400, 400], [f"Étape {k}" for k in range(1, 5)], 138, 330, pas=40)
 
-    pl += [field("affichage", [345, 175, 410, 150], 14, "#10233a", 1, multiline=True, wrap=True),
-           field("affichage", [20, 48, 660, 80], 13, "#10233a", [2, 14], multiline=True, wrap=True),
-           field("affichage2", [20, 43, 660, 85], 10, "#10233a", [4, 5], multiline=True, wrap=True),
+    pl += [affichage([345, 175, 410, 150], 14, 1),
+           affichage([20, 48, 660, 80], 13, [2, 14]),
+           affichage([20, 43, 660, 85], 10, [4, 5], "affichage2"),
            field("etiquetEtape", [764, 584, 34, 14], 9, "#9aa8b6"),
            inst("bulleExplique", "bulleExplic", 25, 125, [10, 13], overlay=True),
            inst("score", "barreScore", 515, 0),

@@ -5,28 +5,22 @@ Run it after editing:
     python3 assets/kit/shell_generer.py
 """
 
-import json
 import os
+import sys
 
 ICI = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.dirname(ICI))
+from artwork import APPUI, BLANC, BOUTON, GRIS, ORANGE, VERT, ecrire_symboles  # noqa: E402
 
 ENCRE = "#1f2a44"
-BLANC = "#ffffff"
-BLEU = "#2e7dd7"
-BLEU_FONCE = "#1b5fa8"
 BLEU_PALE = "#dcebfb"
-VERT = "#2e9d4a"
-ORANGE = "#e07b00"
 ROUGE = "#c23a2b"
 VIOLET = "#6b4fb8"
-GRIS = "#8a94a6"
 PAPIER = "#f4f7fb"
 
 
 def fichier(nom, symboles):
-    with open(os.path.join(ICI, nom), "w", encoding="utf-8") as f:
-        json.dump({"symbols": symboles}, f, ensure_ascii=False, indent=1)
-        f.write("\n")
+    ecrire_symboles(os.path.join(ICI, nom), symboles)
 
 
 def field(name, box, size, colour=ENCRE, align="left", **kw):
@@ -53,13 +47,13 @@ def plein(d):
 
 ICONES = {
     # a house: back to the index
-    "btIndex": (BLEU, [plein("M -16 -2 L 0 -17 L 16 -2 Z"), {"rect": [-11, -3, 22, 17], "fill": BLANC},
-                       {"rect": [-4, 4, 8, 10], "fill": BLEU}]),
+    "btIndex": (BOUTON, [plein("M -16 -2 L 0 -17 L 16 -2 Z"), {"rect": [-11, -3, 22, 17], "fill": BLANC},
+                       {"rect": [-4, 4, 8, 10], "fill": BOUTON}]),
     # a pencil: put the right answer in place
     "btCorrige": (VIOLET, [plein("M -14 14 L -11 3 L 7 -15 L 15 -7 L -3 11 Z"),
                            {"path": "M -14 14 L -11 3 L -3 11 Z", "fill": "#f2c14e"}]),
     # an arrow to the right: go on
-    "btSuite": (BLEU, [plein("M -15 -5 L 2 -5 L 2 -14 L 17 0 L 2 14 L 2 5 L -15 5 Z")]),
+    "btSuite": (BOUTON, [plein("M -15 -5 L 2 -5 L 2 -14 L 17 0 L 2 14 L 2 5 L -15 5 Z")]),
     # a tick: verify the answers
     "btVerif": (VERT, [trait("M -14 1 L -4 11 L 15 -11", 7)]),
     # a finishing flag: the final note
@@ -69,16 +63,16 @@ ICONES = {
     "btExplique": (ORANGE, [{"circle": [0, -4, 10], "fill": BLANC}, {"rect": [-5, 6, 10, 4], "fill": BLANC},
                             {"rect": [-4, 11, 8, 3], "fill": BLANC}]),
     # a speech bubble with a question mark: the questions
-    "btQuestions": (BLEU_FONCE, [plein("M -15 -13 L 15 -13 L 15 7 L -2 7 L -9 14 L -8 7 L -15 7 Z"),
+    "btQuestions": (APPUI, [plein("M -15 -13 L 15 -13 L 15 7 L -2 7 L -9 14 L -8 7 L -15 7 Z"),
                                  {"path": "M -4 -6 Q -4 -10 0 -10 Q 4 -10 4 -6 Q 4 -3 0 -1 L 0 1",
-                                  "stroke": BLEU_FONCE, "width": 3},
-                                 {"circle": [0, 4, 1.6], "fill": BLEU_FONCE}]),
+                                  "stroke": APPUI, "width": 3},
+                                 {"circle": [0, 4, 1.6], "fill": APPUI}]),
     # a circular arrow: start the experiment again
     "btReset": (ORANGE, [trait("M 12 -6 A 13 13 0 1 0 13 4", 5), plein("M 6 -12 L 17 -13 L 15 -2 Z")]),
     # axes and a rising curve: the graph
     "btGraph": (VERT, [trait("M -14 -14 L -14 13 L 15 13", 3), trait("M -12 9 Q -2 8 2 -2 Q 6 -12 14 -12", 4)]),
     # a grid: the table
-    "btTableau": (BLEU_FONCE, [{"rect": [-15, -12, 30, 24], "stroke": BLANC, "width": 3},
+    "btTableau": (APPUI, [{"rect": [-15, -12, 30, 24], "stroke": BLANC, "width": 3},
                                trait("M -15 -4 L 15 -4 M -15 4 L 15 4 M -5 -12 L -5 12 M 5 -12 L 5 12", 2)]),
 }
 
@@ -184,7 +178,7 @@ def touche(dessin=None, libelle=None, t=T):
     """A key of t x t: frame 1 at rest, frame 2 under the pointer."""
     pl = [
         {"frames": 1, "draw": [{"rrect": [0, 0, t, t, 8], "fill": BLANC, "stroke": "#9fb2c8", "width": 1.5}]},
-        {"frames": 2, "draw": [{"rrect": [0, 0, t, t, 8], "fill": BLEU_PALE, "stroke": BLEU, "width": 2.5}]},
+        {"frames": 2, "draw": [{"rrect": [0, 0, t, t, 8], "fill": BLEU_PALE, "stroke": BOUTON, "width": 2.5}]},
     ]
     if dessin:
         pl.append({"draw": dessin})
@@ -210,8 +204,8 @@ def touches():
         "toucheEffacerLettres": touche(effacer(TL), t=TL),
         "toucheVirgule": touche([{"circle": [22, 30, 3.5], "fill": ENCRE}]),
         "toucheEffacer": touche(effacer(T)),
-        "toucheOuvrir": touche([{"rect": [9, 11, 26, 20], "stroke": BLEU_FONCE, "width": 2}]
-                               + [{"rect": [12 + 7 * c, 14 + 6 * r, 5, 4], "fill": BLEU_FONCE}
+        "toucheOuvrir": touche([{"rect": [9, 11, 26, 20], "stroke": APPUI, "width": 2}]
+                               + [{"rect": [12 + 7 * c, 14 + 6 * r, 5, 4], "fill": APPUI}
                                   for r in range(3) for c in range(3)]),
         "toucheCasse": {"frames": 1, "placements": [
             {"draw": [{"rrect": [0, 0, TL + PL, TL, 8], "fill": "#eef3f9", "stroke": "#9fb2c8", "width": 1.5}]}]},
@@ -225,7 +219,7 @@ def touches():
 
 
 def panneau(x, y, w, h):
-    return {"frames": 3, "draw": [{"rrect": [x, y, w, h, 12], "fill": "#f7faffee", "stroke": BLEU, "width": 2}]}
+    return {"frames": 3, "draw": [{"rrect": [x, y, w, h, 12], "fill": "#f7faffee", "stroke": BOUTON, "width": 2}]}
 
 
 def clavier_num(nom, legende):
@@ -241,7 +235,7 @@ def clavier_num(nom, legende):
     pl.append({"symbol": "toucheOuvrir", "name": "toucheOpen", "hand": True})
     if legende:
         # Above the open key: it names that key and stays clear of the keys it unfolds.
-        pl.append({"field": field("etiquette", [0, -22, 140, 18], 13, BLEU_FONCE),
+        pl.append({"field": field("etiquette", [0, -22, 140, 18], 13, APPUI),
                    "mouse": False})
     return {"class": nom, "frames": 3, "placements": pl}
 

@@ -9,32 +9,17 @@ are easier kept as tables here than as hand-written JSON. Run it after editing:
 import json
 import math
 import os
+import sys
 
 ICI = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.dirname(ICI))
+from artwork import APPUI, BOUTON, GRIS, ORANGE, SURVOL, VERT, draw, inst, span  # noqa: E402
 
 ENCRE = "#1f2a44"
-BLEU = "#2e7dd7"
-BLEU_CLAIR = "#5aa0f0"
-BLEU_FONCE = "#1b5fa8"
-ORANGE = "#e07b00"
-VERT = "#2e9d4a"
-GRIS = "#8a94a6"
 PAPIER = "#fffdf7"
 
 
 # ---- helpers ---------------------------------------------------------------
-
-def span(p, frames):
-    if frames is not None:
-        p["frames"] = frames
-    return p
-
-
-def draw(shapes, frames=None, **kw):
-    p = {"draw": shapes}
-    p.update(kw)
-    return span(p, frames)
-
 
 def text(t, box, size=14, colour=ENCRE, align="left", frames=None, **kw):
     p = {"text": t, "box": box, "size": size, "colour": colour, "align": align}
@@ -48,14 +33,6 @@ def field(name, box, size=14, colour=ENCRE, align="left", frames=None, mouse=Non
     p = {"field": f}
     if mouse is not None:
         p["mouse"] = mouse
-    return span(p, frames)
-
-
-def inst(symbol, name=None, x=0, y=0, frames=None, **kw):
-    p = {"symbol": symbol, "x": x, "y": y}
-    if name:
-        p["name"] = name
-    p.update(kw)
     return span(p, frames)
 
 
@@ -141,10 +118,10 @@ def triangle_dessin(scale=1.0, dx=0.0, dy=0.0):
     barre_g = (65 - 80 * 62 / 120, 62)
     barre_d = (65 + 80 * 62 / 120, 62)
     return [
-        {"polygon": pt(POINTE) + pt(GAUCHE) + pt(DROITE), "fill": "#eaf2fd", "stroke": BLEU_FONCE,
+        {"polygon": pt(POINTE) + pt(GAUCHE) + pt(DROITE), "fill": "#eaf2fd", "stroke": APPUI,
          "width": max(1, round(3 * scale))},
-        {"line": pt(barre_g) + pt(barre_d), "stroke": BLEU_FONCE, "width": max(1, round(2 * scale))},
-        {"line": pt((65, 62)) + pt((65, 120)), "stroke": BLEU_FONCE, "width": max(1, round(2 * scale))},
+        {"line": pt(barre_g) + pt(barre_d), "stroke": APPUI, "width": max(1, round(2 * scale))},
+        {"line": pt((65, 62)) + pt((65, 120)), "stroke": APPUI, "width": max(1, round(2 * scale))},
     ]
 
 
@@ -193,7 +170,7 @@ CONTENU_X, CONTENU_L = -255, 275
 
 
 def titre(t, frames):
-    return text(t, [CONTENU_X, 8, CONTENU_L, 24], size=15, colour=BLEU_FONCE, align="left", frames=frames, bold=True)
+    return text(t, [CONTENU_X, 8, CONTENU_L, 24], size=15, colour=APPUI, align="left", frames=frames, bold=True)
 
 
 def lignes(ls, y, frames, size=14, x=CONTENU_X, w=CONTENU_L, colour=ENCRE, align="left", bold=False):
@@ -254,7 +231,7 @@ def vues(c, k, base):
 def panneau_symboles(copie, c):
     n = c["frames"]
     fond = [{"rrect": [GAUCHE_PANNEAU, 0, LARGEUR_PANNEAU, HAUTEUR_PANNEAU - (0 if copie == "TP410" else 30), 12],
-             "fill": PAPIER, "stroke": BLEU, "width": 2},
+             "fill": PAPIER, "stroke": BOUTON, "width": 2},
             {"line": [-262, 10, -262, HAUTEUR_PANNEAU - 40], "stroke": "#d6dde8", "width": 1}]
     placements = [draw(fond)]
     # The track and its four levels.
@@ -357,7 +334,7 @@ def bulles_fichier():
     def bulle(largeur, extra=()):
         return [draw([{"rrect": [0, 0, largeur, 100, 10], "fill": "#fffbe6", "stroke": "#c9a227", "width": 2}],
                      name="fond"),
-                draw([{"circle": [17, 17, 10], "fill": BLEU}]),
+                draw([{"circle": [17, 17, 10], "fill": BOUTON}]),
                 text("i", [7, 6, 20, 20], size=15, colour="#ffffff", align="centre", bold=True),
                 field("etiquette", [34, 8, largeur - 44, 20], size=13, multiline=True, wrap=True, autosize=True),
                 *extra]
@@ -366,14 +343,14 @@ def bulles_fichier():
         for f, t in ((i + 1, brute), (i + 11, equilibree)):
             equation.append(draw([{"rrect": [0, 0, 250, 30, 6], "fill": "#ffffff", "stroke": "#c9a227"}], frames=f))
             equation.append(text(t, [0, 4, 250, 24], size=18, align="centre", frames=f, bold=True))
-    ouvert = [draw([{"rrect": [0, 0, 300, 100, 10], "fill": "#eef6ff", "stroke": BLEU, "width": 2}], name="fond",
+    ouvert = [draw([{"rrect": [0, 0, 300, 100, 10], "fill": "#eef6ff", "stroke": BOUTON, "width": 2}], name="fond",
                    frames=2),
-              text("×", [276, 2, 20, 20], size=15, colour=BLEU, align="centre", frames=2),
+              text("×", [276, 2, 20, 20], size=15, colour=BOUTON, align="centre", frames=2),
               field("etiquette", [12, 8, 262, 20], size=13, multiline=True, wrap=True, autosize=True, frames=2,
                     mouse=False)]
-    ferme = [draw([{"rrect": [0, 0, 150, 34, 17], "fill": BLEU, "stroke": BLEU_FONCE, "width": 2},
+    ferme = [draw([{"rrect": [0, 0, 150, 34, 17], "fill": BOUTON, "stroke": APPUI, "width": 2},
                    {"circle": [17, 17, 11], "fill": "#ffffff"}], frames=1),
-             text("?", [6, 6, 22, 22], size=16, colour=BLEU, align="centre", frames=1, bold=True),
+             text("?", [6, 6, 22, 22], size=16, colour=BOUTON, align="centre", frames=1, bold=True),
              text("Définitions", [32, 8, 112, 20], size=14, colour="#ffffff", align="centre", frames=1, bold=True)]
     write("widgets_bulles.json", {
         "bulleExplique": symbol(bulle(300), cls="bulleExplique"),
@@ -412,7 +389,7 @@ def avertissement_fichier():
         cases.append(text("Tube %d" % (k + 1), [x + 24, 101, 56, 18], size=13))
     write("widgets_avertissement.json", {
         "btAvertSuite": bouton(VERT, "M -8 -7 L 2 -7 L 2 -13 L 13 0 L 2 13 L 2 7 L -8 7 Z"),
-        "btAvertRetour": bouton(BLEU, "M 8 -7 L -2 -7 L -2 -13 L -13 0 L -2 13 L -2 7 L 8 7 Z"),
+        "btAvertRetour": bouton(BOUTON, "M 8 -7 L -2 -7 L -2 -13 L -13 0 L -2 13 L -2 7 L 8 7 Z"),
         "caseTube": symbol([draw([{"rect": [0, 0, 18, 18], "fill": "#ffffff", "stroke": ENCRE, "width": 2}]),
                             draw([{"polyline": [3, 9, 7, 14, 15, 4], "stroke": VERT, "width": 3}], frames=2)],
                            frames=2),
@@ -427,14 +404,14 @@ def avertissement_fichier():
 
 # ---- small widgets -------------------------------------------------------------------
 
-TROIS_ETATS = (BLEU, BLEU_CLAIR, BLEU_FONCE)
+TROIS_ETATS = (BOUTON, SURVOL, APPUI)
 
 
 def boutons_fichier():
     couleur = []
     for f, c in zip((1, 2, 3), TROIS_ETATS):
         d = 2 if f == 3 else 0
-        couleur.append(draw([{"rrect": [d, d, 220, 50, 10], "fill": c, "stroke": BLEU_FONCE, "width": 1}], frames=f))
+        couleur.append(draw([{"rrect": [d, d, 220, 50, 10], "fill": c, "stroke": APPUI, "width": 1}], frames=f))
     couleur.append(field("texteOption", [6, 6, 208, 40], size=13, colour="#ffffff", align="centre", multiline=True,
                          bold=True, frames=[1, 3], mouse=False))
 
@@ -537,7 +514,7 @@ def lampes_fichier():
     write("widgets_lampes.json", {
         "lampeShema_TP403": lampe(False, "lampeShema_TP403"),
         "lampeShema_TP505": lampe(True, "lampeShema_TP505"),
-        "boutonLampe": symbol([draw([{"circle": [0, 0, 18], "fill": "#2e7dd71a", "stroke": BLEU_CLAIR, "width": 1.5}])]),
+        "boutonLampe": symbol([draw([{"circle": [0, 0, 18], "fill": "#2e7dd71a", "stroke": SURVOL, "width": 1.5}])]),
     })
 
 

@@ -1,57 +1,16 @@
 #include "drag_mes_electriques.h"
 
-#include <string>
-
-#include "kit/nom_instance.h"
-
 namespace tp305 {
 
 namespace {
-constexpr std::size_t kPlaceDuNumero = 4;  // drag2
 constexpr int kEnSerie = 1, kSurResistance = 2, kSurGenerateur = 3;
 }
 
-DragMesElectriques::DragMesElectriques()
-{
-    members().expose("noDrag", &noDrag);
-    frameScript(1, [this] { demarrer(); });
-}
+DragMesElectriques::DragMesElectriques() : SymbolDrag({20, 20, 455, 200}, {1, 3}) {}
 
-void DragMesElectriques::demarrer()
+void DragMesElectriques::drop(rt::Clip& d, unsigned k)
 {
-    stop();
-    auto smiley = child<rt::Clip>("smiley");
-    smiley->gotoAndStop(2);
-    smiley->setVisible(false);
-    for (int k = 1; k <= 3; ++k) {
-        auto d = child("drag" + std::to_string(k));
-        d->setHandCursor(true);
-        d->on(rt::Ev::Press, this, &DragMesElectriques::placerDipole);
-        d->on(rt::Ev::Release, this, &DragMesElectriques::poserDipole);
-    }
-}
-
-void DragMesElectriques::placerDipole(rt::Event& e)
-{
-    auto* d = dynamic_cast<rt::Clip*>(e.currentTarget);
-    if (!d) return;
-    noDrag = kit::chiffreDuNom(*d, kPlaceDuNumero);
-    d->gotoAndStop(kEnSerie);
-    d->startDrag(false, zoneGliss);
-}
-
-void DragMesElectriques::poserDipole(rt::Event& e)
-{
-    auto* d = dynamic_cast<rt::Clip*>(e.currentTarget);
-    if (!d) return;
-    d->stopDrag();
-    unsigned k = kit::chiffreDuNom(*d, kPlaceDuNumero);
-    if (k >= 1 && k <= 3) poser(*d, k);
-    child<rt::Clip>("smiley")->gotoAndStop(placementJuste() ? 1 : 2);
-}
-
-void DragMesElectriques::poser(rt::Clip& d, unsigned k)
-{
+    if (k < 1 || k > 3) return;
     auto touche = [&](const char* nom) {
         auto o = child(nom);
         return o && d.hitTestObject(*o);

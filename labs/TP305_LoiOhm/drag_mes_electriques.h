@@ -2,34 +2,29 @@
 
 #include <array>
 
-#include "platform/core/clip.h"
+#include "kit/glisser_symboles.h"
 
 namespace tp305 {
 
 // TP step 1's panel: the ammeter, voltmeter and ohmmeter symbols `drag1` to `drag3`,
 // dropped on the series targets `cible1`, `cible2` or across the generator, the circuit's
 // resistor or the resistor outside the circuit.
-class DragMesElectriques : public rt::Clip {
+class DragMesElectriques : public kit::SymbolDrag {
 public:
     DragMesElectriques();
 
-    rt::Rect zoneGliss{20, 20, 455, 200};
     std::array<double, 4> X0{0, 40, 157, 275};  // X0[k]: home x of symbol k
     double Y0 = 25;
     std::array<double, 4> X1{0, 53, 177, 398};  // slots: generator, circuit's resistor, outside resistor
     std::array<double, 4> Y1{0, 153, 90, 115};
-    unsigned noDrag = 0;
 
-    void placerDipole(rt::Event& e);
-    void poserDipole(rt::Event& e);
     // Ammeter on a series target (its x), voltmeter across the circuit's resistor, ohmmeter outside.
-    bool placementJuste() const;
+    bool placementJuste() const override;
     // "Corriger": every symbol on its right place.
     void corriger();
 
 private:
-    void demarrer();
-    void poser(rt::Clip& d, unsigned k);
+    void drop(rt::Clip& d, unsigned k) override;
 };
 
 }  // namespace tp305

@@ -1,54 +1,22 @@
 #include "drag_mes_elec.h"
 
-#include <string>
-
-#include "kit/nom_instance.h"
-
 namespace tp403 {
 
 namespace {
-constexpr std::size_t kPlaceDuNumero = 4;  // drag2
 constexpr int kVoltmetre = 2;
 }
 
-DragMesElec::DragMesElec()
+DragMesElec::DragMesElec() : SymbolDrag({40, 25, 250, 175}, {1, 3}) {}
+
+void DragMesElec::rest(rt::Clip& d, unsigned k)
 {
-    members().expose("noDrag", &noDrag);
-    frameScript(1, [this] { demarrer(); });
+    d.setPosition(X0[k], Y0);
+    d.gotoAndStop(1);
 }
 
-void DragMesElec::demarrer()
+void DragMesElec::drop(rt::Clip& d, unsigned k)
 {
-    stop();
-    auto smiley = child<rt::Clip>("smiley");
-    smiley->gotoAndStop(2);
-    smiley->setVisible(false);
-    for (int k = 1; k <= 3; ++k) {
-        auto d = child<rt::Clip>("drag" + std::to_string(k));
-        d->setPosition(X0[k], Y0);
-        d->gotoAndStop(1);
-        d->setHandCursor(true);
-        d->on(rt::Ev::Press, this, &DragMesElec::placerDipole);
-        d->on(rt::Ev::Release, this, &DragMesElec::poserDipole);
-    }
-}
-
-void DragMesElec::placerDipole(rt::Event& e)
-{
-    auto* d = dynamic_cast<rt::Clip*>(e.currentTarget);
-    if (!d) return;
-    noDrag = kit::chiffreDuNom(*d, kPlaceDuNumero);
-    d->gotoAndStop(1);
-    d->startDrag(false, zoneGliss);
-}
-
-void DragMesElec::poserDipole(rt::Event& e)
-{
-    auto* d = dynamic_cast<rt::Clip*>(e.currentTarget);
-    if (!d) return;
-    d->stopDrag();
-    unsigned k = kit::chiffreDuNom(*d, kPlaceDuNumero);
-    double x = d->x(), y = d->y();
+    double x = d.x(), y = d.y();
     int place = x < 140 && 130 < y && y < 180                ? 1
                 : 110 < x && x < 240 && 70 < y && y < 130   ? 2
                 : x > 240 && 130 < y && y < 180             ? 3
@@ -56,12 +24,11 @@ void DragMesElec::poserDipole(rt::Event& e)
                                                              : 0;
     static constexpr int kAspect[] = {1, 3, 2, 1, 1};
     if (place == 0) {
-        d->setPosition(k >= 1 && k <= 3 ? X0[k] : x, Y0);
+        d.setPosition(k >= 1 && k <= 3 ? X0[k] : x, Y0);
     } else {
-        d->setPosition(X1[place], Y1[place]);
+        d.setPosition(X1[place], Y1[place]);
     }
-    d->gotoAndStop(kAspect[place]);
-    child<rt::Clip>("smiley")->gotoAndStop(placementJuste() ? 1 : 2);
+    d.gotoAndStop(kAspect[place]);
 }
 
 bool DragMesElec::placementJuste() const
