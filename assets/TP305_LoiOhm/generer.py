@@ -102,7 +102,7 @@ def multimetre():
     for pos, leg in LEGENDES.items():
         symbole(f"toucheCalibre{pos}", [
             draw([circle(0, 0, 11, "#464c53", "#6b737b", 1)]),
-            text(leg, -13, -6, 8 if len(leg) > 2 else 9, COULEURS[fonction(pos)], w=26, h=12, align="centre",
+            text(leg, -16, -6, 8 if len(leg) > 2 else 9, COULEURS[fonction(pos)], w=32, h=12, align="centre",
                  bold=True),
         ])
     pl = []
@@ -141,8 +141,9 @@ def generateur():
         draw([rrect(0, 0, 160, 95, 8, "#3b5570", "#22364a", 1.5), rect(10, 8, 60, 26, "#0d1a10")]),
         text("GÉNÉRATEUR", 80, 12, 9, "#c5d3e0", bold=True),
         text("réglage", 80, 24, 9, "#c5d3e0"),
-        text("+", 20, 62, 12, "#ff8a80", bold=True),
-        text("−", 132, 62, 12, "#e0e0e0", bold=True),
+        # the signs beside their sockets, clear of the setting keys
+        text("+", 8, 74, 12, "#ff8a80", w=14, align="centre", bold=True),
+        text("−", 140, 74, 12, "#e0e0e0", w=14, align="centre", bold=True),
         inst("ficheGene", "fichGauche", 30, 82),
         inst("ficheGene", "fichdroite", 130, 82),
     ])
@@ -197,12 +198,13 @@ def ani_met1():
         draw([line(140, 200, 320, 200), rect(205, 190, 50, 20, "#ffffff", FIL, 2)], [30, 45]),
         draw([polyline([(160, 200), (160, 135), (210, 135)]), polyline([(250, 135), (300, 135), (300, 200)])],
              [41, 45]),
-        inst("symboleMetAnim1", None, 90, 30, [1, 14], mouse=False,
-             keys=[{"f": 1, "x": 90, "y": 30}, {"f": 12, "x": 400, "y": 190}]),
-        inst("symboleMetAnim2", None, 230, 30, [15, 29], mouse=False,
-             keys=[{"f": 15, "x": 230, "y": 30}, {"f": 26, "x": 230, "y": 86}]),
-        inst("symboleMetAnim3", None, 370, 30, [30, 45], mouse=False,
-             keys=[{"f": 30, "x": 370, "y": 30}, {"f": 42, "x": 230, "y": 135}]),
+        # each moving copy leaves its symbol once the animation runs, not hidden under it at rest
+        inst("symboleMetAnim1", None, 90, 30, [2, 14], mouse=False,
+             keys=[{"f": 2, "x": 90, "y": 30}, {"f": 12, "x": 400, "y": 190}]),
+        inst("symboleMetAnim2", None, 230, 30, [16, 29], mouse=False,
+             keys=[{"f": 16, "x": 230, "y": 30}, {"f": 26, "x": 230, "y": 86}]),
+        inst("symboleMetAnim3", None, 370, 30, [31, 45], mouse=False,
+             keys=[{"f": 31, "x": 370, "y": 30}, {"f": 42, "x": 230, "y": 135}]),
         inst("symboleMet1", "drag1", 90, 30, [1, 45], hand=True),
         inst("symboleMet2", "drag2", 230, 30, [1, 45], hand=True),
         inst("symboleMet3", "drag3", 370, 30, [1, 45], hand=True),
@@ -217,10 +219,10 @@ def ani_met1():
 def questions():
     fond = lambda w, h: [rrect(0, 0, w, h, 10, "#ffffff", "#8aa4bf", 1.5), rect(0, 0, w, 6, BLEU)]
     symbole("questImg03", [
-        draw(fond(170, 150)),
-        field("etiquette1", [8, 12, 154, 70], 12, ENCRE, multiline=True, wrap=True, bold=True),
-        liste("cb1", 6, 90, 136, rows=4, prompt="choisir", size=11),
-        inst("marque", "smiley1", 145, 91),
+        draw(fond(184, 150)),
+        field("etiquette1", [8, 12, 168, 70], 12, ENCRE, multiline=True, wrap=True, bold=True),
+        liste("cb1", 6, 90, 150, rows=4, prompt="choisir", size=11),
+        inst("marque", "smiley1", 159, 91),
     ], cls="questImg03")
     symbole("reponseOhm", [
         draw([rrect(0, 0, 330, 38, 8, "#e8f7ea", "#2e9d48", 2)]),
@@ -233,16 +235,17 @@ def questions():
           text("Coche les relations de la loi d'Ohm :", 10, 12, 12, ENCRE, bold=True)]
     for k, rel in enumerate(relations, start=1):
         col, row = (k - 1) // 5, (k - 1) % 5
-        x, y = 14 + 124 * col, 36 + 28 * row
+        x, y = 14 + 112 * col, 36 + 28 * row
         pl += [inst("cac", f"cac{k}", x, y, hand=True), text(rel, x + 28, y + 1, 14, "#1f2a44", bold=True)]
-    pl.append(inst("marque", "smiley", 234, 8))
+    pl.append(inst("marque", "smiley", 234, 150))
     symbole("questImg11", pl, cls="questImg11")
 
     symbole("questImg12", [
-        draw(fond(270, 110)),
-        field("etiquette1", [10, 12, 250, 22], 13, ENCRE, bold=True, value="Valeur de la tension en volts :"),
-        inst("blocReponse2", "reponse1", 8, 44),
-        inst("marque", "smiley1", 236, 80),
+        draw(fond(270, 124)),
+        field("etiquette1", [10, 12, 250, 36], 13, ENCRE, multiline=True, wrap=True, bold=True,
+              value="Valeur de la tension en volts :"),
+        inst("blocReponse2", "reponse1", 8, 52),
+        inst("marque", "smiley1", 236, 92),
     ], cls="questImg12")
 
 
@@ -276,7 +279,7 @@ def placement():
     symbole("dragMesElectriques", [
         draw([rrect(0, 0, 500, 245, 10, "#ffffff", "#8aa4bf", 1.5)]),
         text("Circuit", 150, 215, 11, "#5b6b7b"),
-        text("Résistance hors du circuit", 350, 185, 11, "#5b6b7b"),
+        text("Résistance\nhors du circuit", 370, 182, 12, "#5b6b7b", w=110, h=32, align="centre"),
         inst("schemaCircuit", "schemaG"),
         inst("schemaResistance", "schemaD"),
         inst("cibleSerie", "cible1", 120, 185),
@@ -284,7 +287,7 @@ def placement():
         inst("symboleTP1_1", "drag1", 40, 25, hand=True),
         inst("symboleTP1_2", "drag2", 157, 25, hand=True),
         inst("symboleTP1_3", "drag3", 275, 25, hand=True),
-        inst("marque", "smiley", 466, 212),
+        inst("marque", "smiley", 470, 216),
     ], cls="dragMesElectriques")
 
 
@@ -297,13 +300,14 @@ def schema():
         inst("generateur", "generateur", 10, 10, scale=0.7),
         inst("resistance", "resistance", 200, 30),
         draw([polyline([(30, 77), (30, 100), (160, 100), (160, 42), (200, 42)], FIL, 2),
-              polyline([(280, 42), (330, 42), (330, 20), (100, 20), (100, 77)], FIL, 2)]),
+              polyline([(280, 42), (330, 42), (330, 20), (140, 20), (140, 80), (100, 80), (100, 77)], FIL, 2)]),
         inst("multimetre", "multimetreG", 180, 78, scale=0.6),
         inst("multimetre", "multimetreM", 20, 78, scale=0.6),
         inst("multimetre", "multimetreD", 340, 78, scale=0.6),
-        inst("masqueLecture", "masq", 184, 81, 1, scale=0.6),
-        inst("masqueLecture", "masq", 24, 81, 2, scale=0.6),
-        inst("masqueLecture", "masq", 344, 81, 3, scale=0.6),
+        # the mask hides the reading the pupil computes
+        inst("masqueLecture", "masq", 184, 81, 1, scale=0.6, overlay=True),
+        inst("masqueLecture", "masq", 24, 81, 2, scale=0.6, overlay=True),
+        inst("masqueLecture", "masq", 344, 81, 3, scale=0.6, overlay=True),
     ]
     symbole("schemaOhm", pl, frames=3)
 
@@ -312,28 +316,30 @@ def schema():
 CAPTIONS = [("La loi d'Ohm", 1), ("Méthode 1 : comment mesurer une grandeur électrique ?", 2),
             ("Méthode 2 : comment régler un multimètre ?", 3), ("Méthode 3 : comment appliquer la loi d'Ohm ?", 4),
             ("T.P. : la loi d'Ohm", [10, 17]), ("Bilan des travaux pratiques", 18)]
-MASQUES = {12: (450, 320), 13: (20, 320), 14: (620, 320), 15: (450, 320), 16: (20, 320), 17: (620, 320)}
+MASQUES = {12: (450, 314), 13: (20, 314), 14: (620, 314), 15: (450, 314), 16: (20, 314), 17: (620, 314)}
 
 
 def banc(frames):
-    """Generator, resistors, meters and wires of TP steps 2 to 8."""
+    """Generator, resistors, meters and wires of TP steps 2 to 8.
+
+    The meters' names end above the height a hovered bar button grows to (y 538)."""
     return [
         draw([rrect(5, 146, 790, 400, 10, "#f4ead8", "#c9b08a", 1)], frames),
-        draw([polyline([(40, 245), (40, 335)], FIL, 3), polyline([(140, 245), (140, 262), (575, 262),
-                                                                   (575, 304), (560, 304)], FIL, 3),
-              polyline([(130, 335), (130, 304), (480, 304)], FIL, 3),
-              polyline([(490, 335), (490, 316)], ROUGE, 2), polyline([(550, 335), (550, 316)], FIL, 2),
-              polyline([(660, 335), (660, 304), (650, 304)], ROUGE, 2),
-              polyline([(720, 335), (720, 304), (730, 304)], FIL, 2)], frames),
-        text("Ampèremètre", 20, 528, 11, ENCRE, frames, w=140, align="centre"),
-        text("Voltmètre", 450, 528, 11, ENCRE, frames, w=140, align="centre"),
-        text("Ohmmètre", 620, 528, 11, ENCRE, frames, w=140, align="centre"),
+        draw([polyline([(40, 245), (40, 329)], FIL, 3), polyline([(140, 245), (140, 262), (575, 262),
+                                                                   (575, 300), (560, 300)], FIL, 3),
+              polyline([(130, 329), (130, 300), (480, 300)], FIL, 3),
+              polyline([(490, 329), (490, 312)], ROUGE, 2), polyline([(550, 329), (550, 312)], FIL, 2),
+              polyline([(660, 329), (660, 300), (650, 300)], ROUGE, 2),
+              polyline([(720, 329), (720, 300), (730, 300)], FIL, 2)], frames),
+        text("Ampèremètre", 20, 522, 11, ENCRE, frames, w=140, h=15, align="centre"),
+        text("Voltmètre", 450, 522, 11, ENCRE, frames, w=140, h=15, align="centre"),
+        text("Ohmmètre", 620, 522, 11, ENCRE, frames, w=140, h=15, align="centre"),
         inst("generateur", "generateur", 10, 150, frames),
-        inst("resistance", "resistG", 480, 292, frames),
-        inst("resistance", "resistD", 650, 292, frames),
-        inst("multimetre", "multimetreM", 20, 322, frames),
-        inst("multimetre", "multimetreG", 450, 322, frames),
-        inst("multimetre", "multimetreD", 620, 322, frames),
+        inst("resistance", "resistG", 480, 288, frames),
+        inst("resistance", "resistD", 650, 288, frames),
+        inst("multimetre", "multimetreM", 20, 316, frames),
+        inst("multimetre", "multimetreG", 450, 316, frames),
+        inst("multimetre", "multimetreD", 620, 316, frames),
     ]
 
 
@@ -367,15 +373,16 @@ def principal():
         inst("multimetre", "multimetreG", 30, 290, 3, scale=0.8),
         inst("multimetre", "multimetreM", 225, 290, 3, scale=0.8),
         inst("multimetre", "multimetreD", 420, 290, 3, scale=0.8),
-        text("Voltmètre ?", 148, 300, 11, ENCRE, 3, bold=True),
-        text("Ampèremètre ?", 343, 300, 11, ENCRE, 3, bold=True),
-        text("Ohmmètre ?", 538, 300, 11, ENCRE, 3, bold=True),
-        field("affichage1", [18, 458, 186, 88], 10, "#b3261e", 3, multiline=True, wrap=True, bold=True),
-        field("affichage2", [213, 458, 186, 88], 10, "#b3261e", 3, multiline=True, wrap=True, bold=True),
-        field("affichage3", [408, 458, 186, 88], 10, "#b3261e", 3, multiline=True, wrap=True, bold=True),
+        # each meter named under it, inside its column
+        text("Voltmètre ?", 18, 456, 12, ENCRE, 3, w=186, h=17, align="centre", bold=True),
+        text("Ampèremètre ?", 213, 456, 12, ENCRE, 3, w=186, h=17, align="centre", bold=True),
+        text("Ohmmètre ?", 408, 456, 12, ENCRE, 3, w=186, h=17, align="centre", bold=True),
+        field("affichage1", [18, 474, 186, 72], 10, "#b3261e", 3, multiline=True, wrap=True, bold=True),
+        field("affichage2", [213, 474, 186, 72], 10, "#b3261e", 3, multiline=True, wrap=True, bold=True),
+        field("affichage3", [408, 474, 186, 72], 10, "#b3261e", 3, multiline=True, wrap=True, bold=True),
         inst("separation", "separe1", 209, 292, 3),
         inst("separation", "separe2", 404, 292, 3),
-        inst("questImg03", "question", 622, 300, 3),
+        inst("questImg03", "question", 608, 300, 3),
         inst("reponseOhm", "reponseLoiOhm", 140, 250, 3),
     ]
 
@@ -392,7 +399,7 @@ def principal():
     pl.append(inst("questImg11", "question", 175, 365, 11))
     pl.append(inst("questImg12", "question", 520, 150, [12, 17]))
     for f, (x, y) in MASQUES.items():
-        pl.append(inst("masqueLecture", "masq", x + 8, y + 10, f))
+        pl.append(inst("masqueLecture", "masq", x + 8, y + 10, f, overlay=True))
 
     # final note
     table = [rrect(200, 60, 400, 480, 14, "#ffffff", "#8aa4bf", 1.5)]
@@ -414,16 +421,21 @@ def principal():
 
     # the shell's texts and widgets, above the benches
     pl += [
-        field("affichage", [342, 172, 428, 110], 14, "#10233a", 1, multiline=True, wrap=True),
-        field("affichage", [20, 48, 570, 96], 13, "#10233a", [2, 18], multiline=True, wrap=True),
-        field("etiquetEtape", [764, 584, 34, 14], 9, "#9aa8b6", None),
+        field("affichage", [342, 166, 428, 122], 14, "#10233a", 1, multiline=True, wrap=True),
+        # Méthode 1 holds seven lines above its panel
+        field("affichage", [20, 48, 570, 112], 13, "#10233a", 2, multiline=True, wrap=True),
+        field("affichage", [20, 48, 570, 96], 13, "#10233a", [3, 18], multiline=True, wrap=True),
+
         inst("no_TP", "no_TP", 660, 100, [10, 17]),
         inst("afficheNote_TP", "afficheNote_TP", 270, 327, [10, 17]),
-        inst("bulleExplique", "bulleExplic", 25, 50, 3, visible=False),
-        inst("bulleExplique", "bulleExplic", 25, 50, [10, 17], visible=False),
         inst("score", "barreScore", 515, 0),
         inst("clavierNumVirtuel2", "clavier", 290, 100),
+        # shown only while "Expliquer" is held: it lies over the screen it explains, keypad too
+        inst("bulleExplique", "bulleExplic", 25, 50, 3, visible=False, overlay=True),
+        inst("bulleExplique", "bulleExplic", 25, 50, [10, 17], visible=False, overlay=True),
         inst("barreNavigation", "barreMenu", 0, 550),
+        # on the bar, between its caption and its buttons, where a hovered button does not grow
+        field("etiquetEtape", [366, 586, 64, 14], 9, "#9aa8b6", None),
     ]
     symbole("TP305", pl, frames=18, cls="TP305", labels={"bilan": 18})
 

@@ -155,7 +155,8 @@ def triangle_symboles(copie, c):
     placements = [draw(triangle_dessin())] + lettres(c["q"])
     for k, (zx, zy) in enumerate(ZONES):
         placements.append(draw([{"rect": [0, 0, TAILLE_ZONE, TAILLE_ZONE]}], name="zone%d" % (k + 1), x=zx, y=zy))
-    placements.append(inst("mainGlisse", "mainGlisse", 140, 25, hand=True))
+    # the hand hides the quantity the pupil wants to compute
+    placements.append(inst("mainGlisse", "mainGlisse", 140, 25, hand=True, overlay=True))
     return symbol(placements, cls="equaTriangle_" + copie)
 
 
