@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <set>
 
 #include "kit/avertissement.h"
@@ -253,11 +254,27 @@ private:
                         " px in " + px(room) + " px");
     }
 
+    // A panel's own extent: a part flagged overlay (a modal panel's veil) is meant to spread past it.
+    static std::optional<rt::Rect> panelBounds(const rt::DisplayObject& o)
+    {
+        std::optional<rt::Rect> r;
+        bool veiled = false;
+        for (const auto& c : o.children()) {
+            if (!c->visible()) continue;
+            if (c->overlay()) {
+                veiled = true;
+                continue;
+            }
+            if (auto cb = c->bounds(nullptr)) r = r ? r->united(*cb) : *cb;
+        }
+        return veiled ? r : o.bounds(nullptr);
+    }
+
     void checkPanels()
     {
         const rt::Rect stageRect{0, 0, rt::Stage::kWidth, rt::Stage::kHeight};
         for (const auto& p : panels_) {
-            auto b = p.object->bounds(nullptr);
+            auto b = panelBounds(*p.object);
             if (!b) continue;
             if (b->x < -kSlack || b->y < -kSlack || b->right() > stageRect.w + kSlack || b->bottom() > stageRect.h + kSlack)
                 fail(*p.object, std::string(p.kind) + " not wholly on the stage: " + px(b->x) + ", " + px(b->y) +

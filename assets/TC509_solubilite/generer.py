@@ -60,7 +60,7 @@ def marques():
     ])
     symbole("emplacementEtape", [
         draw([rrect(0, 0, 400, 18, 5, "#ffffff", "#9fb4c8", 1)]),
-        field("etiquette", [-24, 1, 18, 16], 12, BLEU, bold=True, align="right"),
+        field("etiquette", [-24, -1, 18, 16], 12, BLEU, bold=True, align="right"),
         inst("smileyTC509", "smiley", 406, -2, scale=0.9),
     ])
     symbole("aideTC509", [
@@ -101,7 +101,8 @@ def verres():
               line(40, 100, 40, 140, VERRE, 4), ellipse(40, 144, 28, 5, "#cfe0ec", VERRE, 2)]),
         inst("sucreVerre", "sucre", 0, 0),
         inst("nuageSucre", "trouble", 0, 0),
-        field("etiquette", [10, 150, 60, 18], 13, ENCRE, align="centre", bold=True),
+        # beside the stem: the labelling targets lie under the feet
+        field("etiquette", [-14, 104, 48, 18], 13, ENCRE, align="right", bold=True),
     ])
     symbole("sucrier", [
         draw([ellipse(45, 40, 45, 28, "#f3e6c8", "#9b7b3a", 2), ellipse(45, 18, 40, 8, "#fff8e8", "#9b7b3a", 1.5)]),
@@ -132,12 +133,12 @@ def verres():
 
 # --- Méthode 2 ----------------------------------------------------------------------------
 def regle():
-    pl = [draw([rrect(0, 0, 250, 52, 10, "#ffffff", CADRE, 1.5)]),
+    pl = [draw([rrect(0, 0, 258, 52, 10, "#ffffff", CADRE, 1.5)]),
           text("Étapes :", 8, 16, 13, ENCRE, bold=True)]
     for f in range(1, 6):
-        pl.append(draw([circle(86 + 36 * (f - 1), 26, 19, "#f2b705")], f))
+        pl.append(draw([circle(92 + 36 * (f - 1), 26, 19, "#f2b705")], f))
     for k in range(5):
-        pl.append(inst("bt_regle_TC311", f"btRegle{k}", 70 + 36 * k, 10))
+        pl.append(inst("bt_regle_TC311", f"btRegle{k}", 76 + 36 * k, 10))
     symbole("regleTC509", pl, frames=5)
     # The example agrees with the balance (50.00 g of sugar) and with the lesson's 2000 g/L.
     textes = ["s = ?", "s = M / V\nV = 0.025 L", "s = M / V\nV = 0.025 L   M = 50 g",
@@ -152,27 +153,30 @@ def regle():
         draw([polygon([(4, 20), (56, 20), (52, 80), (8, 80)], EAU)], 1),
         draw([polyline([(0, 0), (8, 80), (52, 80), (60, 0)], VERRE, 2.5)]),
     ], frames=2)
-    grad = [line(44, 20 + 12 * k, 54, 20 + 12 * k, VERRE, 1) for k in range(6)]
+    # its origin at the bottom, so that the magnifier enlarges it upwards, clear of the bar
+    grad = [line(44, 12 * k - 70, 54, 12 * k - 70, VERRE, 1) for k in range(6)]
     symbole("becherEau", [
-        draw([rect(2, 26, 56, 62, EAU)], 1),
-        draw([rect(2, 26, 56, 62, "#e8f3fa"), rect(10, 70, 40, 18, SUCRE)], 2),
-        draw([rect(0, 0, 60, 90, PRISE), polyline([(0, 0), (0, 90), (60, 90), (60, 0)], VERRE, 2.5)] + grad),
-        text("25 mL", 6, 14, 8, ENCRE),
+        draw([rect(2, -64, 56, 62, EAU)], 1),
+        draw([rect(2, -64, 56, 62, "#e8f3fa"), rect(10, -20, 40, 18, SUCRE)], 2),
+        draw([rect(0, -90, 60, 90, PRISE), polyline([(0, -90), (0, 0), (60, 0), (60, -90)], VERRE, 2.5)] + grad),
+        text("25 mL", 6, -76, 8, ENCRE),
     ], frames=2)
 
 
 def balance():
     symbole("btBalance", [draw([rrect(0, 0, 30, 14, 4, "#4a5568", "#1f2a44", 1)])])
+    # The pan's top stands where the bench beaker's bottom comes when it is set on the balance,
+    # so that the reading and the keys' names below it stay in view.
     symbole("balanceTC509", [
-        draw([rrect(0, 20, 160, 50, 8, "#d9dee5", "#5a6b7d", 1.5), rect(20, 10, 120, 12, "#aab4c0", "#5a6b7d", 1),
-              rrect(50, 34, 60, 22, 3, "#1b2430")]),
-        draw([rrect(52, 36, 56, 18, 2, "#26362a")], 1),
-        draw([rrect(52, 36, 56, 18, 2, "#0f3d1f")], 2),
-        field("etiquette1", [52, 37, 56, 16], 13, "#7dff9e", frames=2, align="right", bold=True),
-        text("On", 10, 36, 8, ENCRE, w=30, h=11),
-        text("Tare", 120, 36, 8, ENCRE, w=30, h=11),
-        inst("btBalance", "bt_OnOff", 10, 48),
-        inst("btBalance", "bt_Tare", 120, 48, hand=True),
+        draw([rrect(0, 42, 160, 56, 8, "#d9dee5", "#5a6b7d", 1.5), rect(20, 32, 120, 12, "#aab4c0", "#5a6b7d", 1),
+              rrect(48, 54, 64, 26, 3, "#1b2430")]),
+        draw([rrect(50, 56, 60, 22, 2, "#26362a")], 1),
+        draw([rrect(50, 56, 60, 22, 2, "#0f3d1f")], 2),
+        field("etiquette1", [50, 57, 60, 20], 13, "#7dff9e", frames=2, align="right", bold=True),
+        text("On", 6, 48, 12, ENCRE, w=38, h=16, align="centre"),
+        text("Tare", 116, 48, 12, ENCRE, w=38, h=16, align="centre"),
+        inst("btBalance", "bt_OnOff", 10, 70),
+        inst("btBalance", "bt_Tare", 120, 70, hand=True),
     ], frames=2)
 
 
@@ -204,6 +208,22 @@ def banc():
     symbole("agitateurMain", pl, frames=8)
 
 
+HAUSSE = 8  # how far the bench beaker is drawn above its origin
+
+
+def hausser(formes):
+    """The shapes moved up by HAUSSE."""
+    out = []
+    for f in formes:
+        f = dict(f)
+        for k in ("rect", "ellipse", "line", "polyline"):
+            if k in f:
+                f[k] = [v - HAUSSE if i % 2 else v for i, v in enumerate(f[k])] if k in ("line", "polyline") \
+                    else [v - HAUSSE if i == 1 else v for i, v in enumerate(f[k])]
+        out.append(f)
+    return out
+
+
 def banc_du_solute(nom, poudre, solution):
     pl = []
     for f in range(1, 8):
@@ -214,15 +234,15 @@ def banc_du_solute(nom, poudre, solution):
         pl.append(draw([rect(2, 40, 56, 48, solution)], f))
     symbole("couleurBecher" + nom, pl, frames=7)
     grad = [line(46, 30 + 10 * k, 58, 30 + 10 * k, VERRE, 1) for k in range(6)]
-    pl = [inst("liquideBecher", "liquide", 0, 0), inst("couleurBecher" + nom, "liquide2", 0, 0),
-          inst("troubleBecher" + nom, "trouble", 0, 0)]
+    pl = [inst("liquideBecher", "liquide", 0, -HAUSSE), inst("couleurBecher" + nom, "liquide2", 0, -HAUSSE),
+          inst("troubleBecher" + nom, "trouble", 0, -HAUSSE)]
     for f in range(2, 6):
-        pl.append(draw([rect(24, 6 + 16 * (f - 2), 12, 10, poudre, "#9b9b8a", 1)], f))
-    pl += [draw([ellipse(30, 84, 20, 4, poudre, "#9b9b8a", 1)], [6, 7]),
-           draw([rect(2, 40, 56, 48, "#ffffff55")], 8),
-           draw([rect(0, 0, 60, 90, PRISE), polyline([(0, 0), (0, 90), (60, 90), (60, 0)], VERRE, 2)] + grad),
-           draw([line(40, -20, 30, 84, "#c8d8e4", 4)], name="agitateur"),
-           inst("mainBecher", "main", 0, 0)]
+        pl.append(draw(hausser([rect(24, 6 + 16 * (f - 2), 12, 10, poudre, "#9b9b8a", 1)]), f))
+    pl += [draw(hausser([ellipse(30, 84, 20, 4, poudre, "#9b9b8a", 1)]), [6, 7]),
+           draw(hausser([rect(2, 40, 56, 48, "#ffffff55")]), 8),
+           draw(hausser([rect(0, 0, 60, 90, PRISE), polyline([(0, 0), (0, 90), (60, 90), (60, 0)], VERRE, 2)] + grad)),
+           draw(hausser([line(40, -20, 30, 84, "#c8d8e4", 4)]), name="agitateur"),
+           inst("mainBecher", "main", 0, -HAUSSE)]
     symbole("becherBanc" + nom, pl, frames=8)
     pl = [draw([ellipse(45, 30, 45, 14, "#e6e9ee", "#5a6b7d", 1.5)])]
     for f in range(1, 7):
@@ -247,10 +267,10 @@ def aides_du_banc():
               line(23, 19, 28, 24, BLANC, 3)]),
         text("Loupe", 34, 7, 12, BLANC, bold=True),
     ])
-    pl = [draw([rrect(0, 0, 300, 230, 12, "#ffffff", CADRE, 1.5)]),
-          field("titre", [10, 8, 280, 20], 13, BLEU, bold=True, align="centre")]
+    pl = [draw([rrect(0, 0, 300, 238, 12, "#ffffff", CADRE, 1.5)]),
+          field("titre", [10, 6, 280, 34], 13, BLEU, bold=True, align="centre", multiline=True, wrap=True)]
     for k in range(1, 4):
-        y = 36 + 62 * (k - 1)
+        y = 44 + 62 * (k - 1)
         pl += [field(f"question{k}", [12, y, 276, 18], 12, ENCRE),
                inst("blocReponse2", f"reponse{k}", 14, y + 22),
                inst("smileyTC509", f"smiley{k}", 272, y + 26)]
@@ -321,8 +341,8 @@ def principal():
            (("bt_MD1", 160), ("bt_MD2", 220), ("bt_MD3", 280), ("bt_TP1", 470))]
     pl += [draw([rrect(270, 160, 500, 170, 14, "#ffffff", CADRE, 1.5)], 1),
            inst("verrePied", None, 420, 360, 1, mouseChildren=False),
-           inst("becherEau", None, 560, 420, 1, mouseChildren=False),
-           inst("balanceTC509", None, 600, 470, 1, mouseChildren=False)]
+           inst("becherEau", None, 520, 536, 1, mouseChildren=False),
+           inst("balanceTC509", None, 600, 440, 1, mouseChildren=False)]
 
     # Méthode 1: dissolving
     pl += [draw([rrect(200, 160, 420, 370, 14, "#ffffff", CADRE, 1.5)], 2),
@@ -348,7 +368,7 @@ def principal():
            inst("fleche", "fleche1", 180, 400, 4),
            inst("fleche", "fleche2", 380, 400, 4),
            inst("verreEau", "verre1", 80, 380, 4),
-           inst("becherEau", "becher", 300, 360, 4, scale=1.2),
+           inst("becherEau", "becher", 300, 468, 4, scale=1.2),
            inst("balanceTC509", "balance", 480, 420, 4, mouseChildren=False),
            inst("btLoupe", "bt_Loupe", 300, 300, 4, hand=True)]
     for k in range(1, 10):
@@ -358,7 +378,8 @@ def principal():
     for f in BANC:
         solute = SOLUTES[f][0]
         pl += [draw([rect(0, 420, 800, 8, "#b58a5a"), rect(0, 428, 800, 120, "#e8dcc8")], f),
-               inst("balanceTC509", "balance", 250, 340, f),
+               # the beaker set on it (x 300) stands on the pan, right of the enlarged beaker's edge
+               inst("balanceTC509", "balance", 266, 340, f),
                inst("coupelle" + solute, "coupelle", 560, 380, f),
                inst("becherBanc" + solute, "becher", 100, 330, f, scale=1.3),
                inst("agitateurMain", "agitateurMain", 300, 180, f),
@@ -378,7 +399,7 @@ def principal():
 
     # TP 2
     pl += [inst("balanceTC509", "balance", 120, 440, 11),
-           inst("coupelleSel", "coupelle", 40, 470, 11),
+           inst("coupelleSel", "coupelle", 20, 470, 11),
            inst("becherBancSel", "becher", 180, 330, 11)]
     for k, y in enumerate((80, 110, 140, 170, 200, 230), 1):
         pl.append(inst("emplacementEtape", f"conteneur{k}", 340, y, 11))
@@ -405,16 +426,18 @@ def principal():
     pl += [
         field("affichage", [280, 170, 480, 150], 14, "#10233a", 1, multiline=True, wrap=True),
         field("affichage", [20, 48, 560, 140], 13, "#10233a", [2, 17], multiline=True, wrap=True),
-        field("etiquetEtape", [764, 584, 34, 14], 9, "#9aa8b6", None),
         inst("no_TP", "no_TP", 640, 505, [10, 16]),
         inst("afficheNote_TP", "afficheNote_TP", 490, 120, [10, 16]),
-        inst("aideTC509", "aide", 120, 5, [12, 15]),
-        inst("bulleExplique", "bulleExplic", 25, 50, [5, 16]),
+        # both shown only while their bar button is held: they lie over the screen they explain
+        inst("aideTC509", "aide", 120, 5, [12, 15], overlay=True),
+        inst("bulleExplique", "bulleExplic", 25, 50, [5, 16], overlay=True),
         inst("score", "barreScore", 515, 0),
         inst("clavierNumVirtuel2", "clavier", 90, 370),
         inst("barreNavigationTC509", "barreMenu", 0, 550),
-        # above the bar: the warning is answered before anything else is pressed
-        inst("Avertissement_TC509", "avertissement", 50, 220, [12, 15]),
+        # on the bar, between its caption and its buttons, where a hovered button does not grow
+        field("etiquetEtape", [366, 586, 64, 14], 9, "#9aa8b6", None),
+        # above the bar: the warning is answered before anything else is pressed, so it covers the bench
+        inst("Avertissement_TC509", "avertissement", 50, 220, [12, 15], overlay=True),
     ]
     symbole("TC509", pl, frames=17, cls="TC509", labels={"bilan": 17})
 

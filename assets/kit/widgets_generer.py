@@ -372,7 +372,8 @@ def avertissement_fichier():
     # The lab places the panel at `origine`; its veil covers the whole stage there, so that nothing
     # under it (the navigation bar included) takes the pointer until the pupil answers.
     def panneau(largeur, hauteur, message, y_boutons, origine, extra=()):
-        return [draw([{"rect": [-origine[0], -origine[1], 800, 600], "fill": "#1d273370"}], name="voile"),
+        return [draw([{"rect": [-origine[0], -origine[1], 800, 600], "fill": "#1d273370"}], name="voile",
+                     overlay=True),
                 draw([{"rrect": [0, 0, largeur, hauteur, 14], "fill": "#fff4e5", "stroke": ORANGE, "width": 3},
                       {"polygon": [40, 14, 66, 60, 14, 60], "fill": "#ffd23f", "stroke": "#8a4a00", "width": 2}]),
                 text("!", [30, 26, 20, 30], size=24, colour="#8a4a00", align="centre", bold=True),

@@ -122,7 +122,7 @@ void TC509::initialiserBanc(const DonneesBanc& b)
     couleur->gotoAndStop(1);
     couleur->setAlpha(0);
     auto avis = child("aviSature");
-    avis->setPosition(415, 195);
+    avis->setPosition(322, 195);  // beside the question sheet, which it stays shown with
     avis->setVisible(false);
 
     auto feuille = child<QuestTP>("questionTP");
