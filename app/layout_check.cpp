@@ -98,7 +98,7 @@ private:
         if (!o.visible()) return;
         opacity *= o.alpha256() / 256.0;
         if (opacity <= 0) return;
-        if (!overlay && o.overlay()) overlay = &o;
+        if (o.overlay()) overlay = &o;  // the innermost: a flagged part covers nothing outside itself
         overlay_ = overlay;
         const rt::Matrix m = parent * o.localMatrix();
         const bool covers = opacity >= kOpaque;

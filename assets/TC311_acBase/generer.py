@@ -104,16 +104,16 @@ def ions():
 
 # --- Méthode 2: beakers, ruler, water ------------------------------------------------------------
 # Ions sit on a grid in the liquid, each label inside its own disc, so none covers another.
-GRILLE_IONS = [(x, y) for y in (-8, 3, 14, 25) for x in (-15, -2, 11)]
+GRILLE_IONS = [(x, y) for y in (-9, 2, 13, 24) for x in (-14, -1, 12)]
 
 
 def petits_ions(sortes):
     d = []
     for (x, y), sorte in zip(GRILLE_IONS, sortes):
         couleur = {"H": "#e4572e", "OH": "#2f6fce", "Na": "#8e5bd0", "Cl": "#2e9d48", "E": "#58a6d8"}[sorte]
-        d.append(circle(x, y, 5.6, couleur, "#333333", 0.4))
+        d.append(circle(x, y, 6.4, couleur, "#333333", 0.4))
         libelle = {"H": "H⁺", "OH": "HO⁻", "Na": "Na⁺", "Cl": "Cl⁻", "E": "H₂O"}[sorte]
-        d.append(text(libelle, x - 6, y - 3.4, 5 if len(libelle) > 2 else 5.5, BLANC, w=12, align="centre", bold=True))
+        d.append(text(libelle, x - 8, y - 3.4, 5 if len(libelle) > 2 else 5.5, BLANC, w=16, align="centre", bold=True))
     return d
 
 
@@ -359,7 +359,8 @@ def graphique_tp2():
            text("points", 24, -376, 10, ENCRE),
            field("consignes", [60, -372, 124, 16], 10, "#b3261e"),
            inst("marque", "smiley", 230, -30),
-           inst("curseurGraph", "curseur", 0, 0, [1, 1], visible=False)]
+           # the tool follows the pointer over the graph
+           inst("curseurGraph", "curseur", 0, 0, [1, 1], visible=False, overlay=True)]
     symbole("pointsAPlacer1", pl, frames=3, cls="pointsAPlacer1")
 
 
@@ -390,10 +391,11 @@ def explications():
         pl.append(text(titre, 0, 8, 13, ENCRE, f, w=120, align="centre", bold=True))
     pl.append(inst("phmetExplic", "phmet", 25, 36))
     symbole("vueMetre", pl, frames=3)
+    # drawn below the symbol's origin, so that the bubble above leaves the meters' titles in view
     for nom in ("Explication1", "Explication2"):
-        pl = [draw([rrect(0, 0, 410, 160, 14, "#f6fbff", "#1f5fa8", 2)])]
+        pl = [draw([rrect(0, 36, 410, 160, 14, "#f6fbff", "#1f5fa8", 2)])]
         for k in range(1, 4):
-            pl.append(inst("vueMetre", f"explic{k}", 10 + 133 * (k - 1), 10))
+            pl.append(inst("vueMetre", f"explic{k}", 10 + 133 * (k - 1), 46))
         symbole(nom, pl, cls=nom)
 
 
@@ -491,7 +493,8 @@ def principal():
            inst("burette200", "burette", 700, 110, 11, scale=0.6),
            inst("phMetreBanc", "phMetre", 500, 390, 11, scale=0.7),
            inst("loupe", "bt_Loupe", 590, 310, 11, hand=True),
-           inst("pointsAPlacer1", "graphique", 360, 520, 11)]
+           # opened over the bench to draw on; its axis names end above the hovered bar buttons
+           inst("pointsAPlacer1", "graphique", 360, 500, 11, overlay=True)]
 
     # TP 4 and TP 5
     pl += [inst("courbeTP4", "graphique", 370, 480, 12),
@@ -515,23 +518,25 @@ def principal():
         # one field on the index and the Méthode screens, so that the hover text stays on entering them
         field("affichage", [20, 50, 640, 120], 14, "#10233a", [1, 3], multiline=True, wrap=True),
         field("affichage2", [350, 150, 440, 200], 13, "#10233a", 2, multiline=True, wrap=True),
-        field("affichage", [20, 46, 560, 96], 12, "#10233a", 10, multiline=True, wrap=True),
+        field("affichage", [20, 46, 560, 116], 12, "#10233a", 10, multiline=True, wrap=True),
         field("affichage2", [20, 48, 310, 300], 13, "#10233a", 10, multiline=True, wrap=True),
-        field("affichage", [20, 48, 330, 460], 13, "#10233a", 11, multiline=True, wrap=True),
+        field("affichage", [20, 48, 316, 460], 13, "#10233a", 11, multiline=True, wrap=True),
         field("affichage", [20, 48, 560, 60], 13, "#10233a", [12, 14], multiline=True, wrap=True),
         # beside the curve, tall enough for the seven lines that end on "Questions"
         field("affichage2", [20, 48, 340, 230], 13, "#10233a", [12, 13], multiline=True, wrap=True),
-        field("etiquetEtape", [90, 586, 70, 14], 9, "#9aa8b6", None),
         inst("no_TP", "no_TP", 270, 5, [10, 13]),
         inst("afficheNote_TP", "afficheNote_TP", 140, 160, [10, 13]),
-        inst("questTP2", "questionTP", 340, 75, [10, 13]),
+        # brought up over the bench once the measurements are done
+        inst("questTP2", "questionTP", 340, 75, [10, 13], overlay=True),
         # the explanation's meters are read over the sheet, while the bubble is open
-        inst("Explication1", "explication", 160, 180, 12),
-        inst("Explication2", "explication", 160, 180, 13),
-        inst("bulleExplique", "bulleExplic", 25, 50, [10, 13]),
+        inst("Explication1", "explication", 160, 180, 12, overlay=True),
+        inst("Explication2", "explication", 160, 180, 13, overlay=True),
+        inst("bulleExplique", "bulleExplic", 25, 50, [10, 13], overlay=True),
         inst("score", "barreScore", 515, 0),
         inst("clavierNumVirtuel2", "clavier", 90, 370),
         inst("barreNavigationTC311", "barreMenu", 0, 550),
+        # on the bar, under its caption: clear of every button a hover grows
+        field("etiquetEtape", [64, 587, 70, 13], 9, "#9aa8b6", None),
     ]
     symbole("TC311", pl, frames=14, cls="TC311", labels={"bilan": 14})
 
