@@ -31,14 +31,14 @@ def marques():
     ], frames=2)
     symbole("no_TP", [
         draw([rrect(0, 0, 120, 30, 8, "#1f5fa8", "#16457a", 1.5)]),
-        text("TP", 10, 5, 15, BLANC, w=24, bold=True),
+        text("TP", 8, 5, 15, BLANC, w=28, bold=True),
         field("etiqNo", [36, 5, 30, 22], 15, BLANC, bold=True, align="right"),
         text("/", 70, 5, 15, BLANC, w=10, bold=True),
         field("etiqDer", [80, 5, 34, 22], 15, BLANC, bold=True),
     ])
     symbole("afficheNote_TP", [
         draw([rrect(0, 0, 150, 34, 8, "#fff6d6", "#c9a227", 1.5)]),
-        text("Note :", 10, 7, 15, "#5a4300", w=50, bold=True),
+        text("Note :", 6, 7, 15, "#5a4300", w=56, bold=True),
         field("etiquetteNote", [62, 7, 30, 22], 15, "#b3261e", bold=True, align="right"),
         text("/", 96, 7, 15, "#5a4300", w=10, bold=True),
         field("etiquetteMax", [106, 7, 36, 22], 15, "#5a4300", bold=True),
@@ -120,8 +120,8 @@ def bureau():
     for f, (x, y) in ((1, L1), (2, L1), (3, L1), (4, L1), (5, L_SEULE)):
         pl.append(text("L1", x - 10, y + 14, 12, ENCRE, f, w=20, align="centre", bold=True))
     pl.append(text("L2", L2[0] - 10, L2[1] + 14, 12, ENCRE, [1, 4], w=20, align="centre", bold=True))
-    pl.append(text("K1", K1[0] - 10, K1[1] + 24, 12, ENCRE, w=20, align="centre", bold=True))
-    pl.append(text("K2", K2[0] - 10, K2[1] + 24, 12, ENCRE, [3, 5], w=20, align="centre", bold=True))
+    pl.append(text("K1", K1[0] - 13, K1[1] + 24, 12, ENCRE, w=26, align="centre", bold=True))
+    pl.append(text("K2", K2[0] - 13, K2[1] + 24, 12, ENCRE, [3, 5], w=26, align="centre", bold=True))
     symbole("animBureau", pl, frames=5, cls="animBureau")
 
 
@@ -134,7 +134,8 @@ TITRES = {1: "Un interrupteur, deux lampes", 2: "Un interrupteur double-allumage
 def bloc_texte():
     pl = [draw([rrect(0, 0, 420, 185, 10, "#ffffff", "#8aa4bf", 1.5), rect(0, 0, 420, 28, "#e3ecf6")])]
     for f, t in TITRES.items():
-        pl.append(text(f"Circuit {f} : {t}", 10, 5, 13, ENCRE, f, w=400, bold=True))
+        # the longest title holds on the header's one line
+        pl.append(text(f"Circuit {f} : {t}", 6, 6, 12, ENCRE, f, w=410, bold=True))
     pl += [
         liste("cb1", 10, 40, 370, rows=5, size=13),
         inst("marque", "smiley", 388, 42),
@@ -162,7 +163,7 @@ def pieces_schema():
     symbole("pileShema", [
         draw([rect(-12, -14, 24, 28, "#ffffff"), line(-20, 0, -4, 0, NOIR, 2), line(4, 0, 20, 0, NOIR, 2),
               line(-4, -13, -4, 13, NOIR, 2), line(4, -7, 4, 7, NOIR, 5)]),
-        text("+", -16, -18, 10, "#d42020", w=10, bold=True),
+        text("+", -19, -18, 10, "#d42020", w=14, bold=True),
         inst("faceBouton", "bouton", 0, 0),
     ])
 
@@ -181,8 +182,9 @@ def fils_schema():
 
 
 def schema():
-    pl = [draw([rrect(0, 0, 250, 255, 10, "#ffffff", "#8aa4bf", 1.5), rect(6, 6, 238, 48, "#eef3f7")]),
-          text("Dipôles à placer", 8, 42, 10, "#8a94a6", w=120)]
+    # the tray's caption under the parts waiting in it, two-way leads included
+    pl = [draw([rrect(0, 0, 250, 255, 10, "#ffffff", "#8aa4bf", 1.5), rect(6, 6, 238, 58, "#eef3f7")]),
+          text("Dipôles à placer", 8, 50, 10, "#8a94a6", w=120, h=14)]
     for f, traits in fils_schema().items():
         pl.append(draw([polyline(t, FIL, 2) for t in traits], f))
     pl += [
@@ -363,7 +365,7 @@ def principal():
     pl += [
         field("affichage", [20, 50, 570, 100], 14, "#10233a", 1, multiline=True, wrap=True),
         # Méthode 1 writes up to eight lines above its circuits.
-        field("affichage", [20, 46, 660, 136], 13, "#10233a", 2, multiline=True, wrap=True),
+        field("affichage", [20, 46, 660, 140], 13, "#10233a", 2, multiline=True, wrap=True),
         field("affichage", [20, 50, 660, 100], 13, "#10233a", [3, 15], multiline=True, wrap=True),
         field("etiquetEtape", [764, 584, 34, 14], 9, "#9aa8b6", None),
         inst("score", "barreScore", 600, 490, [4, 15]),
