@@ -21,6 +21,7 @@ namespace {
 constexpr double kSlack = 0.5;         // rounding of measured sizes
 constexpr double kOpaque = 0.5;        // below this opacity what lies under still reads
 constexpr double kOverlap = 1;         // a touch along an edge is no cover
+constexpr double kPiece = 6;           // the step along a slanted stroke
 constexpr double kListLabelRoom = 24;  // a closed list's arrow button and label margins
 constexpr double kGutter = rt::TextField::kGutter;
 
@@ -141,10 +142,17 @@ private:
         }
     }
 
+    // A slanted stroke covers a band along it, not its whole bounding box: it is taken in short pieces.
     void addSegment(const rt::DisplayObject& o, const rt::Matrix& m, rt::Point a, rt::Point b, double half)
     {
-        rt::Rect r = m.mapRect({std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)});
-        paint(o, {r.x - half, r.y - half, r.w + 2 * half, r.h + 2 * half});
+        const double dx = b.x - a.x, dy = b.y - a.y;
+        const int pieces = std::max(1, int(std::ceil(std::min(std::fabs(dx), std::fabs(dy)) / kPiece)));
+        for (int i = 0; i < pieces; ++i) {
+            rt::Point p{a.x + dx * i / pieces, a.y + dy * i / pieces};
+            rt::Point q{a.x + dx * (i + 1) / pieces, a.y + dy * (i + 1) / pieces};
+            rt::Rect r = m.mapRect({std::min(p.x, q.x), std::min(p.y, q.y), std::fabs(q.x - p.x), std::fabs(q.y - p.y)});
+            paint(o, {r.x - half, r.y - half, r.w + 2 * half, r.h + 2 * half});
+        }
     }
 
     void addGraphics(const rt::DisplayObject& o, const rt::Graphics& g, const rt::Matrix& m)

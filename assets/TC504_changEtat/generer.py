@@ -30,14 +30,14 @@ def marques():
     ], frames=2)
     symbole("no_TP", [
         draw([rrect(0, 0, 120, 30, 8, BLEU, "#16457a", 1.5)]),
-        text("TP", 10, 5, 15, BLANC, w=24, bold=True),
+        text("TP", 8, 5, 15, BLANC, w=28, bold=True),
         field("etiqNo", [36, 5, 30, 22], 15, BLANC, bold=True, align="right"),
         text("/", 70, 5, 15, BLANC, w=10, bold=True),
         field("etiqDer", [80, 5, 34, 22], 15, BLANC, bold=True),
     ])
     symbole("afficheNote_TP", [
         draw([rrect(0, 0, 150, 34, 8, "#fff6d6", "#c9a227", 1.5)]),
-        text("Note :", 10, 7, 15, "#5a4300", w=50, bold=True),
+        text("Note :", 6, 7, 15, "#5a4300", w=56, bold=True),
         field("etiquetteNote", [62, 7, 30, 22], 15, ROUGE, bold=True, align="right"),
         text("/", 96, 7, 15, "#5a4300", w=10, bold=True),
         field("etiquetteMax", [106, 7, 36, 22], 15, "#5a4300", bold=True),
@@ -57,7 +57,7 @@ def axes(x0, y0, w, h, legende_x, legende_y, graduations):
             formes.append(line(x0, gy, x0 + w, gy, "#e3e9f0", 1))
     # The time legend sits under the tick labels, so it never covers the last one.
     return [draw(formes), text(legende_x, x0 + w - 60, y0 + 18, 11, ENCRE, w=80, align="right", bold=True),
-            text(legende_y, x0 + 4, y0 - h - 22, 11, ENCRE, w=80, bold=True)]
+            text(legende_y, x0 + 4, y0 - h - 22, 11, ENCRE, w=90, bold=True)]
 
 
 # Méthode 1: five curves on a 260 x 180 box; each is (before, during, after) as point lists
@@ -72,18 +72,25 @@ TITRES_MET1 = {1: "Refroidissement de l'eau", 2: "Chauffage de la glace", 3: "Ch
                4: "Refroidissement de l'étain liquide", 5: "Chauffage de l'alcool"}
 
 
+def enveloppe(p):
+    p["wrap"] = True
+    return p
+
+
 def graphique_met1():
-    pl = [draw([rrect(0, 0, 300, 250, 10, "#ffffff", CADRE, 1.5)])]
+    pl = [draw([rrect(0, 0, 300, 272, 10, "#ffffff", CADRE, 1.5)])]
     pl += axes(20, 215, 260, 180, "temps", "température", [(20 + 26 * k, None) for k in range(1, 10)])
+    # the example's name under the time legend
     for k, parts in COURBES_MET1.items():
-        pl.append(text(TITRES_MET1[k], 10, 226, 12, ENCRE, k, w=280, align="centre", bold=True))
+        pl.append(text(TITRES_MET1[k], 10, 248, 12, ENCRE, k, w=280, align="centre", bold=True))
         for seg in parts:
             if seg:
                 pl.append(draw([polyline([(x + 10, y + 20) for x, y in seg], ROUGE, 3)], k))
-    pl += [inst("etiqEtat", "etiq1", 30, 100), inst("etiqEtat", "etiq2", 110, 95), inst("etiqEtat", "etiq3", 190, 120)]
+    # the parts' names in their order, apart from one another and inside the axes, over no curve's start
+    pl += [inst("etiqEtat", "etiq1", 24, 38), inst("etiqEtat", "etiq2", 126, 38), inst("etiqEtat", "etiq3", 150, 192)]
     symbole("graphicMeth1", pl, frames=5, cls="graphicMeth1")
-    symbole("etiqEtat", [draw([rrect(0, 0, 92, 20, 5, "#e8f3ff", "#2e7dd7", 1)])]
-            + [text(e, 0, 2, 10, BLEU, k + 1, w=92, align="centre", bold=True) for k, e in enumerate(ETATS)],
+    symbole("etiqEtat", [draw([rrect(0, 0, 98, 20, 5, "#e8f3ff", "#2e7dd7", 1)])]
+            + [text(e, 0, 2, 10, BLEU, k + 1, w=98, align="centre", bold=True) for k, e in enumerate(ETATS)],
             frames=5)
 
 
@@ -94,7 +101,7 @@ def animation_met11():
           text("Les changements d'état", 0, 10, 16, ENCRE, w=480, align="centre", bold=True)]
     pl += boite(185, 45, "GAZ") + boite(40, 225, "SOLIDE") + boite(330, 225, "LIQUIDE")
     fleches = [((150, 235), (330, 235), "fusion", 200, 214), ((330, 255), (150, 255), "solidification", 190, 262),
-               ((380, 225), (280, 85), "vaporisation", 345, 140), ((255, 85), (355, 225), "liquéfaction", 225, 150),
+               ((380, 225), (280, 85), "vaporisation", 345, 140), ((255, 85), (355, 225), "liquéfaction", 208, 150),
                ((90, 225), (190, 85), "sublimation", 40, 140), ((210, 85), (110, 225), "condensation", 150, 170)]
     for (x1, y1), (x2, y2), nom, tx, ty in fleches:
         pl.append(draw([line(x1, y1, x2, y2, ROUGE, 2.5), circle(x2, y2, 4, ROUGE)]))
@@ -106,14 +113,16 @@ def question_met1():
     pl = [draw([rrect(0, 0, 200, 250, 10, "#ffffff", CADRE, 1.5), rect(0, 0, 200, 6, BLEU)])]
     for f in range(1, 6):
         pl.append(text(f"Exemple {f}", 10, 12, 14, ROUGE, f, w=180, bold=True))
-    pl += [text("Avant le changement d'état :", 10, 40, 12, ENCRE, w=185, bold=True),
-           liste("cb1", 10, 60, 150, prompt="Choisir…"), inst("marque", "smiley1", 166, 60),
-           text("Pendant le changement d'état :", 10, 100, 12, ENCRE, w=185, bold=True),
-           liste("cb2", 10, 120, 150, prompt="Choisir…"), inst("marque", "smiley2", 166, 120),
-           text("Après le changement d'état :", 10, 160, 12, ENCRE, [1, 2], w=185, bold=True),
-           text("Après le changement d'état :", 10, 160, 12, ENCRE, 4, w=185, bold=True),
-           liste("cb3", 10, 180, 150, [1, 2], prompt="Choisir…"), inst("marque", "smiley3", 166, 180, [1, 2]),
-           liste("cb3", 10, 180, 150, 4, prompt="Choisir…"), inst("marque", "smiley3", 166, 180, 4)]
+    titre = lambda t, y, frames=None: enveloppe(text(t, 10, y, 12, ENCRE, frames, w=185, h=31, bold=True,
+                                                     multiline=True))
+    pl += [titre("Avant le changement d'état :", 34),
+           liste("cb1", 10, 66, 150, prompt="Choisir…"), inst("marque", "smiley1", 166, 66),
+           titre("Pendant le changement d'état :", 96),
+           liste("cb2", 10, 128, 150, prompt="Choisir…"), inst("marque", "smiley2", 166, 128),
+           titre("Après le changement d'état :", 158, [1, 2]),
+           titre("Après le changement d'état :", 158, 4),
+           liste("cb3", 10, 190, 150, [1, 2], prompt="Choisir…"), inst("marque", "smiley3", 166, 190, [1, 2]),
+           liste("cb3", 10, 190, 150, 4, prompt="Choisir…"), inst("marque", "smiley3", 166, 190, 4)]
     symbole("QuestMethod", pl, frames=5, cls="QuestMethod")
 
 
@@ -154,7 +163,7 @@ def courbes_met23():
 
 
 def question_met23():
-    pl = [draw([rrect(0, 0, 340, 330, 10, "#ffffff", CADRE, 1.5), rect(0, 0, 340, 6, BLEU)])]
+    pl = [draw([rrect(0, 0, 352, 330, 10, "#ffffff", CADRE, 1.5), rect(0, 0, 352, 6, BLEU)])]
     for f, quoi in ((1, "temps"), (2, "température")):
         pl.append(text(f"Début du changement d'état ({quoi}) :", 10, 14, 12, ENCRE, f, w=320, bold=True))
         pl.append(text(f"Fin du changement d'état ({quoi}) :", 10, 74, 12, ENCRE, f, w=320, bold=True))
@@ -162,7 +171,7 @@ def question_met23():
            inst("blocReponse3", "reponse2", 14, 96), inst("marque", "smiley2", 206, 100),
            text("Ce corps est :", 10, 140, 12, ENCRE, w=320, bold=True),
            liste("cb3", 10, 160, 200, prompt="Choisir…"), inst("marque", "smiley3", 216, 160),
-           text("Pendant le changement d'état, sa température :", 10, 196, 12, ENCRE, w=320, bold=True),
+           text("Pendant le changement d'état, sa température :", 10, 196, 12, ENCRE, w=334, bold=True),
            liste("cb4", 10, 216, 200, prompt="Choisir…"), inst("marque", "smiley4", 216, 216),
            text("Ce changement d'état est :", 10, 252, 12, ENCRE, w=320, bold=True),
            liste("cb5", 10, 272, 260, prompt="Choisir…"), inst("marque", "smiley5", 276, 272)]
@@ -211,7 +220,7 @@ def ecran_ordi():
             line(24, py(0), 190, py(0), "#52606f", 1)]
     pl = [draw(fond + [line(21, py(v), 24, py(v), "#9fb3c8", 1) for v in range(-20, 26, 5)]),
           text("T (°C)", 28, 10, 9, "#9fb3c8", w=40), text("t (mn)", 150, 134, 9, "#9fb3c8", w=40)]
-    pl += [text(str(v), 4, py(v) - 6, 9, "#9fb3c8", w=16, align="right") for v in range(-20, 21, 10)]
+    pl += [text(str(v), 0, py(v) - 6, 9, "#9fb3c8", w=21, align="right") for v in range(-20, 21, 10)]
     for k in LIQUIDES:
         pl.append(text(f"Liquide {NOMS[k]}", 110, 10, 10, "#ffd54f", k, w=80, align="right", bold=True))
         pl.append(inst(f"courbe{NOMS[k]}", "courbe", 0, 0, k))
@@ -271,26 +280,27 @@ def tubes():
           text("glace + sel", 0, 168, 12, ENCRE, w=140, align="centre", bold=True),
           inst("tubeBecher", "tube", 70, 20, 1, visible=False),
           inst("tubeBecher", "tube", 70, 20, [2, 3]),
-          draw([circle(45, 130, 6, "#ffffffaa"), circle(98, 150, 8, "#ffffffaa"), circle(30, 170, 5, "#ffffffaa")])]
+          draw([circle(45, 130, 6, "#ffffffaa"), circle(98, 150, 8, "#ffffffaa"), circle(22, 148, 5, "#ffffffaa")])]
     symbole("becherTubeSonde", pl, frames=3, cls="becherTubeSonde")
     # the sensor's probe goes up out of its stand and down into the beaker's tube
     symbole("capteur", [draw([rect(-3, 0, 6, 90, "#9aa3ad", "#4b5563", 1), rrect(-10, -30, 20, 32, 4, "#374151")],
                              keys=[{"f": 1, "x": 0, "y": 0}, {"f": 10, "x": -40, "y": -60}, {"f": 20, "x": -40, "y": 40}]),
-                        text("capteur", -30, 92, 10, ENCRE, 1, w=60, align="centre", bold=True)], frames=20)
+                        # above its head: the beaker is set before it
+                        text("capteur", -30, -46, 10, ENCRE, 1, w=60, h=15, align="centre", bold=True)], frames=20)
 
 
 def tablette():
     # panel coordinates: t in minutes at x 360 + 20 t, T (°C) at y 130 - 6 T
     px = lambda t: 360 + 20 * t
     py = lambda v: 127 - 4 * v
-    pl = [draw([rrect(330, 30, 250, 170, 8, "#ffffff", CADRE, 1.5)])]
+    pl = [draw([rrect(330, 30, 268, 186, 8, "#ffffff", CADRE, 1.5)])]
     # The temperature axis is graduated every 5 °C, so each plateau can be read off the curve.
     graduations = range(-15, 21, 5)
     pl += [draw([line(px(0), py(v), px(10), py(v), "#9fb3c8" if v == 0 else "#e3e9f0", 1) for v in graduations]
                 + [line(px(0), py(-17), px(10), py(-17), NOIR, 1.5), line(px(0), py(-17), px(0), py(20), NOIR, 1.5)]
                 + [line(px(0) - 4, py(v), px(0), py(v), NOIR, 1) for v in graduations]
                 + [line(px(t), py(-17), px(t), py(-17) + 4, NOIR, 1) for t in range(11)]),
-           text("T (°C)", 362, 30, 9, ENCRE, w=40), text("t (mn)", 540, 176, 9, ENCRE, w=40)]
+           text("T (°C)", 362, 30, 9, ENCRE, w=40), text("t (mn)", 566, py(-17) + 4, 9, ENCRE, w=32)]
     pl += [text(str(v), 330, py(v) - 7, 11, ENCRE, w=24, align="right") for v in graduations]
     for t in (0, 5, 10):
         pl.append(text(str(t), px(t) - 10, py(-17) + 4, 9, ENCRE, w=20, align="centre"))
@@ -316,11 +326,6 @@ QUESTIONS_TP = {1: "Quelle est la température de congélation du liquide A ?",
                 2: "Quelle est la température du liquide B au bout de 5 min ?",
                 3: "Au bout de combien de temps la température du liquide C devient-elle négative ?",
                 4: "Quelle est la durée de la congélation du liquide D ?"}
-
-
-def enveloppe(p):
-    p["wrap"] = True
-    return p
 
 
 def question_tp():
@@ -399,15 +404,17 @@ def principal():
         field("affichage", [20, 48, 560, 118], 13, "#10233a", [2, 4], multiline=True, wrap=True),
         field("affichage", [20, 46, 530, 176], 12, "#10233a", 10, multiline=True, wrap=True),
         field("affichage", [20, 48, 560, 118], 13, "#10233a", [11, 15], multiline=True, wrap=True),
-        field("etiquetEtape", [740, 584, 58, 14], 9, "#9aa8b6", None),
         inst("no_TP", "no_TP", 600, 80, [10, 14]),
         inst("afficheNote_TP", "afficheNote_TP", 475, 115, [10, 14]),
         inst("score", "barreScore", 515, 0),
         inst("clavierNumVirtuel2", "clavier", 290, 65),
-        inst("bulleExplique", "bulleExplic", 25, 50, [2, 14]),
+        # shown only while "Expliquer" is held: it lies over the screen it explains
+        inst("bulleExplique", "bulleExplic", 25, 50, [2, 14], overlay=True),
+        # above the bar, which stays on top, and above where a hovered button grows (y 538)
+        field("etiquetEtape", [700, 522, 96, 14], 9, "#9aa8b6", None),
         inst("barreNavigation", "barreMenu", 0, 550),
-        # above the bar: the warning is answered before anything else is pressed
-        inst("Avertissement_TC504", "avertissement", 40, 198, 10, visible=False),
+        # above the bar: the warning is answered before anything else is pressed, so it covers the bench
+        inst("Avertissement_TC504", "avertissement", 40, 198, 10, visible=False, overlay=True),
     ]
     symbole("TC504", pl, frames=15, cls="TC504", labels={"bilan": 15})
 

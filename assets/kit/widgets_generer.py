@@ -414,7 +414,7 @@ def boutons_fichier():
     for f, c in zip((1, 2, 3), TROIS_ETATS):
         d = 2 if f == 3 else 0
         couleur.append(draw([{"rrect": [d, d, 220, 50, 10], "fill": c, "stroke": APPUI, "width": 1}], frames=f))
-    couleur.append(field("texteOption", [6, 6, 208, 40], size=13, colour="#ffffff", align="centre", multiline=True,
+    couleur.append(field("texteOption", [4, 6, 212, 40], size=13, colour="#ffffff", align="centre", multiline=True,
                          bold=True, frames=[1, 3], mouse=False))
 
     rond = []
