@@ -91,4 +91,31 @@ TEST(LayoutCheck, ATextUnderAnOpaqueObjectIsCovered)
         << "a marked panel covers what lies under it, not its own texts";
 }
 
+TEST(LayoutCheck, AModalPanelsVeilSpreadsOverTheBarOnPurpose)
+{
+    auto got = problemsOf(R"({ "symbol": "barreNavigation", "name": "barreMenu", "y": 550 },)"
+                          R"({ "symbol": "Avertissement_TC509", "name": "avertissement", "x": 50, "y": 220, "overlay": true })");
+    for (const auto& p : got)
+        EXPECT_EQ(p.find("over the bar"), std::string::npos) << p << ": the veil is left out of the panel's extent";
+    EXPECT_EQ(std::count_if(got.begin(), got.end(), [](const std::string& p) { return p.find("covered") != p.npos; }), 0)
+        << testing::PrintToString(got);
+}
+
+TEST(LayoutCheck, ASlantedStrokeCoversOnlyAlongItself)
+{
+    const std::string diagonale = R"({ "name": "fleche", "draw": [ { "line": [0, 0, 200, 200], "stroke": "#000000" } ] })";
+    EXPECT_EQ(problemsOf(diagonale + "," + text("loin", "Eau", "[150, 10, 40, 20]")), std::vector<std::string>{})
+        << "a text inside the line's bounding box but away from it";
+    EXPECT_EQ(problemsOf(text("pres", "Eau", "[90, 90, 40, 20]") + "," + diagonale),
+              std::vector<std::string>{"pres covered by fleche"});
+}
+
+TEST(LayoutCheck, AMarkedPartOfAMarkedPanelCoversNothingOutsideItself)
+{
+    const std::string graphe = R"("graphe": { "placements": [ )" + text("axe", "Volume", "[0, 0, 80, 20]") +
+                               R"(, { "name": "crayon", "overlay": true, "draw": [ { "rect": [0, 0, 40, 20], "fill": "#000000" } ] } ] },)";
+    EXPECT_EQ(problemsOf(R"({ "symbol": "graphe", "name": "graphique", "overlay": true })", graphe),
+              std::vector<std::string>{});
+}
+
 }  // namespace
