@@ -12,45 +12,21 @@ from functools import partial
 ICI = os.path.dirname(os.path.abspath(__file__))
 
 sys.path.insert(0, os.path.dirname(ICI))
-from artwork import (BLANC, FIL, FOND, NOIR, ROUGE, circle, draw, ecrire_dans, field, inst, line,
-                     liste, path, polygon, polyline, rect, rrect, span, symbole, text)
+from artwork import (BLANC, FIL, NOIR, ROUGE, afficheNote_TP, affichage, bouton_option, circle, draw,
+                     ecrire_dans, entete, field, fond_feuille, inst, line, liste, marque, no_TP,
+                     panneau_notes, path, polygon, polyline, rect, rrect, span, symbole, text)
 
 ecrire = partial(ecrire_dans, ICI)
 
 
 # --- marks, counter, note panel ------------------------------------------------------------
-def bouton_option():
-    pl = []
-    for f, fond in ((1, "#2e7dd7"), (2, "#5aa0f0"), (3, "#1b5fa8")):
-        pl.append(draw([rrect(0, 0, 304, 54, 10, fond, "#1b5fa8", 1)], f))
+def bouton_et_marques():
     # 11 px, so that the longest caption ("Comment régler un multimètre en voltmètre ?") fits on one
     # line; the box holds the two lines in the middle of the button
-    pl.append(span({"field": {"name": "texteOption", "box": [4, 11, 296, 40], "size": 11, "colour": BLANC,
-                              "align": "centre", "multiline": True, "bold": True}, "mouse": False}, [1, 3]))
-    symbole("Bt_Couleur", pl, frames=3, cls="Bt_Couleur")
-
-
-def marques():
-    symbole("marque", [
-        draw([circle(11, 11, 10, "#2e9d48", "#1d6b30", 1.5),
-              polyline([(6, 11), (10, 15), (17, 7)], BLANC, 3)], 1),
-        draw([circle(11, 11, 10, "#d63b2f", "#952218", 1.5),
-              line(7, 7, 15, 15, BLANC, 3), line(15, 7, 7, 15, BLANC, 3)], 2),
-    ], frames=2)
-    symbole("no_TP", [
-        draw([rrect(0, 0, 120, 30, 8, "#1f5fa8", "#16457a", 1.5)]),
-        text("TP", 10, 5, 15, BLANC, bold=True),
-        field("etiqNo", [36, 5, 30, 22], 15, BLANC, bold=True, align="right"),
-        text("/", 70, 5, 15, BLANC, bold=True),
-        field("etiqDer", [80, 5, 34, 22], 15, BLANC, bold=True),
-    ])
-    symbole("afficheNote_TP", [
-        draw([rrect(0, 0, 150, 34, 8, "#fff6d6", "#c9a227", 1.5)]),
-        text("Note :", 8, 7, 15, "#5a4300", w=56, bold=True),
-        field("etiquetteNote", [62, 7, 30, 22], 15, "#b3261e", bold=True, align="right"),
-        text("/", 94, 7, 15, "#5a4300", w=12, bold=True),
-        field("etiquetteMax", [106, 7, 36, 22], 15, "#5a4300", bold=True),
-    ])
+    bouton_option(304, 54, [4, 11, 296, 40], 11)
+    marque()
+    no_TP()
+    afficheNote_TP(textes=((8, 56), (94, 12)))
 
 
 # --- multimeter -----------------------------------------------------------------------------
@@ -198,8 +174,7 @@ def composants():
 
 # --- question sheet -------------------------------------------------------------------------
 def feuille():
-    fond = [rrect(0, 0, 196, 290, 10, "#ffffff", "#8aa4bf", 1.5), rect(0, 0, 196, 6, "#1f5fa8")]
-    pl = [draw(fond, [2, 6])]
+    pl = [draw(fond_feuille(196, 290), [2, 6])]
     pl += [
         field("etiquette1", [4, 8, 190, 58], 12, "#123", [2, 6], multiline=True, wrap=True, bold=True),
         field("etiquette2", [8, 140, 180, 54], 12, "#123", [4, 6], multiline=True, wrap=True, bold=True),
@@ -488,9 +463,7 @@ def point_lettre(lettre):
 
 
 def principal():
-    pl = [draw([rect(0, 0, 800, 600, FOND), rect(0, 0, 800, 40, "#1f5fa8"), rect(0, 40, 800, 3, "#f2b705")])]
-    for titre, f in CAPTIONS:
-        pl.append(text(titre, 16, 9, 17, BLANC, f, w=480, bold=True))
+    pl = entete(CAPTIONS)
 
     # index
     pl += [inst("Bt_Couleur", n, 10, y, 1) for n, y in
@@ -566,30 +539,14 @@ def principal():
         inst("marque", "smileyMontage", 264, 148, [11, 13]),
     ]
 
-    # final note
-    table = [rrect(200, 70, 400, 470, 14, "#ffffff", "#8aa4bf", 1.5)]
-    for k in range(10):
-        table.append(line(230, 130 + 34 * k, 570, 130 + 34 * k, "#dbe4ee", 1))
-    table += [line(230, 466, 570, 466, "#1f5fa8", 2)]
-    pl.append(draw(table, 20))
-    pl.append(text("Tes notes", 200, 84, 18, "#16324f", 20, w=400, align="centre", bold=True))
-    for k in range(1, 11):
-        y = 104 + 34 * (k - 1)
-        pl.append(text(f"TP {k}", 250, y, 15, "#16324f", 20, w=140))
-        pl.append(field(f"notAffiche{k}", [420, y - 2, 130, 24], 16, NOIR, 20, bold=True, align="right"))
-    pl += [
-        text("Total", 250, 440, 16, "#16324f", 20, w=140, bold=True),
-        field("afficheTotal", [400, 437, 150, 26], 17, "#16324f", 20, bold=True, align="right"),
-        text("Note sur 20", 250, 480, 18, "#b3261e", 20, w=150, bold=True),
-        field("afficheFinal", [400, 476, 150, 30], 20, "#b3261e", 20, bold=True, align="right"),
-    ]
+    pl += panneau_notes(20, [200, 70, 400, 470], [f"TP {k}" for k in range(1, 11)], 104, 436)
 
     # the shell's texts and widgets, above the benches
     pl += [
-        field("affichage", [330, 170, 440, 140], 14, "#10233a", 1, multiline=True, wrap=True),
-        field("affichage", [20, 48, 570, 112], 13, "#10233a", [2, 18], multiline=True, wrap=True),
-        field("affichage", [20, 48, 580, 140], 13, "#10233a", 19, multiline=True, wrap=True),
-        field("affichage", [20, 48, 570, 96], 13, "#10233a", 20, multiline=True, wrap=True),
+        affichage([330, 170, 440, 140], 14, 1),
+        affichage([20, 48, 570, 112], 13, [2, 18]),
+        affichage([20, 48, 580, 140], 13, 19),
+        affichage([20, 48, 570, 96], 13, 20),
         field("etiquetEtape", [8, 534, 80, 14], 9, "#9aa8b6", None),  # above the bar
         inst("no_TP", "no_TP", 610, 50, [10, 19]),
         inst("afficheNote_TP", "afficheNote_TP", 640, 90, [10, 19]),
@@ -607,8 +564,7 @@ def principal():
 
 
 if __name__ == "__main__":
-    bouton_option()
-    marques()
+    bouton_et_marques()
     multimetre()
     fiches()
     points()
