@@ -11,44 +11,20 @@ from functools import partial
 ICI = os.path.dirname(os.path.abspath(__file__))
 
 sys.path.insert(0, os.path.dirname(ICI))
-from artwork import (BLANC, FOND, NOIR, circle, draw, ecrire_dans, ellipse, field, inst, line,
-                     liste, path, polygon, polyline, rect, rrect, span, symbole, text)
+from artwork import (BLANC, afficheNote_TP, affichage, bouton_option, circle, draw, ecrire_dans, ellipse,
+                     entete, field, inst, line, liste, marque, no_TP, panneau_notes, path, polygon,
+                     rect, rrect, span, symbole, text)
 
 ecrire = partial(ecrire_dans, ICI)
 
 
-def bouton_option():
-    pl = []
-    for f, fond in ((1, "#2e7dd7"), (2, "#5aa0f0"), (3, "#1b5fa8")):
-        pl.append(draw([rrect(0, 0, 300, 54, 10, fond, "#1b5fa8", 1)], f))
-    # the longest caption ("Appliquer la relation entre masse et volume") holds on one line
-    pl.append(span({"field": {"name": "texteOption", "box": [4, 11, 292, 40], "size": 11, "colour": BLANC,
-                              "align": "centre", "multiline": True, "bold": True}, "mouse": False}, [1, 3]))
-    symbole("Bt_Couleur", pl, frames=3, cls="Bt_Couleur")
-
-
 # --- widgets of the TP screens ---------------------------------------------------------------
-def marques():
-    symbole("marque", [
-        draw([circle(11, 11, 10, "#2e9d48", "#1d6b30", 1.5),
-              polyline([(6, 11), (10, 15), (17, 7)], BLANC, 3)], 1),
-        draw([circle(11, 11, 10, "#d63b2f", "#952218", 1.5),
-              line(7, 7, 15, 15, BLANC, 3), line(15, 7, 7, 15, BLANC, 3)], 2),
-    ], frames=2)
-    symbole("no_TP", [
-        draw([rrect(0, 0, 150, 30, 8, "#1f5fa8", "#16457a", 1.5)]),
-        text("Série", 10, 5, 15, BLANC, bold=True),
-        field("etiqNo", [56, 5, 30, 22], 15, BLANC, bold=True, align="right"),
-        text("/", 92, 5, 15, BLANC, bold=True),
-        field("etiqDer", [104, 5, 34, 22], 15, BLANC, bold=True),
-    ])
-    symbole("afficheNote_TP", [
-        draw([rrect(0, 0, 150, 34, 8, "#fff6d6", "#c9a227", 1.5)]),
-        text("Note :", 10, 7, 15, "#5a4300", bold=True),
-        field("etiquetteNote", [62, 7, 30, 22], 15, "#b3261e", bold=True, align="right"),
-        text("/", 96, 7, 15, "#5a4300", bold=True),
-        field("etiquetteMax", [106, 7, 36, 22], 15, "#5a4300", bold=True),
-    ])
+def bouton_et_marques():
+    # the longest caption ("Appliquer la relation entre masse et volume") holds on one line
+    bouton_option(300, 54, [4, 11, 292, 40], 11)
+    marque()
+    no_TP("Série", 150, ((10, None), (92, None)), (56, 104))
+    afficheNote_TP()
 
 
 # The graduated cylinder of the bench: its origin stands at the 160 cm3 mark, so that the
@@ -320,9 +296,7 @@ CAPTIONS = [("Masse et volume", 1), ("Méthode 1 : Comment calculer la masse vol
 
 
 def principal():
-    pl = [draw([rect(0, 0, 800, 600, FOND), rect(0, 0, 800, 40, "#1f5fa8"), rect(0, 40, 800, 3, "#f2b705")])]
-    for titre, f in CAPTIONS:
-        pl.append(text(titre, 16, 9, 17, BLANC, f, w=600, bold=True))
+    pl = entete(CAPTIONS)
 
     # index
     pl += [inst("Bt_Couleur", n, 10, y, 1) for n, y in
@@ -359,32 +333,16 @@ def principal():
            inst("questTP2", "questionTP", 455, 348, [10, 17]),
            inst("btLoupe", "bt_loupe", 20, 420, [10, 17], hand=True)]
 
-    # final note
-    table = [rrect(200, 70, 400, 420, 14, "#ffffff", "#8aa4bf", 1.5)]
-    for k in range(7):
-        table.append(line(230, 126 + 34 * k, 570, 126 + 34 * k, "#dbe4ee", 1))
-    table += [line(230, 400, 570, 400, "#1f5fa8", 2)]
-    pl.append(draw(table, 18))
-    pl.append(text("Tes notes", 200, 80, 18, "#16324f", 18, w=400, align="centre", bold=True))
-    for k in range(1, 8):
-        y = 102 + 34 * (k - 1)
-        pl.append(text(f"Série {k}", 250, y, 15, "#16324f", 18))
-        pl.append(field(f"notAffiche{k}", [420, y - 2, 130, 24], 16, NOIR, 18, bold=True, align="right"))
-    pl += [
-        text("Total", 250, 370, 16, "#16324f", 18, bold=True),
-        field("afficheTotal", [400, 367, 150, 26], 17, "#16324f", 18, bold=True, align="right"),
-        text("Note sur 20", 250, 420, 18, "#b3261e", 18, bold=True),
-        field("afficheFinal", [400, 416, 150, 30], 20, "#b3261e", 18, bold=True, align="right"),
-    ]
+    pl += panneau_notes(18, [200, 70, 400, 420], [f"Série {k}" for k in range(1, 8)], 102, 340)
 
     # the shell's texts and widgets, above the benches
     pl += [
-        field("affichage", [330, 170, 440, 150], 14, "#10233a", 1, multiline=True, wrap=True),
-        field("affichage", [20, 48, 650, 124], 13, "#10233a", [2, 5], multiline=True, wrap=True),
+        affichage([330, 170, 440, 150], 14, 1),
+        affichage([20, 48, 650, 124], 13, [2, 5]),
         # the introduction, before the series' badge shows, takes the width right of the cylinder
-        field("affichage", [134, 46, 646, 132], 12, "#10233a", 10, multiline=True, wrap=True),
-        field("affichage", [16, 46, 420, 124], 12, "#10233a", [11, 17], multiline=True, wrap=True),
-        field("affichage", [20, 48, 560, 20], 13, "#10233a", 18, multiline=True, wrap=True),
+        affichage([134, 46, 646, 132], 12, 10),
+        affichage([16, 46, 420, 124], 12, [11, 17]),
+        affichage([20, 48, 560, 20], 13, 18),
         inst("no_TP", "no_TP", 470, 62, [10, 17]),
         inst("afficheNote_TP", "afficheNote_TP", 490, 120, [10, 17]),
         # shown only while "Expliquer" is held: it lies over the screen it explains
@@ -397,8 +355,7 @@ def principal():
 
 
 if __name__ == "__main__":
-    bouton_option()
-    marques()
+    bouton_et_marques()
     eprouvette()
     balance()
     loupe()
