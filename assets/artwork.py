@@ -150,11 +150,15 @@ def fond_feuille(w, h, bande=6):
     return [rrect(0, 0, w, h, 10, BLANC, BORD, 1.5), rect(0, 0, w, bande, BLEU)]
 
 
-def bouton_option(largeur, hauteur, boite, size):
-    """`Bt_Couleur`, the index's option button; each lab sizes it to its longest caption."""
+def bouton_option(largeur, hauteur, boite, size, wrap=False):
+    """`Bt_Couleur`, the index's option button; each lab sizes it to its longest caption, or lets
+    the caption `wrap` where it holds two lines."""
     pl = [draw([rrect(0, 0, largeur, hauteur, 10, fond, APPUI, 1)], f)
           for f, fond in ((1, BOUTON), (2, SURVOL), (3, APPUI))]
-    pl.append(field("texteOption", boite, size, BLANC, [1, 3], align="centre", multiline=True, bold=True))
+    texte = {"align": "centre", "multiline": True}
+    if wrap:
+        texte["wrap"] = True
+    pl.append(field("texteOption", boite, size, BLANC, [1, 3], **texte, bold=True))
     symbole("Bt_Couleur", pl, frames=3, cls="Bt_Couleur")
 
 

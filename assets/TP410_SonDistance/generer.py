@@ -14,8 +14,9 @@ from functools import partial
 ICI = os.path.dirname(os.path.abspath(__file__))
 
 sys.path.insert(0, os.path.dirname(ICI))
-from artwork import (BLANC, BLEU, ENCRE, FOND, NOIR, SYMBOLES, circle, draw, ecrire_dans, ellipse,
-                     field, inst, paint, path, rect, rrect, span)
+from artwork import (BLANC, BLEU, ENCRE, NOIR, SYMBOLES, afficheNote_TP, affichage, bouton_option, circle,
+                     draw, ecrire_dans, ellipse, entete, field, inst, marque, no_TP, paint, panneau_notes,
+                     path, rect, rrect, span)
 
 ecrire = partial(ecrire_dans, ICI)
 
@@ -100,38 +101,15 @@ def sons():
 
 
 # --- shared symbols ------------------------------------------------------------------------
-def bouton_option():
-    pl = [draw([rrect(0, 0, 250, 54, 10, fond, "#1b5fa8", 1)], f)
-          for f, fond in ((1, "#2e7dd7"), (2, "#5aa0f0"), (3, "#1b5fa8"))]
-    pl.append(field("texteOption", [4, 4, 242, 48], 12, BLANC, [1, 3], align="centre", multiline=True, wrap=True,
-                    bold=True))
-    symbole("Bt_Couleur", pl, frames=3, cls="Bt_Couleur")
-
-
-def marques():
-    symbole("marque", [
-        draw([circle(11, 11, 10, "#2e9d48", "#1d6b30", 1.5), polyline([(6, 11), (10, 15), (17, 7)], BLANC, 3)], 1),
-        draw([circle(11, 11, 10, "#d63b2f", "#952218", 1.5), line(7, 7, 15, 15, BLANC, 3),
-              line(15, 7, 7, 15, BLANC, 3)], 2),
-    ], frames=2)
+def symboles_communs():
+    bouton_option(250, 54, [4, 4, 242, 48], 12, wrap=True)
+    marque()
     symbole("coche", [
         draw([rrect(0, 0, 18, 18, 4, BLANC, BLEU, 1.5), polyline([(4, 9), (8, 13), (15, 4)], "#2e9d48", 3)], 1),
         draw([rrect(0, 0, 18, 18, 4, BLANC, BLEU, 1.5)], 2),
     ], frames=2)
-    symbole("no_TP", [
-        draw([rrect(0, 0, 120, 30, 8, BLEU, "#16457a", 1.5)]),
-        text("TP", 10, 5, 15, BLANC, bold=True),
-        field("etiqNo", [36, 5, 30, 22], 15, BLANC, bold=True, align="right"),
-        text("/", 70, 5, 15, BLANC, bold=True),
-        field("etiqDer", [80, 5, 34, 22], 15, BLANC, bold=True),
-    ])
-    symbole("afficheNote_TP", [
-        draw([rrect(0, 0, 150, 34, 8, "#fff6d6", "#c9a227", 1.5)]),
-        text("Note :", 10, 7, 15, "#5a4300", bold=True),
-        field("etiquetteNote", [62, 7, 30, 22], 15, "#b3261e", bold=True, align="right"),
-        text("/", 96, 7, 15, "#5a4300", bold=True),
-        field("etiquetteMax", [106, 7, 36, 22], 15, "#5a4300", bold=True),
-    ])
+    no_TP()
+    afficheNote_TP()
     # narrower than the kit's block, so that three fit the sheet beside the bench
     symbole("blocReponse2", [
         draw([rrect(-3, -2, 178, 34, 6, "#f4f6fa", "#d6dde8", 1)]),
@@ -444,8 +422,7 @@ TITRES = [("Son et mesure de distances", 1), ("Méthode 1 : nature du son", 2),
 
 
 def principal():
-    pl = [draw([rect(0, 0, 800, 600, FOND), rect(0, 0, 800, 40, BLEU), rect(0, 40, 800, 3, "#f2b705")])]
-    pl += [text(t, 16, 9, 17, BLANC, f, w=600, bold=True) for t, f in TITRES]
+    pl = entete(TITRES)
 
     # index
     pl += [inst("Bt_Couleur", n, 20, y, 1) for n, y in
@@ -496,28 +473,16 @@ def principal():
            inst("chrono_TP410", "chrono", 20, 60, [14, 17])]
     pl.append(inst("qestionsTP1", "aniQuest1", 480, 176, [10, 12]))
 
-    # final note
-    table = [rrect(200, 60, 400, 470, 14, BLANC, "#8aa4bf", 1.5)]
-    table += [line(230, 128 + 38 * k, 570, 128 + 38 * k, "#dbe4ee", 1) for k in range(8)]
-    table.append(line(230, 430, 570, 430, BLEU, 2))
-    pl += [draw(table, 18), text("Tes notes", 200, 74, 18, ENCRE, 18, w=400, align="centre", bold=True)]
-    for k in range(1, 9):
-        y = 100 + 38 * (k - 1)
-        pl += [text(f"TP {k}", 250, y, 15, ENCRE, 18),
-               field(f"notAffiche{k}", [420, y - 2, 130, 24], 16, NOIR, 18, bold=True, align="right")]
-    pl += [text("Total", 250, 442, 16, ENCRE, 18, w=140, bold=True),
-           field("afficheTotal", [400, 439, 150, 26], 17, ENCRE, 18, bold=True, align="right"),
-           text("Note sur 20", 250, 482, 18, "#b3261e", 18, w=150, bold=True),
-           field("afficheFinal", [400, 478, 150, 30], 20, "#b3261e", 18, bold=True, align="right")]
+    pl += panneau_notes(18, [200, 60, 400, 470], [f"TP {k}" for k in range(1, 9)], 100, 430, pas=38)
 
     # the shell's texts and widgets, above the screens
     pl += [
-        field("affichage", [300, 170, 470, 140], 15, "#10233a", 1, multiline=True, wrap=True),
-        field("affichage", [20, 46, 570, 154], 13, "#10233a", [2, 5], multiline=True, wrap=True),
-        field("affichage", [20, 46, 560, 116], 13, "#10233a", [10, 12], multiline=True, wrap=True),
+        affichage([300, 170, 470, 140], 15, 1),
+        affichage([20, 46, 570, 154], 13, [2, 5]),
+        affichage([20, 46, 560, 116], 13, [10, 12]),
         # the sonar's explanation runs to ten lines
-        field("affichage", [20, 44, 560, 144], 12, "#10233a", 13, multiline=True, wrap=True),
-        field("affichage", [20, 46, 560, 116], 13, "#10233a", [14, 18], multiline=True, wrap=True),
+        affichage([20, 44, 560, 144], 12, 13),
+        affichage([20, 46, 560, 116], 13, [14, 18]),
         # the shell keeps a step read-out; the pupil is not shown it
         field("etiquetEtape", [764, 584, 34, 14], 9, "#9aa8b6", alpha=0),
         inst("no_TP", "no_TP", 580, 84, [10, 17]),
@@ -533,8 +498,7 @@ def principal():
 
 if __name__ == "__main__":
     sons()
-    bouton_option()
-    marques()
+    symboles_communs()
     methode1()
     methode2()
     methode3()
