@@ -14,9 +14,9 @@ from functools import partial
 ICI = os.path.dirname(os.path.abspath(__file__))
 
 sys.path.insert(0, os.path.dirname(ICI))
-from artwork import (BLANC, BLEU, ENCRE, NOIR, SYMBOLES, afficheNote_TP, affichage, bouton_option, circle,
+from artwork import (BLANC, BLEU, ENCRE, SYMBOLES, afficheNote_TP, affichage, bouton_option, circle,
                      draw, ecrire_dans, ellipse, entete, field, inst, marque, no_TP, paint, panneau_notes,
-                     path, rect, rrect, span)
+                     path, rect, rrect, span, text)
 
 ecrire = partial(ecrire_dans, ICI)
 
@@ -39,23 +39,7 @@ def polygon(pts, fill=None, stroke=None, width=1):
 
 
 # --- placements ---------------------------------------------------------------------------
-# this lab's own: a text given a height wraps, and its lists are shorter
-def text(t, x, y, size=12, colour=NOIR, frames=None, w=None, align=None, bold=False, h=None):
-    p = {"text": t, "size": size, "colour": colour}
-    if w is None:
-        p.update({"x": x, "y": y})
-    else:
-        p["box"] = [x, y, w, h or size + 8]
-        if h:
-            p["multiline"] = True
-            p["wrap"] = True
-    if align:
-        p["align"] = align
-    if bold:
-        p["bold"] = True
-    return span(p, frames)
-
-
+# this lab's own: its lists are shorter
 def liste(name, x, y, width, frames=None, prompt="Choisir…"):
     return span({"list": {"name": name, "x": x, "y": y, "width": width, "rows": 6, "size": 11,
                           "prompt": prompt}}, frames)
@@ -149,7 +133,7 @@ def methode1():
     pl.append(inst("oreille", "oreille", 460, 100))
     symbole("expliVitSon", pl)
     symbole("interrogation", [draw([circle(30, 30, 28, "#ffd23f", "#8a4a00", 2)]),
-                              text("?", 0, 4, 40, "#8a4a00", w=60, h=50, align="centre", bold=True)])
+                              text("?", 0, 4, 40, "#8a4a00", w=60, h=50, align="centre", bold=True, multiline=True)])
 
 
 # --- Méthode 2: the speed relation -------------------------------------------------------------
