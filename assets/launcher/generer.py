@@ -7,8 +7,12 @@ Sixty-two topic buttons and their summaries are repetitive, so they are generate
 import json
 import os
 import re
+import sys
 
 ICI = os.path.dirname(os.path.abspath(__file__))
+
+sys.path.insert(0, os.path.dirname(ICI))
+from artwork import circle, ellipse, line, path, polygon, polyline, rect, rrect
 
 
 # --- palette and shapes --------------------------------------------------------------------
@@ -45,27 +49,6 @@ def inst(symbol, name=None, x=0, y=0, span=None, **kw):
     p.update(kw)
     return p
 
-def rrect(x, y, w, h, r, fill=None, stroke=None, width=None):
-    s = {"rrect": [x, y, w, h, r]}
-    if fill: s["fill"] = fill
-    if stroke: s["stroke"] = stroke
-    if width: s["width"] = width
-    return s
-
-def rect(x, y, w, h, fill=None, stroke=None, width=None):
-    s = {"rect": [x, y, w, h]}
-    if fill: s["fill"] = fill
-    if stroke: s["stroke"] = stroke
-    if width: s["width"] = width
-    return s
-
-def shape(kind, data, fill=None, stroke=None, width=None):
-    s = {kind: data}
-    if fill: s["fill"] = fill
-    if stroke: s["stroke"] = stroke
-    if width: s["width"] = width
-    return s
-
 def dump(symbols, path):
     # One placement per line: readable and diffable.
     out = ['{', '  "symbols": {']
@@ -98,60 +81,60 @@ def fr(t):
 
 
 # --- icons, centred on (cx, cy), s scales them ---------------------------------------------
-def lamp(cx, cy, s=1.0, glass="#ffd54a", line="#8a6a00"):
+def lamp(cx, cy, s=1.0, glass="#ffd54a", trait="#8a6a00"):
     r = 8 * s
     return [
-        shape("circle", [cx, cy - 4 * s, r], fill=glass, stroke=line, width=1.4 * s),
-        shape("polyline", [cx - 3 * s, cy - 3 * s, cx - 1.5 * s, cy - 7 * s, cx, cy - 3.5 * s,
-                           cx + 1.5 * s, cy - 7 * s, cx + 3 * s, cy - 3 * s], stroke=line, width=1.1 * s),
+        circle(cx, cy - 4 * s, r, fill=glass, stroke=trait, width=1.4 * s),
+        polyline([cx - 3 * s, cy - 3 * s, cx - 1.5 * s, cy - 7 * s, cx, cy - 3.5 * s,
+                  cx + 1.5 * s, cy - 7 * s, cx + 3 * s, cy - 3 * s], stroke=trait, width=1.1 * s),
         rrect(cx - 4.5 * s, cy + 3.5 * s, 9 * s, 7 * s, 1.5 * s, fill="#8d99a6", stroke="#5d6975", width=1 * s),
-        shape("line", [cx - 4.5 * s, cy + 6 * s, cx + 4.5 * s, cy + 6 * s], stroke="#5d6975", width=1 * s),
+        line(cx - 4.5 * s, cy + 6 * s, cx + 4.5 * s, cy + 6 * s, stroke="#5d6975", width=1 * s),
     ]
 
-def flask(cx, cy, s=1.0, liquid=CHIM_HOVER, glass=WHITE, line=CHIM_DARK):
+def flask(cx, cy, s=1.0, liquid=CHIM_HOVER, glass=WHITE, trait=CHIM_DARK):
     def P(x, y): return f"{cx + x * s:g} {cy + y * s:g}"
     body = (f"M {P(-3,-11)} L {P(3,-11)} L {P(3,-4)} L {P(9,8)} Q {P(10.5,11)} {P(7,11)} "
             f"L {P(-7,11)} Q {P(-10.5,11)} {P(-9,8)} L {P(-3,-4)} Z")
     fill = (f"M {P(-5.6,2)} L {P(5.6,2)} L {P(9,8)} Q {P(10.5,11)} {P(7,11)} "
             f"L {P(-7,11)} Q {P(-10.5,11)} {P(-9,8)} Z")
-    return [shape("path", body, fill=glass, stroke=line, width=1.4 * s),
-            shape("path", fill, fill=liquid),
-            shape("line", [cx - 5 * s, cy - 11 * s, cx + 5 * s, cy - 11 * s], stroke=line, width=1.6 * s)]
+    return [path(body, fill=glass, stroke=trait, width=1.4 * s),
+            path(fill, fill=liquid),
+            line(cx - 5 * s, cy - 11 * s, cx + 5 * s, cy - 11 * s, stroke=trait, width=1.6 * s)]
 
-def tube(cx, cy, s=1.0, liquid="#e8473a", line=CHIM_DARK):
-    return [rrect(cx - 4 * s, cy - 11 * s, 8 * s, 22 * s, 4 * s, fill=WHITE, stroke=line, width=1.3 * s),
+def tube(cx, cy, s=1.0, liquid="#e8473a", trait=CHIM_DARK):
+    return [rrect(cx - 4 * s, cy - 11 * s, 8 * s, 22 * s, 4 * s, fill=WHITE, stroke=trait, width=1.3 * s),
             rrect(cx - 3.3 * s, cy + 1 * s, 6.6 * s, 9.4 * s, 3.3 * s, fill=liquid),
-            shape("line", [cx - 5.5 * s, cy - 11 * s, cx + 5.5 * s, cy - 11 * s], stroke=line, width=1.5 * s)]
+            line(cx - 5.5 * s, cy - 11 * s, cx + 5.5 * s, cy - 11 * s, stroke=trait, width=1.5 * s)]
 
 def arrow_left(cx, cy, colour=WHITE, s=1.0):
-    return [shape("polygon", [cx - 8 * s, cy, cx - 1 * s, cy - 7 * s, cx - 1 * s, cy - 3 * s, cx + 8 * s, cy - 3 * s,
-                              cx + 8 * s, cy + 3 * s, cx - 1 * s, cy + 3 * s, cx - 1 * s, cy + 7 * s], fill=colour)]
+    return [polygon([cx - 8 * s, cy, cx - 1 * s, cy - 7 * s, cx - 1 * s, cy - 3 * s, cx + 8 * s, cy - 3 * s,
+                     cx + 8 * s, cy + 3 * s, cx - 1 * s, cy + 3 * s, cx - 1 * s, cy + 7 * s], fill=colour)]
 
 def power(cx, cy, colour=WHITE):
-    return [shape("path", f"M {cx - 5:g} {cy - 4.5:g} A 7 7 0 1 0 {cx + 5:g} {cy - 4.5:g}", stroke=colour, width=2.2),
-            shape("line", [cx, cy - 9, cx, cy - 1], stroke=colour, width=2.2)]
+    return [path(f"M {cx - 5:g} {cy - 4.5:g} A 7 7 0 1 0 {cx + 5:g} {cy - 4.5:g}", stroke=colour, width=2.2),
+            line(cx, cy - 9, cx, cy - 1, stroke=colour, width=2.2)]
 
 def grid(cx, cy, colour=WHITE):
     return [rrect(cx - 7, cy - 7, 6, 6, 1.2, fill=colour), rrect(cx + 1, cy - 7, 6, 6, 1.2, fill=colour),
             rrect(cx - 7, cy + 1, 6, 6, 1.2, fill=colour), rrect(cx + 1, cy + 1, 6, 6, 1.2, fill=colour)]
 
 def globe(cx, cy, colour=PHYS):
-    return [shape("circle", [cx, cy, 9], fill=WHITE, stroke=colour, width=1.6),
-            shape("ellipse", [cx, cy, 4, 9], stroke=colour, width=1.2),
-            shape("line", [cx - 9, cy, cx + 9, cy], stroke=colour, width=1.2),
-            shape("path", f"M {cx - 7.5:g} {cy - 4.5:g} Q {cx:g} {cy - 2:g} {cx + 7.5:g} {cy - 4.5:g}", stroke=colour, width=1),
-            shape("path", f"M {cx - 7.5:g} {cy + 4.5:g} Q {cx:g} {cy + 2:g} {cx + 7.5:g} {cy + 4.5:g}", stroke=colour, width=1)]
+    return [circle(cx, cy, 9, fill=WHITE, stroke=colour, width=1.6),
+            ellipse(cx, cy, 4, 9, stroke=colour, width=1.2),
+            line(cx - 9, cy, cx + 9, cy, stroke=colour, width=1.2),
+            path(f"M {cx - 7.5:g} {cy - 4.5:g} Q {cx:g} {cy - 2:g} {cx + 7.5:g} {cy - 4.5:g}", stroke=colour, width=1),
+            path(f"M {cx - 7.5:g} {cy + 4.5:g} Q {cx:g} {cy + 2:g} {cx + 7.5:g} {cy + 4.5:g}", stroke=colour, width=1)]
 
 def document(cx, cy, colour):
-    return [shape("path", f"M {cx - 9:g} {cy - 12:g} L {cx + 4:g} {cy - 12:g} L {cx + 9:g} {cy - 7:g} L {cx + 9:g} {cy + 12:g} "
-                          f"L {cx - 9:g} {cy + 12:g} Z", fill=WHITE, stroke=colour, width=1.5),
-            shape("path", f"M {cx + 4:g} {cy - 12:g} L {cx + 4:g} {cy - 7:g} L {cx + 9:g} {cy - 7:g}", stroke=colour, width=1.2),
+    return [path(f"M {cx - 9:g} {cy - 12:g} L {cx + 4:g} {cy - 12:g} L {cx + 9:g} {cy - 7:g} L {cx + 9:g} {cy + 12:g} "
+                 f"L {cx - 9:g} {cy + 12:g} Z", fill=WHITE, stroke=colour, width=1.5),
+            path(f"M {cx + 4:g} {cy - 12:g} L {cx + 4:g} {cy - 7:g} L {cx + 9:g} {cy - 7:g}", stroke=colour, width=1.2),
             rect(cx - 12, cy - 1, 18, 9, fill=colour)]
 
 def key(cx, cy, colour=WHITE):
-    return [shape("circle", [cx - 4, cy, 4.5], stroke=colour, width=2),
-            shape("polyline", [cx + 0.5, cy, cx + 9, cy, cx + 9, cy + 4], stroke=colour, width=2),
-            shape("line", [cx + 5.5, cy, cx + 5.5, cy + 3.5], stroke=colour, width=2)]
+    return [circle(cx - 4, cy, 4.5, stroke=colour, width=2),
+            polyline([cx + 0.5, cy, cx + 9, cy, cx + 9, cy + 4], stroke=colour, width=2),
+            line(cx + 5.5, cy, cx + 5.5, cy + 3.5, stroke=colour, width=2)]
 
 
 # --- what each topic teaches, as the pupil reads it on its summary ("tu") ------------------
@@ -288,10 +271,10 @@ def topic(width, colour, light, mid, dark, icon):
     bar = lambda c: rrect(-86, -26, 4, 38, 2, fill=c)
     looks = [
         [rrect(-91, -32, width, 54, 10, fill="#00000014"), card(WHITE, LINE, 1), bar(colour),
-         shape("circle", [-64, -7, 15], fill=light)],
+         circle(-64, -7, 15, fill=light)],
         [rrect(-90, -31, width, 54, 10, fill="#0000001f"), card(light, colour, 2), bar(colour),
-         shape("circle", [-64, -7, 15], fill=WHITE)],
-        [card(mid, dark, 2), bar(dark), shape("circle", [-64, -7, 15], fill=WHITE)],
+         circle(-64, -7, 15, fill=WHITE)],
+        [card(mid, dark, 2), bar(dark), circle(-64, -7, 15, fill=WHITE)],
     ]
     return looks, icon
 
@@ -325,10 +308,10 @@ S["btProfesseur"] = captioned("bt_LampeRetour", pill(110, SLATE, "#46617c", SLAT
 # "Sommaire" and "Quitter": round icons that show their name below while the pointer is on them.
 def corner(cls, icon, label):
     p = [
-        draw([shape("circle", [1, 2, 17], fill="#00000030"), shape("circle", [0, 0, 16], fill=SLATE)], span=frames(1)),
-        draw([shape("circle", [1, 2, 18], fill="#00000030"), shape("circle", [0, 0, 17], fill=PHYS_HOVER)], span=frames(2)),
-        draw([shape("circle", [0, 0, 16], fill=PHYS_DARK)], span=frames(3)),
-        draw([shape("circle", [0, 0, 13], stroke="#ffffff66", width=1.2)] + icon),
+        draw([circle(1, 2, 17, fill="#00000030"), circle(0, 0, 16, fill=SLATE)], span=frames(1)),
+        draw([circle(1, 2, 18, fill="#00000030"), circle(0, 0, 17, fill=PHYS_HOVER)], span=frames(2)),
+        draw([circle(0, 0, 16, fill=PHYS_DARK)], span=frames(3)),
+        draw([circle(0, 0, 13, stroke="#ffffff66", width=1.2)] + icon),
         draw([rrect(-label / 2, 22, label, 22, 11, fill=SLATE_DARK + "e6")], span=frames(2, 3)),
         # Centred under the icon, so that the button's bounds stay centred on it.
         {"field": {"name": "etiquette", "box": [-44, 24, 88, 18], "size": 12, "bold": True, "colour": WHITE,
@@ -384,11 +367,11 @@ p = [
                                     "editable": True, "password": True, "border": True, "background": WHITE,
                                     "maxChars": 16}},
     inst("btValider", "bt_Valider", 285, 109, span=frames(1), scale=0.6, hand=True),
-    draw([shape("line", [20, 140, 340, 140], stroke=LINE)], span=frames(1)),
+    draw([line(20, 140, 340, 140, stroke=LINE, width=1)], span=frames(1)),
     text(fr("Sans mot de passe :"), [20, 148, 220, 18], 12, GREY, span=frames(1)),
     inst("lienSite", "bt_ConnexionSite", 20, 170, span=frames(1), hand=True),
     # Page 2: the password was wrong.
-    draw([shape("circle", [38, 84, 15], fill="#e74c3c")], span=frames(2)),
+    draw([circle(38, 84, 15, fill="#e74c3c")], span=frames(2)),
     text("!", [28, 70, 20, 28], 20, WHITE, bold=True, align="centre", span=frames(2)),
     text("Mot de passe incorrect.", [64, 72, 276, 24], 16, "#c0392b", bold=True, span=frames(2)),
     text(fr("Cliquer sur « Retour », puis rouvrir l’accès aux T. P. pour réessayer."), [20, 114, 320, 40], 13, INK,
@@ -516,7 +499,7 @@ S = {"lanceurTP": {"class": "lanceurTP", "frames": 8, "labels": {"accueil": 1, "
 S["avisEchec"] = {"placements": [
     draw([rrect(4, 6, 440, 130, 14, fill="#00000030"),
           rrect(0, 0, 440, 130, 14, fill=WHITE, stroke="#c0392b", width=2),
-          shape("circle", [44, 65, 22], fill="#e74c3c")]),
+          circle(44, 65, 22, fill="#e74c3c")]),
     text("!", [30, 45, 28, 40], 30, WHITE, bold=True, align="centre"),
     {"field": {"name": "message", "box": [84, 33, 336, 70], "size": 17, "colour": INK,
                "multiline": True, "wrap": True}, "mouse": False},
