@@ -14,9 +14,9 @@ from functools import partial
 ICI = os.path.dirname(os.path.abspath(__file__))
 
 sys.path.insert(0, os.path.dirname(ICI))
-from artwork import (BLANC, BLEU, ENCRE, SYMBOLES, afficheNote_TP, affichage, bouton_option, circle,
+from artwork import (BLANC, BLEU, ENCRE, afficheNote_TP, affichage, bouton_option, circle,
                      draw, ecrire_dans, ellipse, entete, field, inst, marque, no_TP, paint, panneau_notes,
-                     path, rect, rrect, span, text)
+                     path, rect, rrect, span, symbole, text)
 
 ecrire = partial(ecrire_dans, ICI)
 
@@ -47,15 +47,6 @@ def liste(name, x, y, width, frames=None, prompt="Choisir…"):
 
 def son(fichier, frame):
     return {"sound": fichier, "frames": frame}
-
-
-def symbole(nom, placements, frames=1, cls=None, labels=None):
-    s = {"frames": frames, "placements": placements}
-    if cls:
-        s["class"] = cls
-    if labels:
-        s["labels"] = labels
-    SYMBOLES[nom] = s
 
 
 # --- sounds: short synthetic clips, 8 kHz mono ------------------------------------------------
