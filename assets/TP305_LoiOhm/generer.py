@@ -13,7 +13,7 @@ from functools import partial
 ICI = os.path.dirname(os.path.abspath(__file__))
 
 sys.path.insert(0, os.path.dirname(ICI))
-from artwork import (BLANC, BLEU, ENCRE, FIL, FOND, NOIR, ROUGE, SYMBOLES, circle, draw,
+from artwork import (BLANC, BLEU, ENCRE, FIL, FOND, NOIR, ROUGE, SYMBOLES, animation_symboles, circle, draw,
                      ecrire_dans, field, inst, line, liste, polygon, polyline, rect, rrect,
                      separer_textes, span, text)
 
@@ -175,47 +175,10 @@ def composants():
 
 # --- Méthode 1 ------------------------------------------------------------------------------------
 def ani_met1():
-    for k, lettre in ((1, "A"), (2, "V"), (3, "Ω")):
-        symbole(f"symboleMet{k}", [
-            draw([circle(0, 0, 22, "#ffffff", "#1b1b1b", 2.5)], 1),
-            draw([circle(0, 0, 22, "#e8f7ea", "#2e9d48", 3.5)], 2),
-            text(lettre, -16, -13, 20, "#1b1b1b", w=32, align="centre", bold=True),
-        ], frames=2)
-        symbole(f"symboleMetAnim{k}", [
-            draw([circle(0, 0, 15, "#fffde7", "#1b1b1b", 2)]),
-            text(lettre, -12, -10, 14, "#1b1b1b", w=24, align="centre", bold=True),
-        ])
-    boucle = [polyline([(60, 150), (60, 110), (400, 110), (400, 250), (60, 250), (60, 190)]),
-              line(45, 160, 75, 160, FIL, 3), line(51, 172, 69, 172, FIL, 6), line(60, 150, 60, 160),
-              line(60, 172, 60, 190)]
-    resistor = [rect(205, 100, 50, 20, "#ffffff", FIL, 2)]
-    pl = [
-        draw(boucle + resistor + [rect(385, 160, 30, 60, "#ffffff")], [1, 14]),
-        draw([line(400, 160, 400, 165), line(400, 215, 400, 220)], [1, 14]),
-        draw(boucle + resistor, [15, 29]),
-        draw([polyline([(200, 110), (200, 86), (215, 86)]), polyline([(245, 86), (260, 86), (260, 110)])],
-             [25, 29]),
-        draw([line(140, 200, 320, 200), rect(205, 190, 50, 20, "#ffffff", FIL, 2)], [30, 45]),
-        draw([polyline([(160, 200), (160, 135), (210, 135)]), polyline([(250, 135), (300, 135), (300, 200)])],
-             [41, 45]),
-        # each moving copy leaves its symbol once the animation runs, not hidden under it at rest
-        inst("symboleMetAnim1", None, 90, 30, [2, 14], mouse=False,
-             keys=[{"f": 2, "x": 90, "y": 30}, {"f": 12, "x": 400, "y": 190}]),
-        inst("symboleMetAnim2", None, 230, 30, [16, 29], mouse=False,
-             keys=[{"f": 16, "x": 230, "y": 30}, {"f": 26, "x": 230, "y": 86}]),
-        inst("symboleMetAnim3", None, 370, 30, [31, 45], mouse=False,
-             keys=[{"f": 31, "x": 370, "y": 30}, {"f": 42, "x": 230, "y": 135}]),
-        inst("symboleMet1", "drag1", 90, 30, [1, 45], hand=True),
-        inst("symboleMet2", "drag2", 230, 30, [1, 45], hand=True),
-        inst("symboleMet3", "drag3", 370, 30, [1, 45], hand=True),
-        text("Ampèremètre", 40, 56, 11, ENCRE, [1, 45], w=100, align="centre"),
-        text("Voltmètre", 180, 56, 11, ENCRE, [1, 45], w=100, align="centre"),
-        text("Ohmmètre", 320, 56, 11, ENCRE, [1, 45], w=100, align="centre"),
-    ]
-    symbole("aniMet1", pl, frames=45)
+    resistance = [rect(205, 100, 50, 20, "#ffffff", FIL, 2)]
+    animation_symboles(resistance, rect(205, 190, 50, 20, "#ffffff", FIL, 2))
 
 
-# --- Méthode 2: the relation question -----------------------------------------------------------------
 def questions():
     fond = lambda w, h: [rrect(0, 0, w, h, 10, "#ffffff", "#8aa4bf", 1.5), rect(0, 0, w, 6, BLEU)]
     symbole("questImg03", [

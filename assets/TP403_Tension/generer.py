@@ -12,7 +12,7 @@ from functools import partial
 ICI = os.path.dirname(os.path.abspath(__file__))
 
 sys.path.insert(0, os.path.dirname(ICI))
-from artwork import (BLANC, FIL, NOIR, ROUGE, afficheNote_TP, affichage, bouton_option, circle, draw,
+from artwork import (BLANC, FIL, NOIR, ROUGE, afficheNote_TP, affichage, animation_symboles, bouton_option, circle, draw,
                      ecrire_dans, entete, field, fond_feuille, inst, line, liste, marque, no_TP,
                      panneau_notes, path, polygon, polyline, rect, rrect, span, symbole, text)
 
@@ -213,15 +213,6 @@ def appareils():
             draw([polyline([(1, 15), (-15, 15), (-15, 40)]), polyline([(29, 15), (45, 15), (45, 40)])], 2),
             draw([polyline([(15, 1), (15, -14), (47, -14)]), polyline([(15, 29), (15, 44), (47, 44)])], 3),
         ] + [draw(rond)], frames=3)
-        symbole(f"symboleMet{k}", [
-            draw([circle(0, 0, 22, "#ffffff", "#1b1b1b", 2.5)], 1),
-            draw([circle(0, 0, 22, "#e8f7ea", "#2e9d48", 3.5)], 2),
-            text(lettre, -16, -13, 20, "#1b1b1b", w=32, align="centre", bold=True),
-        ], frames=2)
-        symbole(f"symboleMetAnim{k}", [
-            draw([circle(0, 0, 15, "#fffde7", "#1b1b1b", 2)]),
-            text(lettre, -12, -10, 14, "#1b1b1b", w=24, align="centre", bold=True),
-        ])
 
     # the schematic: loop x 100..273, y 130..200; generator on the left, lamp on top
     sch = [
@@ -382,34 +373,8 @@ def regle():
 
 # --- Méthode 1: symbols and their animations ---------------------------------------------------------
 def ani_met1():
-    boucle = [polyline([(60, 150), (60, 110), (400, 110), (400, 250), (60, 250), (60, 190)]),
-              line(45, 160, 75, 160, FIL, 3), line(51, 172, 69, 172, FIL, 6), line(60, 150, 60, 160),
-              line(60, 172, 60, 190)]
     lampe = [circle(230, 110, 14, "#ffffff", FIL, 2), line(220, 100, 240, 120), line(240, 100, 220, 120)]
-    cache_serie = [rect(385, 160, 30, 60, "#ffffff")]
-    pl = [
-        draw(boucle + lampe + cache_serie, [1, 14]),
-        draw([line(400, 160, 400, 165), line(400, 215, 400, 220)], [1, 14]),
-        draw(boucle + lampe, [15, 29]),
-        draw([polyline([(200, 110), (200, 86), (215, 86)]), polyline([(245, 86), (260, 86), (260, 110)])],
-             [25, 29]),
-        draw([line(140, 200, 320, 200), rect(200, 188, 60, 24, "#ffffff", FIL, 2)], [30, 45]),
-        draw([polyline([(160, 200), (160, 135), (210, 135)]), polyline([(250, 135), (300, 135), (300, 200)])],
-             [41, 45]),
-        inst("symboleMetAnim1", None, 90, 30, [1, 14], mouse=False,
-             keys=[{"f": 1, "x": 90, "y": 30}, {"f": 12, "x": 400, "y": 190}]),
-        inst("symboleMetAnim2", None, 230, 30, [15, 29], mouse=False,
-             keys=[{"f": 15, "x": 230, "y": 30}, {"f": 26, "x": 230, "y": 86}]),
-        inst("symboleMetAnim3", None, 370, 30, [30, 45], mouse=False,
-             keys=[{"f": 30, "x": 370, "y": 30}, {"f": 42, "x": 230, "y": 135}]),
-        inst("symboleMet1", "drag1", 90, 30, [1, 45], hand=True),
-        inst("symboleMet2", "drag2", 230, 30, [1, 45], hand=True),
-        inst("symboleMet3", "drag3", 370, 30, [1, 45], hand=True),
-        text("Ampèremètre", 40, 56, 11, "#16324f", [1, 45], w=100, align="centre"),
-        text("Voltmètre", 180, 56, 11, "#16324f", [1, 45], w=100, align="centre"),
-        text("Ohmmètre", 320, 56, 11, "#16324f", [1, 45], w=100, align="centre"),
-    ]
-    symbole("aniMet1", pl, frames=45)
+    animation_symboles(lampe, rect(200, 188, 60, 24, "#ffffff", FIL, 2))
 
 
 # --- Méthode 2: the hook-up panel -----------------------------------------------------------------------
