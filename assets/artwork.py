@@ -139,10 +139,11 @@ def liste(name, x, y, width, frames=None, rows=8, prompt=None, size=None):
 
 
 # --- what every lab's screens draw alike ------------------------------------------------------
-def entete(titres):
-    """The screen's background, its title bar and the (title, frames) pairs written on it."""
+def entete(titres, largeur=None):
+    """The screen's background, its title bar and the (title, frames) pairs written on it;
+    `largeur` gives every title one box width instead of its measured one."""
     pl = [draw([rect(0, 0, 800, 600, FOND), rect(0, 0, 800, 40, BLEU), rect(0, 40, 800, 3, OR)])]
-    return pl + [text(t, 16, 9, 17, BLANC, f, bold=True) for t, f in titres]
+    return pl + [text(t, 16, 9, 17, BLANC, f, w=largeur, bold=True) for t, f in titres]
 
 
 def fond_feuille(w, h, bande=6):

@@ -11,8 +11,8 @@ from functools import partial
 ICI = os.path.dirname(os.path.abspath(__file__))
 
 sys.path.insert(0, os.path.dirname(ICI))
-from artwork import (BLANC, BLEU, ENCRE, FIL, FOND, NOIR, circle, draw, ecrire_dans, field, inst, line,
-                     liste, polygon, polyline, rect, rrect, symbole, text)
+from artwork import (BLEU, ENCRE, NOIR, affichage, afficheNote_TP, circle, draw, ecrire_dans,
+                     entete, field, inst, line, liste, marque, no_TP, polygon, polyline, rect, rrect, symbole, text)
 
 ecrire = partial(ecrire_dans, ICI)
 
@@ -22,26 +22,9 @@ ETATS = ["Solide", "Liquide", "Gazeux", "Solide et liquide", "Liquide et gazeux"
 
 
 def marques():
-    symbole("marque", [
-        draw([circle(11, 11, 10, "#2e9d48", "#1d6b30", 1.5),
-              polyline([(6, 11), (10, 15), (17, 7)], BLANC, 3)], 1),
-        draw([circle(11, 11, 10, "#d63b2f", "#952218", 1.5),
-              line(7, 7, 15, 15, BLANC, 3), line(15, 7, 7, 15, BLANC, 3)], 2),
-    ], frames=2)
-    symbole("no_TP", [
-        draw([rrect(0, 0, 120, 30, 8, BLEU, "#16457a", 1.5)]),
-        text("TP", 8, 5, 15, BLANC, w=28, bold=True),
-        field("etiqNo", [36, 5, 30, 22], 15, BLANC, bold=True, align="right"),
-        text("/", 70, 5, 15, BLANC, w=10, bold=True),
-        field("etiqDer", [80, 5, 34, 22], 15, BLANC, bold=True),
-    ])
-    symbole("afficheNote_TP", [
-        draw([rrect(0, 0, 150, 34, 8, "#fff6d6", "#c9a227", 1.5)]),
-        text("Note :", 6, 7, 15, "#5a4300", w=56, bold=True),
-        field("etiquetteNote", [62, 7, 30, 22], 15, ROUGE, bold=True, align="right"),
-        text("/", 96, 7, 15, "#5a4300", w=10, bold=True),
-        field("etiquetteMax", [106, 7, 36, 22], 15, "#5a4300", bold=True),
-    ])
+    marque()
+    no_TP(textes=((8, 28), (70, 10)))
+    afficheNote_TP(textes=((6, 56), (96, 10)), couleur=ROUGE)
 
 
 # --- curves ---------------------------------------------------------------------------------------
@@ -357,9 +340,7 @@ CAPTIONS = [("Changements d'état", 1), ("Méthode 1 : déterminer l'état d'un 
 
 
 def principal():
-    pl = [draw([rect(0, 0, 800, 600, FOND), rect(0, 0, 800, 40, BLEU), rect(0, 40, 800, 3, "#f2b705")])]
-    for titre, f in CAPTIONS:
-        pl.append(text(titre, 16, 9, 17, BLANC, f, w=600, bold=True))
+    pl = entete(CAPTIONS, largeur=600)
 
     # index
     pl += [inst("Bt_Couleur", n, 40, y, 1) for n, y in
@@ -400,10 +381,10 @@ def principal():
 
     # the shell's texts and widgets, above the screens
     pl += [
-        field("affichage", [330, 172, 440, 140], 14, "#10233a", 1, multiline=True, wrap=True),
-        field("affichage", [20, 48, 560, 118], 13, "#10233a", [2, 4], multiline=True, wrap=True),
-        field("affichage", [20, 46, 530, 176], 12, "#10233a", 10, multiline=True, wrap=True),
-        field("affichage", [20, 48, 560, 118], 13, "#10233a", [11, 15], multiline=True, wrap=True),
+        affichage([330, 172, 440, 140], 14, 1),
+        affichage([20, 48, 560, 118], 13, [2, 4]),
+        affichage([20, 46, 530, 176], 12, 10),
+        affichage([20, 48, 560, 118], 13, [11, 15]),
         inst("no_TP", "no_TP", 600, 80, [10, 14]),
         inst("afficheNote_TP", "afficheNote_TP", 475, 115, [10, 14]),
         inst("score", "barreScore", 515, 0),
