@@ -12,8 +12,9 @@ from functools import partial
 ICI = os.path.dirname(os.path.abspath(__file__))
 
 sys.path.insert(0, os.path.dirname(ICI))
-from artwork import (BLANC, ENCRE, FIL, FOND, NOIR, circle, draw, ecrire_dans, field, inst, line, liste,
-                     polygon, polyline, rect, rrect, symbole, text)
+from artwork import (BLANC, ENCRE, FIL, NOIR, affichage, afficheNote_TP, bouton_option, circle, draw,
+                     ecrire_dans, entete, field, inst, line, liste, marque, no_TP, polygon, polyline, rect, rrect,
+                     symbole, text)
 
 ecrire = partial(ecrire_dans, ICI)
 
@@ -23,37 +24,11 @@ MUR, SOL, BOIS = "#f4ead2", "#c9b28a", "#9a6b3f"
 
 # --- shared small pieces ------------------------------------------------------------------------
 def marques():
-    symbole("marque", [
-        draw([circle(11, 11, 10, "#2e9d48", "#1d6b30", 1.5),
-              polyline([(6, 11), (10, 15), (17, 7)], BLANC, 3)], 1),
-        draw([circle(11, 11, 10, "#d63b2f", "#952218", 1.5),
-              line(7, 7, 15, 15, BLANC, 3), line(15, 7, 7, 15, BLANC, 3)], 2),
-    ], frames=2)
-    symbole("no_TP", [
-        draw([rrect(0, 0, 120, 30, 8, "#1f5fa8", "#16457a", 1.5)]),
-        text("TP", 8, 5, 15, BLANC, w=28, bold=True),
-        field("etiqNo", [36, 5, 30, 22], 15, BLANC, bold=True, align="right"),
-        text("/", 70, 5, 15, BLANC, w=10, bold=True),
-        field("etiqDer", [80, 5, 34, 22], 15, BLANC, bold=True),
-    ])
-    symbole("afficheNote_TP", [
-        draw([rrect(0, 0, 150, 34, 8, "#fff6d6", "#c9a227", 1.5)]),
-        text("Note :", 6, 7, 15, "#5a4300", w=56, bold=True),
-        field("etiquetteNote", [62, 7, 30, 22], 15, "#b3261e", bold=True, align="right"),
-        text("/", 96, 7, 15, "#5a4300", w=10, bold=True),
-        field("etiquetteMax", [106, 7, 36, 22], 15, "#5a4300", bold=True),
-    ])
+    marque()
+    no_TP(textes=((8, 28), (70, 10)))
+    afficheNote_TP(textes=((6, 56), (96, 10)))
     symbole("faceBouton", [draw([rrect(-20, -12, 40, 24, 6, "#2e7dd71a", "#5aa0f0", 1.5)])])
     symbole("zoneClic", [draw([rect(-22, -22, 44, 44)])])
-
-
-def bouton_option():
-    # wider than the kit's button, so that the Méthode 2 title fits on one line
-    pl = []
-    for f, fond in ((1, "#2e7dd7"), (2, "#5aa0f0"), (3, "#1b5fa8")):
-        pl.append(draw([rrect(0, 0, 304, 54, 10, fond, "#1b5fa8", 1)], f))
-    pl.append(field("texteOption", [4, 9, 296, 40], 13, BLANC, [1, 3], align="centre", multiline=True, bold=True))
-    symbole("Bt_Couleur", pl, frames=3, cls="Bt_Couleur")
 
 
 def bouton_plat(nom, legende, largeur=200):
@@ -315,9 +290,7 @@ ELEMENTS = [("pileReelle", 110, 300), ("interReel", 250, 230), ("douilleReelle",
 
 
 def principal():
-    pl = [draw([rect(0, 0, 800, 600, FOND), rect(0, 0, 800, 40, "#1f5fa8"), rect(0, 40, 800, 3, "#f2b705")])]
-    for titre, f in CAPTIONS:
-        pl.append(text(titre, 16, 9, 17, BLANC, f, w=640, bold=True))
+    pl = entete(CAPTIONS, largeur=640)
 
     # index
     pl += [inst("Bt_Couleur", n, 20, y, 1) for n, y in (("bt_MD1", 180), ("bt_MD2", 260), ("bt_TP", 380))]
@@ -363,10 +336,10 @@ def principal():
 
     # the shell's texts and widgets
     pl += [
-        field("affichage", [20, 50, 570, 100], 14, "#10233a", 1, multiline=True, wrap=True),
+        affichage([20, 50, 570, 100], 14, 1),
         # Méthode 1 writes up to eight lines above its circuits.
-        field("affichage", [20, 46, 660, 140], 13, "#10233a", 2, multiline=True, wrap=True),
-        field("affichage", [20, 50, 660, 100], 13, "#10233a", [3, 15], multiline=True, wrap=True),
+        affichage([20, 46, 660, 140], 13, 2),
+        affichage([20, 50, 660, 100], 13, [3, 15]),
         field("etiquetEtape", [764, 584, 34, 14], 9, "#9aa8b6", None),
         inst("score", "barreScore", 600, 490, [4, 15]),
         inst("barreNavigationTP505", "barreMenu", 0, 550),
@@ -377,7 +350,8 @@ def principal():
 
 if __name__ == "__main__":
     marques()
-    bouton_option()
+    # wider than the kit's button, so that the Méthode 2 title fits on one line
+    bouton_option(304, 54, [4, 9, 296, 40], 13)
     bouton_plat("btExemple1", "Exemple 1")
     bouton_plat("btExemple2", "Exemple 2")
     pieces_bureau()
