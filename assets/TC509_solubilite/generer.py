@@ -11,8 +11,8 @@ from functools import partial
 ICI = os.path.dirname(os.path.abspath(__file__))
 
 sys.path.insert(0, os.path.dirname(ICI))
-from artwork import (BLANC, BLEU, ENCRE, FOND, NOIR, circle, draw, ecrire_dans, ellipse, field, inst, line,
-                     polygon, polyline, rect, rrect, span, symbole, text)
+from artwork import (BLANC, BLEU, ENCRE, NOIR, affichage, afficheNote_TP, bouton_option, circle, draw, ecrire_dans,
+                     ellipse, entete, field, inst, line, no_TP, polygon, polyline, rect, rrect, symbole, text)
 
 ecrire = partial(ecrire_dans, ICI)
 
@@ -31,20 +31,8 @@ def marques():
         draw([circle(11, 11, 10, "#d63b2f", "#952218", 1.5),
               line(7, 7, 15, 15, BLANC, 3), line(15, 7, 7, 15, BLANC, 3)], 2),
     ], frames=2)
-    symbole("no_TP", [
-        draw([rrect(0, 0, 120, 30, 8, BLEU, "#16457a", 1.5)]),
-        text("TP", 10, 5, 15, BLANC, bold=True),
-        field("etiqNo", [36, 5, 30, 22], 15, BLANC, bold=True, align="right"),
-        text("/", 70, 5, 15, BLANC, bold=True),
-        field("etiqDer", [80, 5, 34, 22], 15, BLANC, bold=True),
-    ])
-    symbole("afficheNote_TP", [
-        draw([rrect(0, 0, 150, 34, 8, "#fff6d6", "#c9a227", 1.5)]),
-        text("Note :", 10, 7, 15, "#5a4300", bold=True),
-        field("etiquetteNote", [62, 7, 30, 22], 15, "#b3261e", bold=True, align="right"),
-        text("/", 96, 7, 15, "#5a4300", bold=True),
-        field("etiquetteMax", [106, 7, 36, 22], 15, "#5a4300", bold=True),
-    ])
+    no_TP()
+    afficheNote_TP()
     # a sign: a press anywhere on it reaches the sign, not its text
     symbole("texteChangetat", [
         draw([rrect(0, 0, 130, 24, 6, "#fff3c4", "#b58a00", 1.5)]),
@@ -70,16 +58,6 @@ def marques():
              "3 - Verser le soluté à la spatule, une portion à la fois.\n4 - Laisser agiter, puis observer le bécher.\n"
              "5 - Recommencer jusqu'à la saturation.", 14, 36, 12, ENCRE, w=396, h=110, multiline=True),
     ])
-
-
-def bouton_option():
-    pl = []
-    for f, fond in ((1, "#2e7dd7"), (2, "#5aa0f0"), (3, "#1b5fa8")):
-        pl.append(draw([rrect(0, 0, 240, 50, 10, fond, "#1b5fa8", 1)], f))
-    # 12 px, so that "Dissoudre un solide dans de l'eau" holds on one line
-    pl.append(span({"field": {"name": "texteOption", "box": [4, 7, 232, 38], "size": 12, "colour": BLANC,
-                              "align": "centre", "multiline": True, "bold": True}, "mouse": False}, [1, 3]))
-    symbole("Bt_Couleur", pl, frames=3, cls="Bt_Couleur")
 
 
 # --- glasses of Méthode 1 -----------------------------------------------------------------
@@ -332,9 +310,7 @@ BANC = [5, 12, 13, 14, 15]
 
 
 def principal():
-    pl = [draw([rect(0, 0, 800, 600, FOND), rect(0, 0, 800, 40, BLEU), rect(0, 40, 800, 3, "#f2b705")])]
-    for titre, f in CAPTIONS:
-        pl.append(text(titre, 16, 9, 17, BLANC, f, bold=True))
+    pl = entete(CAPTIONS)
 
     # index
     pl += [inst("Bt_Couleur", n, 20, y, 1) for n, y in
@@ -424,8 +400,8 @@ def principal():
 
     # the shell's texts and widgets, above the benches
     pl += [
-        field("affichage", [280, 170, 480, 150], 14, "#10233a", 1, multiline=True, wrap=True),
-        field("affichage", [20, 48, 560, 140], 13, "#10233a", [2, 17], multiline=True, wrap=True),
+        affichage([280, 170, 480, 150], 14, 1),
+        affichage([20, 48, 560, 140], 13, [2, 17]),
         inst("no_TP", "no_TP", 640, 505, [10, 16]),
         inst("afficheNote_TP", "afficheNote_TP", 490, 120, [10, 16]),
         # both shown only while their bar button is held: they lie over the screen they explain
@@ -443,7 +419,8 @@ def principal():
 
 
 if __name__ == "__main__":
-    bouton_option()
+    # 12 px, so that "Dissoudre un solide dans de l'eau" holds on one line
+    bouton_option(240, 50, [4, 7, 232, 38], 12)
     marques()
     verres()
     regle()
