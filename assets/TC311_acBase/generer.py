@@ -12,8 +12,9 @@ from functools import partial
 ICI = os.path.dirname(os.path.abspath(__file__))
 
 sys.path.insert(0, os.path.dirname(ICI))
-from artwork import (BLANC, ENCRE, FOND, NOIR, circle, draw, ecrire_dans, ellipse, field, inst,
-                     line, liste, path, polygon, polyline, rect, rrect, span, symbole, text)
+from artwork import (BLANC, ENCRE, NOIR, affichage, afficheNote_TP, bouton_option, circle, draw, ecrire_dans,
+                     ellipse, entete, field, inst, line, liste, marque, no_TP, path, polygon, polyline, rect, rrect,
+                     symbole, text)
 
 ecrire = partial(ecrire_dans, ICI)
 
@@ -28,37 +29,10 @@ def rot(pts, a, cx=0, cy=0):
 
 
 # --- shared pieces ---------------------------------------------------------------------------
-def bouton_option():
-    pl = []
-    for f, fond in ((1, "#2e7dd7"), (2, "#5aa0f0"), (3, "#1b5fa8")):
-        pl.append(draw([rrect(0, 0, 300, 54, 10, fond, "#1b5fa8", 1)], f))
-    # wide enough for "Peut-on mélanger un acide et une base ?" on one line
-    pl.append(span({"field": {"name": "texteOption", "box": [4, 9, 292, 40], "size": 12, "colour": BLANC,
-                              "align": "centre", "multiline": True, "bold": True}, "mouse": False}, [1, 3]))
-    symbole("Bt_Couleur", pl, frames=3, cls="Bt_Couleur")
-
-
 def marques():
-    symbole("marque", [
-        draw([circle(11, 11, 10, "#2e9d48", "#1d6b30", 1.5),
-              polyline([(6, 11), (10, 15), (17, 7)], BLANC, 3)], 1),
-        draw([circle(11, 11, 10, "#d63b2f", "#952218", 1.5),
-              line(7, 7, 15, 15, BLANC, 3), line(15, 7, 7, 15, BLANC, 3)], 2),
-    ], frames=2)
-    symbole("no_TP", [
-        draw([rrect(0, 0, 120, 30, 8, "#1f5fa8", "#16457a", 1.5)]),
-        text("TP", 10, 5, 15, BLANC, bold=True),
-        field("etiqNo", [36, 5, 30, 22], 15, BLANC, bold=True, align="right"),
-        text("/", 70, 5, 15, BLANC, bold=True),
-        field("etiqDer", [80, 5, 34, 22], 15, BLANC, bold=True),
-    ])
-    symbole("afficheNote_TP", [
-        draw([rrect(0, 0, 150, 34, 8, "#fff6d6", "#c9a227", 1.5)]),
-        text("Note :", 10, 7, 15, "#5a4300", bold=True),
-        field("etiquetteNote", [62, 7, 30, 22], 15, "#b3261e", bold=True, align="right"),
-        text("/", 96, 7, 15, "#5a4300", bold=True),
-        field("etiquetteMax", [106, 7, 36, 22], 15, "#5a4300", bold=True),
-    ])
+    marque()
+    no_TP()
+    afficheNote_TP()
     symbole("loupe", [draw([circle(22, 22, 20, "#ffffff", ENCRE, 3), circle(22, 22, 14, "#dff1ff", None),
                             line(36, 36, 54, 54, ENCRE, 6), text("+", 14, 10, 20, ENCRE, bold=True)])])
     symbole("fleche", [draw([polygon([(0, -6), (60, -6), (60, -14), (80, 0), (60, 14), (60, 6), (0, 6)],
@@ -442,9 +416,7 @@ TITRES = [("Réactions acides-bases", 1), ("Méthode 1 : l'échelle des pH", 2),
 
 
 def principal():
-    pl = [draw([rect(0, 0, 800, 600, FOND), rect(0, 0, 800, 40, "#1f5fa8"), rect(0, 40, 800, 3, "#f2b705")])]
-    for titre, f in TITRES:
-        pl.append(text(titre, 16, 9, 17, BLANC, f, bold=True))
+    pl = entete(TITRES)
 
     # index
     pl += [inst("Bt_Couleur", n, 10, y, 1) for n, y in (("bt_MD1", 180), ("bt_MD2", 260), ("bt_TP1", 450))]
@@ -516,14 +488,14 @@ def principal():
     # texts and shared widgets, above the benches
     pl += [
         # one field on the index and the Méthode screens, so that the hover text stays on entering them
-        field("affichage", [20, 50, 640, 120], 14, "#10233a", [1, 3], multiline=True, wrap=True),
-        field("affichage2", [350, 150, 440, 200], 13, "#10233a", 2, multiline=True, wrap=True),
-        field("affichage", [20, 46, 560, 116], 12, "#10233a", 10, multiline=True, wrap=True),
-        field("affichage2", [20, 48, 310, 300], 13, "#10233a", 10, multiline=True, wrap=True),
-        field("affichage", [20, 48, 316, 460], 13, "#10233a", 11, multiline=True, wrap=True),
-        field("affichage", [20, 48, 560, 60], 13, "#10233a", [12, 14], multiline=True, wrap=True),
+        affichage([20, 50, 640, 120], 14, [1, 3]),
+        affichage([350, 150, 440, 200], 13, 2, "affichage2"),
+        affichage([20, 46, 560, 116], 12, 10),
+        affichage([20, 48, 310, 300], 13, 10, "affichage2"),
+        affichage([20, 48, 316, 460], 13, 11),
+        affichage([20, 48, 560, 60], 13, [12, 14]),
         # beside the curve, tall enough for the seven lines that end on "Questions"
-        field("affichage2", [20, 48, 340, 230], 13, "#10233a", [12, 13], multiline=True, wrap=True),
+        affichage([20, 48, 340, 230], 13, [12, 13], "affichage2"),
         inst("no_TP", "no_TP", 270, 5, [10, 13]),
         inst("afficheNote_TP", "afficheNote_TP", 140, 160, [10, 13]),
         # brought up over the bench once the measurements are done
@@ -542,7 +514,8 @@ def principal():
 
 
 if __name__ == "__main__":
-    bouton_option()
+    # wide enough for "Peut-on mélanger un acide et une base ?" on one line
+    bouton_option(300, 54, [4, 9, 292, 40], 12)
     marques()
     ph_metres()
     ions()
