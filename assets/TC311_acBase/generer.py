@@ -13,8 +13,8 @@ ICI = os.path.dirname(os.path.abspath(__file__))
 
 sys.path.insert(0, os.path.dirname(ICI))
 from artwork import (BLANC, ENCRE, NOIR, affichage, afficheNote_TP, bouton_option, circle, draw, ecrire_dans,
-                     ellipse, entete, field, inst, line, liste, marque, no_TP, path, polygon, polyline, rect, rrect,
-                     symbole, text)
+                     ellipse, entete, field, inst, line, liste, marque, no_TP, panneau_notes, path, polygon,
+                     polyline, rect, rrect, symbole, text)
 
 ecrire = partial(ecrire_dans, ICI)
 
@@ -473,17 +473,8 @@ def principal():
            inst("courbeTP5", "graphique", 370, 480, 13)]
 
     # final note
-    pl.append(draw([rrect(200, 90, 400, 400, 14, "#ffffff", "#8aa4bf", 1.5),
-                    line(230, 340, 570, 340, "#1f5fa8", 2)], 14))
-    pl.append(text("Tes notes", 200, 104, 18, "#16324f", 14, w=400, align="centre", bold=True))
-    for k, nom in enumerate(("TP 1", "TP 2 et TP 3", "TP 4", "TP 5"), 1):
-        y = 150 + 44 * (k - 1)
-        pl.append(text(nom, 250, y, 16, "#16324f", 14))
-        pl.append(field(f"notAffiche{k}", [420, y - 2, 130, 24], 17, NOIR, 14, bold=True, align="right"))
-    pl += [text("Total", 250, 360, 17, "#16324f", 14, bold=True),
-           field("afficheTotal", [400, 357, 150, 26], 18, "#16324f", 14, bold=True, align="right"),
-           text("Note sur 20", 250, 420, 19, "#b3261e", 14, bold=True),
-           field("afficheFinal", [400, 416, 150, 30], 21, "#b3261e", 14, bold=True, align="right")]
+    pl += panneau_notes(14, [200, 90, 400, 400], ("TP 1", "TP 2 et TP 3", "TP 4", "TP 5"), 150, 340, pas=44,
+                        x_texte=250, champ=(420, 130), size=16)
 
     # texts and shared widgets, above the benches
     pl += [
