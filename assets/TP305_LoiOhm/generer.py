@@ -13,9 +13,9 @@ from functools import partial
 ICI = os.path.dirname(os.path.abspath(__file__))
 
 sys.path.insert(0, os.path.dirname(ICI))
-from artwork import (BLANC, BLEU, ENCRE, FIL, FOND, NOIR, ROUGE, SYMBOLES, animation_symboles, circle, draw,
-                     ecrire_dans, field, inst, line, liste, polygon, polyline, rect, rrect,
-                     separer_textes, span, text)
+from artwork import (BLANC, BLEU, ENCRE, FIL, ROUGE, SYMBOLES, afficheNote_TP, affichage, animation_symboles,
+                     bouton_option, circle, draw, ecrire_dans, entete, field, fond_feuille, inst, line, liste,
+                     marque, no_TP, panneau_notes, polygon, polyline, rect, rrect, separer_textes, text)
 
 ecrire = partial(ecrire_dans, ICI)
 
@@ -32,39 +32,13 @@ def symbole(nom, placements, frames=1, cls=None, labels=None):
 
 # --- marks, counter, note panel ------------------------------------------------------------
 def marques():
-    symbole("marque", [
-        draw([circle(11, 11, 10, "#2e9d48", "#1d6b30", 1.5),
-              polyline([(6, 11), (10, 15), (17, 7)], BLANC, 3)], 1),
-        draw([circle(11, 11, 10, "#d63b2f", "#952218", 1.5),
-              line(7, 7, 15, 15, BLANC, 3), line(15, 7, 7, 15, BLANC, 3)], 2),
-    ], frames=2)
-    symbole("no_TP", [
-        draw([rrect(0, 0, 120, 30, 8, BLEU, "#16457a", 1.5)]),
-        text("TP", 10, 5, 15, BLANC, bold=True),
-        field("etiqNo", [36, 5, 30, 22], 15, BLANC, bold=True, align="right"),
-        text("/", 70, 5, 15, BLANC, bold=True),
-        field("etiqDer", [80, 5, 34, 22], 15, BLANC, bold=True),
-    ])
-    symbole("afficheNote_TP", [
-        draw([rrect(0, 0, 150, 34, 8, "#fff6d6", "#c9a227", 1.5)]),
-        text("Note :", 10, 7, 15, "#5a4300", bold=True),
-        field("etiquetteNote", [62, 7, 30, 22], 15, "#b3261e", bold=True, align="right"),
-        text("/", 96, 7, 15, "#5a4300", bold=True),
-        field("etiquetteMax", [106, 7, 36, 22], 15, "#5a4300", bold=True),
-    ])
+    marque()
+    no_TP()
+    afficheNote_TP()
     symbole("masqueLecture", [
         draw([rrect(0, 0, 124, 42, 4, "#5b6b7b", "#33404c", 1.5)]),
         text("?", 0, 6, 24, BLANC, w=124, align="centre", bold=True),
     ])
-
-
-def bouton_option():
-    pl = [draw([rrect(0, 0, 300, 54, 10, fond, "#1b5fa8", 1)], f)
-          for f, fond in ((1, "#2e7dd7"), (2, "#5aa0f0"), (3, "#1b5fa8"))]
-    # wider than the kit's button, so that the longest caption holds on one line
-    pl.append(span({"field": {"name": "texteOption", "box": [4, 9, 292, 40], "size": 11, "colour": BLANC,
-                              "align": "centre", "multiline": True, "bold": True}, "mouse": False}, [1, 3]))
-    symbole("Bt_Couleur", pl, frames=3, cls="Bt_Couleur")
 
 
 # --- multimeter -----------------------------------------------------------------------------
@@ -180,9 +154,8 @@ def ani_met1():
 
 
 def questions():
-    fond = lambda w, h: [rrect(0, 0, w, h, 10, "#ffffff", "#8aa4bf", 1.5), rect(0, 0, w, 6, BLEU)]
     symbole("questImg03", [
-        draw(fond(184, 150)),
+        draw(fond_feuille(184, 150)),
         field("etiquette1", [8, 12, 168, 70], 12, ENCRE, multiline=True, wrap=True, bold=True),
         liste("cb1", 6, 90, 150, rows=4, prompt="choisir", size=11),
         inst("marque", "smiley1", 159, 91),
@@ -194,7 +167,7 @@ def questions():
 
     relations = ["U = R × I", "U = R / I", "R = I / U", "U = I / R", "I = R × U",
                  "R = U × I", "R = U / I", "I = U / R", "I = R / U", "R = I × U"]
-    pl = [draw(fond(260, 180)),
+    pl = [draw(fond_feuille(260, 180)),
           text("Coche les relations de la loi d'Ohm :", 10, 12, 12, ENCRE, bold=True)]
     for k, rel in enumerate(relations, start=1):
         col, row = (k - 1) // 5, (k - 1) % 5
@@ -204,7 +177,7 @@ def questions():
     symbole("questImg11", pl, cls="questImg11")
 
     symbole("questImg12", [
-        draw(fond(270, 124)),
+        draw(fond_feuille(270, 124)),
         field("etiquette1", [10, 12, 250, 36], 13, ENCRE, multiline=True, wrap=True, bold=True,
               value="Valeur de la tension en volts :"),
         inst("blocReponse2", "reponse1", 8, 52),
@@ -307,9 +280,7 @@ def banc(frames):
 
 
 def principal():
-    pl = [draw([rect(0, 0, 800, 600, FOND), rect(0, 0, 800, 40, BLEU), rect(0, 40, 800, 3, "#f2b705")])]
-    for titre, f in CAPTIONS:
-        pl.append(text(titre, 16, 9, 17, BLANC, f, bold=True))
+    pl = entete(CAPTIONS)
 
     # index
     pl += [inst("Bt_Couleur", n, 20, y, 1) for n, y in
@@ -365,29 +336,14 @@ def principal():
         pl.append(inst("masqueLecture", "masq", x + 8, y + 10, f, overlay=True))
 
     # final note
-    table = [rrect(200, 60, 400, 480, 14, "#ffffff", "#8aa4bf", 1.5)]
-    for k in range(8):
-        table.append(line(230, 128 + 34 * k, 570, 128 + 34 * k, "#dbe4ee", 1))
-    table.append(line(230, 430, 570, 430, BLEU, 2))
-    pl.append(draw(table, 18))
-    pl.append(text("Tes notes", 200, 72, 18, ENCRE, 18, w=400, align="centre", bold=True))
-    for k in range(1, 9):
-        y = 104 + 34 * (k - 1)
-        pl.append(text(f"Étape {k}", 250, y, 15, ENCRE, 18))
-        pl.append(field(f"notAffiche{k}", [420, y - 2, 130, 24], 16, NOIR, 18, bold=True, align="right"))
-    pl += [
-        text("Total", 250, 444, 16, ENCRE, 18, bold=True),
-        field("afficheTotal", [400, 441, 150, 26], 17, ENCRE, 18, bold=True, align="right"),
-        text("Note sur 20", 250, 486, 18, "#b3261e", 18, bold=True),
-        field("afficheFinal", [400, 482, 150, 30], 20, "#b3261e", 18, bold=True, align="right"),
-    ]
+    pl += panneau_notes(18, (200, 60, 400, 480), [f"Étape {k}" for k in range(1, 9)], 104, 430)
 
     # the shell's texts and widgets, above the benches
     pl += [
-        field("affichage", [342, 166, 428, 122], 14, "#10233a", 1, multiline=True, wrap=True),
+        affichage([342, 166, 428, 122], 14, 1),
         # Méthode 1 holds seven lines above its panel
-        field("affichage", [20, 48, 570, 112], 13, "#10233a", 2, multiline=True, wrap=True),
-        field("affichage", [20, 48, 570, 96], 13, "#10233a", [3, 18], multiline=True, wrap=True),
+        affichage([20, 48, 570, 112], 13, 2),
+        affichage([20, 48, 570, 96], 13, [3, 18]),
 
         inst("no_TP", "no_TP", 660, 100, [10, 17]),
         inst("afficheNote_TP", "afficheNote_TP", 270, 327, [10, 17]),
@@ -404,7 +360,8 @@ def principal():
 
 
 if __name__ == "__main__":
-    bouton_option()
+    # wider than the kit's button, so that the longest caption holds on one line
+    bouton_option(300, 54, [4, 9, 292, 40], 11)
     marques()
     multimetre()
     generateur()
