@@ -146,9 +146,9 @@ def entete(titres, largeur=None):
     return pl + [text(t, 16, 9, 17, BLANC, f, w=largeur, bold=True) for t, f in titres]
 
 
-def fond_feuille(w, h, bande=6):
-    """A question sheet's paper: white, rounded, a blue band along its top."""
-    return [rrect(0, 0, w, h, 10, BLANC, BORD, 1.5), rect(0, 0, w, bande, BLEU)]
+def fond_feuille(w, h, bande=6, couleur=BLEU):
+    """A question sheet's paper: white, rounded, a band of `couleur` along its top."""
+    return [rrect(0, 0, w, h, 10, BLANC, BORD, 1.5), rect(0, 0, w, bande, couleur)]
 
 
 def bouton_option(largeur, hauteur, boite, size, wrap=False):
@@ -203,8 +203,10 @@ def afficheNote_TP(textes=((10, None), (96, None)), couleur=NOTE):
     ])
 
 
-def panneau_notes(frames, cadre, libelles, y_lignes, y_total, pas=34, x_texte=None, champ=None, size=15):
-    """The bilan's table: a line per TP step (`notAffiche1`…), the total and the note out of 20.
+def panneau_notes(frames, cadre, libelles, y_lignes, y_total, pas=34, x_texte=None, champ=None, size=15,
+                  total=True):
+    """The bilan's table: a line per TP step (`notAffiche1`…), the total and the note out of 20
+    (`total` False: the note out of 20 alone, just under the rule).
 
     `cadre` is the panel's [x, y, w, h]; `champ` the (x, width) of the notes' fields, whose right
     edge the total and the final note share."""
@@ -221,11 +223,16 @@ def panneau_notes(frames, cadre, libelles, y_lignes, y_total, pas=34, x_texte=No
         yk = y_lignes + pas * (k - 1)
         pl.append(text(libelle, x_texte, yk, size, ENCRE, frames))
         pl.append(field(f"notAffiche{k}", [xc, yk - 2, wc, 24], 16, NOIR, frames, bold=True, align="right"))
+    y_note = y_total + 56
+    if total:
+        pl += [text("Total", x_texte, y_total + 14, 16, ENCRE, frames, bold=True),
+               field("afficheTotal", [droite - 150, y_total + 11, 150, 26], 17, ENCRE, frames, bold=True,
+                     align="right")]
+    else:
+        y_note = y_total + 24
     return pl + [
-        text("Total", x_texte, y_total + 14, 16, ENCRE, frames, bold=True),
-        field("afficheTotal", [droite - 150, y_total + 11, 150, 26], 17, ENCRE, frames, bold=True, align="right"),
-        text("Note sur 20", x_texte, y_total + 56, 18, NOTE, frames, bold=True),
-        field("afficheFinal", [droite - 150, y_total + 52, 150, 30], 20, NOTE, frames, bold=True, align="right"),
+        text("Note sur 20", x_texte, y_note, 18, NOTE, frames, bold=True),
+        field("afficheFinal", [droite - 150, y_note - 4, 150, 30], 20, NOTE, frames, bold=True, align="right"),
     ]
 
 

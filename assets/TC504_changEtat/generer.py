@@ -12,7 +12,7 @@ ICI = os.path.dirname(os.path.abspath(__file__))
 
 sys.path.insert(0, os.path.dirname(ICI))
 from artwork import (BLEU, ENCRE, NOIR, affichage, afficheNote_TP, circle, draw, ecrire_dans,
-                     entete, field, inst, line, liste, marque, no_TP, polygon, polyline, rect, rrect, symbole, text)
+                     entete, field, inst, line, liste, marque, no_TP, panneau_notes, polygon, polyline, rect, rrect, symbole, text)
 
 ecrire = partial(ecrire_dans, ICI)
 
@@ -368,16 +368,8 @@ def principal():
     pl.append(inst("questTP", "questionTP", 20, 150, [11, 14]))
 
     # final note
-    pl.append(draw([rrect(220, 130, 360, 330, 14, "#ffffff", CADRE, 1.5)]
-                   + [line(250, 200 + 44 * k, 550, 200 + 44 * k, "#dbe4ee", 1) for k in range(4)]
-                   + [line(250, 380, 550, 380, BLEU, 2)], 15))
-    pl.append(text("Tes notes", 220, 144, 18, ENCRE, 15, w=360, align="centre", bold=True))
-    for k in range(1, 5):
-        y = 214 + 44 * (k - 1)
-        pl.append(text(f"TP {k} - liquide {NOMS[k]}", 260, y, 15, ENCRE, 15, w=160))
-        pl.append(field(f"notAffiche{k}", [420, y - 2, 120, 24], 16, NOIR, 15, bold=True, align="right"))
-    pl += [text("Note sur 20", 260, 398, 18, ROUGE, 15, w=150, bold=True),
-           field("afficheFinal", [400, 394, 140, 30], 20, ROUGE, 15, bold=True, align="right")]
+    pl += panneau_notes(15, (220, 130, 360, 350), [f"TP {k} - liquide {NOMS[k]}" for k in range(1, 5)], 214, 414,
+                        pas=44, x_texte=260, champ=(420, 120), total=False)
 
     # the shell's texts and widgets, above the screens
     pl += [

@@ -12,7 +12,7 @@ ICI = os.path.dirname(os.path.abspath(__file__))
 
 sys.path.insert(0, os.path.dirname(ICI))
 from artwork import (BLANC, BLEU, ENCRE, NOIR, affichage, afficheNote_TP, bouton_option, circle, draw, ecrire_dans,
-                     ellipse, entete, field, inst, line, no_TP, polygon, polyline, rect, rrect, symbole, text)
+                     ellipse, entete, field, inst, line, no_TP, panneau_notes, polygon, polyline, rect, rrect, symbole, text)
 
 ecrire = partial(ecrire_dans, ICI)
 
@@ -386,17 +386,7 @@ def principal():
     pl.append(inst("questTP2", "questionTP", 80, 200, 16))
 
     # final note
-    table = [rrect(200, 90, 400, 420, 14, "#ffffff", CADRE, 1.5)]
-    for k in range(8):
-        table.append(line(230, 160 + 38 * k, 570, 160 + 38 * k, "#dbe4ee", 1))
-    pl.append(draw(table, 17))
-    pl.append(text("Tes notes", 200, 104, 18, ENCRE, 17, w=400, align="centre", bold=True))
-    for k in range(1, 8):
-        y = 132 + 38 * (k - 1)
-        pl.append(text(f"TP {k}", 250, y, 15, ENCRE, 17))
-        pl.append(field(f"notAffiche{k}", [420, y - 2, 130, 24], 16, NOIR, 17, bold=True, align="right"))
-    pl += [text("Note sur 20", 250, 450, 18, "#b3261e", 17, bold=True),
-           field("afficheFinal", [400, 446, 150, 30], 20, "#b3261e", 17, bold=True, align="right")]
+    pl += panneau_notes(17, (200, 90, 400, 420), [f"TP {k}" for k in range(1, 8)], 132, 426, pas=38, total=False)
 
     # the shell's texts and widgets, above the benches
     pl += [

@@ -13,7 +13,7 @@ ICI = os.path.dirname(os.path.abspath(__file__))
 
 sys.path.insert(0, os.path.dirname(ICI))
 from artwork import (BLANC, ENCRE, FIL, NOIR, affichage, afficheNote_TP, bouton_option, circle, draw,
-                     ecrire_dans, entete, field, inst, line, liste, marque, no_TP, polygon, polyline, rect, rrect,
+                     ecrire_dans, entete, field, fond_feuille, inst, line, liste, marque, no_TP, polygon, polyline, rect, rrect,
                      symbole, text)
 
 ecrire = partial(ecrire_dans, ICI)
@@ -107,7 +107,7 @@ TITRES = {1: "Un interrupteur, deux lampes", 2: "Un interrupteur double-allumage
 
 
 def bloc_texte():
-    pl = [draw([rrect(0, 0, 420, 185, 10, "#ffffff", "#8aa4bf", 1.5), rect(0, 0, 420, 28, "#e3ecf6")])]
+    pl = [draw(fond_feuille(420, 185, 28, "#e3ecf6"))]
     for f, t in TITRES.items():
         # the longest title holds on the header's one line
         pl.append(text(f"Circuit {f} : {t}", 6, 6, 12, ENCRE, f, w=410, bold=True))
