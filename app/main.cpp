@@ -141,6 +141,7 @@ int main(int argc, char** argv)
     }
     bool headless = !o.scripts.empty() || o.monkeyEvents || !o.screenshot.empty();
     if (headless) qputenv("QT_QPA_PLATFORM", "offscreen");
+    rtqt::useBundledFontsOnly();
     QApplication app(argc, argv);
     std::string fontError;
     if (!rtqt::loadBundledFont(&fontError)) {

@@ -185,6 +185,7 @@ int firstPicture(int argc, char** argv, const char* size)
     int w = 0, h = 0;
     if (std::sscanf(size, "%dx%d", &w, &h) != 2 || w <= 0 || h <= 0) return 2;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    rtqt::useBundledFontsOnly();
     QApplication app(argc, argv);
     if (!rtqt::loadBundledFont(nullptr)) return 1;
     setUpRegistries(QCoreApplication::applicationDirPath().toStdString());
@@ -210,6 +211,7 @@ int main(int argc, char** argv)
     int core = -1;
     if (!o.allCores) core = pinToOneCore();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    rtqt::useBundledFontsOnly();
     QApplication app(argc, argv);
     std::string error;
     if (!rtqt::loadBundledFont(&error)) {

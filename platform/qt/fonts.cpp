@@ -1,5 +1,7 @@
 #include "fonts.h"
 
+#include <fontconfig/fontconfig.h>
+
 #include <QFile>
 #include <QFontDatabase>
 #include <cmath>
@@ -24,6 +26,17 @@ bool addFace(const char* file, bool required, std::string* error)
     return true;
 }
 }  // namespace
+
+void useBundledFontsOnly()
+{
+    static bool done = false;
+    if (done) return;
+    done = true;
+    FcConfig* own = FcConfigCreate();
+    if (!own) return;
+    if (FcConfigBuildFonts(own)) FcConfigSetCurrent(own);
+    FcConfigDestroy(own);  // the current configuration keeps its own reference
+}
 
 bool loadBundledFont(std::string* error)
 {

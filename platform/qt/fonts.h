@@ -7,6 +7,12 @@
 
 namespace rtqt {
 
+// Gives the font library an empty configuration, so that only the faces loaded below
+// exist: reading the system's configuration and registering every installed font took
+// more of the start-up than drawing the first picture, and every text we show is in
+// DejaVu Sans. To be called before the application object is made.
+void useBundledFontsOnly();
+
 // Loads DejaVu Sans (regular and bold, the obliques when present) from the system's
 // font folder, so that every machine lays text out with the same glyphs.
 // False, with a message naming the missing file, when a required face cannot be loaded.

@@ -27,6 +27,7 @@ QApplication& qtApp()
         static char name[] = "qt_tests";
         static char* argv[] = {name, nullptr};
         qputenv("QT_QPA_PLATFORM", "offscreen");
+        rtqt::useBundledFontsOnly();
         app() = std::make_unique<QApplication>(argc, argv);
         std::string error;
         if (!rtqt::loadBundledFont(&error)) ADD_FAILURE() << error;
