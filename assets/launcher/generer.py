@@ -421,7 +421,7 @@ p.append(draw([rect(0, 0, 800, 600, fill="#f4f6f9")], span=ALL))
 
 # ---- screen 1: start screen -------------------------------------------------
 S1 = frames(1)
-p.append(draw([{"svg": "fond_accueil.svg", "box": [0, 0, 800, 600]}], span=S1))
+p.append(draw([{"svg": "fond_accueil.svg", "box": [0, 0, 800, 600], "opaque": True}], span=S1))
 p.append(text("Travaux pratiques virtuels", [100, 24, 600, 44], 32, INK, bold=True, align="centre", span=S1))
 p.append(text(fr("Physique-chimie : choisis ta matière, puis ton niveau."), [100, 72, 600, 24], 16, GREY,
               align="centre", span=S1))
@@ -447,8 +447,8 @@ p.append(inst("avertissementProff", "accesTP", 320, 200, span=S1, overlay=True))
 
 # ---- screens 2 to 7: catalogue pages ----------------------------------------
 PHYS_PAGES, CHIM_PAGES = frames(2, 4), frames(5, 7)
-p.append(draw([{"svg": "fond_physique.svg", "box": [0, 0, 800, 600]}], span=PHYS_PAGES))
-p.append(draw([{"svg": "fond_chimie.svg", "box": [0, 0, 800, 600]}], span=CHIM_PAGES))
+p.append(draw([{"svg": "fond_physique.svg", "box": [0, 0, 800, 600], "opaque": True}], span=PHYS_PAGES))
+p.append(draw([{"svg": "fond_chimie.svg", "box": [0, 0, 800, 600], "opaque": True}], span=CHIM_PAGES))
 p.append(draw(lamp(744, 46, 2.4, glass="#ffe27a"), span=PHYS_PAGES))
 p.append(draw(flask(744, 46, 2.1, liquid="#7fd9a8"), span=CHIM_PAGES))
 p.append(text("Physique · passe sur un sujet pour lire son résumé", [32, 60, 600, 22], 14, "#dbe9f7", span=PHYS_PAGES))

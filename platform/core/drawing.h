@@ -32,6 +32,13 @@ struct Primitive {
     std::optional<Rgba> stroke;
     double lineWidth = 1;
     std::string svgFile;       // absolute path of the drawing file
+    bool svgOpaque = false;    // the drawing file says it covers its whole box with opaque paint
+
+    // Every point of `box` gets opaque paint: what lies beneath never shows.
+    bool coversBoxOpaquely() const
+    {
+        return kind == Kind::Svg ? svgOpaque : kind == Kind::Rect && fill && fill->a == 255;
+    }
 };
 
 // A drawing from the artwork: immutable, shared by every instance.

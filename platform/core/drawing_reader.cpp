@@ -98,6 +98,7 @@ std::optional<Primitive> readShape(Reporter& rep, JsonObject& o, const std::file
             if (auto problem = svgFileProblem(prim.svgFile))
                 o.fail(key, "file '" + o.text(key).value_or("") + "'" + (problem->rfind("line", 0) == 0 ? ", " : " ") + *problem);
         if (!o.has("box")) rep.fail(o.path(), "an svg drawing needs its \"box\" [x, y, w, h]");
+        prim.svgOpaque = o.flag("opaque").value_or(false);
         if (auto v = o.numbers("box", "[x, y, w, h]", 4)) {
             if ((*v)[2] < 0 || (*v)[3] < 0) o.fail("box", "has a negative size");
             prim.box = {(*v)[0], (*v)[1], (*v)[2], (*v)[3]};

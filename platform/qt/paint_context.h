@@ -52,6 +52,7 @@ public:
     double opacity = 1;         // of the object being painted, its parents' included
     bool intoPicture = false;   // painting a picture for the cache
     std::optional<QRectF> cull; // in device-independent pixels: what lies outside is not painted
+    const rt::DisplayObject* hiddenUntil = nullptr;  // what is painted before it is covered by it
     // The tint of the subtree being painted: every colour becomes this one, its alpha kept.
     // Painting each object in one colour composes exactly as tinting the whole subtree would.
     std::optional<rt::Rgb> tint;

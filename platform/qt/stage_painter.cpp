@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "letterbox.h"
+#include "platform/core/drawing.h"
 #include "paint_context.h"
 #include "picture_cache.h"
 #include "platform/core/combo_box.h"
@@ -49,6 +50,33 @@ bool outsideCull(const PaintContext& ctx, const rt::DisplayObject& o, const QTra
     return !ctx.cull->intersects(t.mapRect(QRectF(ink->x, ink->y, ink->w, ink->h)).adjusted(-2, -2, 2, 2));
 }
 
+// Whether the object's own drawing, unfaded, leaves no pixel of `area` showing through,
+// where it is placed and where it lands once moved to whole pixels.
+bool coversOpaquely(const rt::DisplayObject& o, const QTransform& t, double ratio, const QRectF& area)
+{
+    auto* s = dynamic_cast<const rt::Shape*>(&o);
+    if (!s || !s->drawing() || t.m12() != 0 || t.m21() != 0) return false;
+    const QTransform placed = onWholePixels(t, ratio);
+    for (const auto& p : s->drawing()->primitives) {
+        const QRectF box(p.box.x, p.box.y, p.box.w, p.box.h);
+        if (p.coversBoxOpaquely() && t.mapRect(box).contains(area) && placed.mapRect(box).contains(area)) return true;
+    }
+    return false;
+}
+
+// The last object, in painting order, that hides the whole of `area`: nothing painted
+// before it would show.
+void findLastCover(const rt::DisplayObject& o, const QTransform& parent, bool faded, double ratio,
+                   const QRectF& area, const rt::DisplayObject*& cover)
+{
+    if (!o.visible() || o.alpha256() <= 0) return;
+    faded = faded || o.alpha256() < 256;
+    const QTransform t = toQt(o.localMatrix()) * parent;
+    if (!paintable(t)) return;
+    if (!faded && coversOpaquely(o, t, ratio, area)) cover = &o;
+    for (const auto& c : o.children()) findLastCover(*c, t, faded, ratio, area, cover);
+}
+
 void paintObject(PaintContext& ctx, const rt::DisplayObject& o, const QTransform& parent, double opacity)
 {
     if (!o.visible()) return;
@@ -58,7 +86,8 @@ void paintObject(PaintContext& ctx, const rt::DisplayObject& o, const QTransform
     if (!paintable(t)) return;
     const std::optional<rt::Rgb> outer = ctx.tint;
     if (!outer && o.tint()) ctx.tint = o.tint();  // an outer tint covers the inner ones
-    if (!outsideCull(ctx, o, t)) paintOwn(ctx, o, t, opacity);
+    if (&o == ctx.hiddenUntil) ctx.hiddenUntil = nullptr;
+    if (!ctx.hiddenUntil && !outsideCull(ctx, o, t)) paintOwn(ctx, o, t, opacity);
     for (const auto& c : o.children()) paintObject(ctx, *c, t, opacity);
     ctx.tint = outer;
 }
@@ -107,10 +136,13 @@ void paintStage(QPainter& p, rt::Stage& stage, const QRectF& target, const QRegi
     // A whole-pixel clip keeps Qt on its fast rectangle paths.
     p.setClipRect(sr.toRect(), Qt::IntersectClip);
     const QRect shown = dirty.isEmpty() ? sr.toRect() : dirty.boundingRect().intersected(sr.toRect());
-    p.fillRect(shown, Qt::white);
-    p.setRenderHints(kHints);
     const QTransform base = stageToTarget(target) * world;
+    const rt::DisplayObject* cover = nullptr;
+    findLastCover(stage, base, false, ratio, world.mapRect(QRectF(shown)), cover);
+    if (!cover) p.fillRect(shown, Qt::white);
+    p.setRenderHints(kHints);
     PaintContext ctx(p, stage, base, ratio);
+    ctx.hiddenUntil = cover;
     if (!dirty.isEmpty()) ctx.cull = world.mapRect(QRectF(dirty.boundingRect()));
     paintObject(ctx, stage, base, 1.0);
     paintListOnTop(ctx);

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <functional>
 #include <QDir>
 #include <QTemporaryDir>
 
@@ -111,6 +112,60 @@ TEST(Paint, InvisibleAndFullyTransparentObjectsPaintNothing)
     for (auto& o : std::vector<rt::ObjPtr>{hidden, clear, parentHidden}) t.stage.addChild(o);
     QImage img = rtqt::renderImage(t.stage);
     for (int x : {50, 150, 250}) EXPECT_EQ(pixel(img, x, 50), qRgb(255, 255, 255)) << x;
+}
+
+// Painted over transparent pixels: one left unpainted, wholly or in part, is not opaque.
+QImage paintedOverNothing(rt::Stage& stage, int w, int h)
+{
+    QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    rtqt::paintStage(p, stage, QRectF(0, 0, w, h));
+    return img;
+}
+
+int pixelsWhere(const QImage& img, const std::function<bool(QRgb)>& test)
+{
+    int n = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) n += test(img.pixel(x, y));
+    return n;
+}
+
+// What lies wholly under an opaque cover is skipped, the white background included; a
+// cover that leaves any pixel showing through skips nothing.
+TEST(Paint, OnlyWhatAnOpaqueCoverHidesWhollyIsSkipped)
+{
+    QTemporaryDir fullDir, halfDir;  // drawing files are cached by name
+    const char* full = R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="6" viewBox="0 0 8 6">)"
+                       R"(<rect width="8" height="6" fill="#00ff00"/></svg>)";
+    const char* halfClear = R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="6" viewBox="0 0 8 6">)"
+                            R"(<rect width="4" height="6" fill="#00ff00"/></svg>)";
+    auto green = [] { return rectShape({0, 0, 800, 600}, 0x00ff00); };
+    struct Case {
+        const char* name;
+        std::function<rt::ObjPtr()> cover;
+        int w, h;
+        bool redShows;  // the red rectangle beneath shows somewhere
+    } cases[] = {
+        {"opaque rect", green, 800, 600, false},
+        {"opaque rect, letterboxed", green, 1000, 600, false},
+        {"opaque rect, the stage's last column partly covered", green, 1280, 800, true},
+        {"faded object", [] { auto s = rectShape({0, 0, 800, 600}, 0x00ff00); s->setAlpha(0.5); return s; }, 800, 600, true},
+        {"translucent fill", [] { return rectShape({0, 0, 800, 600}, 0x00ff00, 128); }, 800, 600, true},
+        {"half a pixel short", [] { return rectShape({0.5, 0, 799.5, 600}, 0x00ff00); }, 800, 600, true},
+        {"opaque svg", [&] { auto p = svgDrawing(fullDir, full, {0, 0, 800, 600}); p.svgOpaque = true; return shape({p}); }, 800, 600, false},
+        {"svg not said opaque", [&] { return shape({svgDrawing(halfDir, halfClear, {0, 0, 800, 600})}); }, 800, 600, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestStage t;
+        t.stage.addChild(rectShape({0, 0, 800, 600}, 0xff0000));
+        t.stage.addChild(c.cover());
+        QImage img = paintedOverNothing(t.stage, c.w, c.h);
+        EXPECT_EQ(pixelsWhere(img, [](QRgb p) { return qAlpha(p) < 255; }), 0) << "pixels left unpainted";
+        EXPECT_EQ(pixelsWhere(img, [](QRgb p) { return qRed(p) > 0; }) > 0, c.redShows);
+    }
 }
 
 TEST(Paint, RotationAndScaleFollowTheLocalMatrix)
