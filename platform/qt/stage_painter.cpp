@@ -137,8 +137,10 @@ void paintStage(QPainter& p, rt::Stage& stage, const QRectF& target, const QRegi
     p.setClipRect(sr.toRect(), Qt::IntersectClip);
     const QRect shown = dirty.isEmpty() ? sr.toRect() : dirty.boundingRect().intersected(sr.toRect());
     const QTransform base = stageToTarget(target) * world;
+    // Only a repaint of the whole stage looks for a cover: on a small region the search
+    // costs more than the painting it would spare.
     const rt::DisplayObject* cover = nullptr;
-    findLastCover(stage, base, false, ratio, world.mapRect(QRectF(shown)), cover);
+    if (shown == sr.toRect()) findLastCover(stage, base, false, ratio, world.mapRect(QRectF(shown)), cover);
     if (!cover) p.fillRect(shown, Qt::white);
     p.setRenderHints(kHints);
     PaintContext ctx(p, stage, base, ratio);
