@@ -21,9 +21,9 @@ void checkNames(Reporter& rep, const Symbol& s)
         for (std::size_t i = 1; i < ps.size(); ++i)
             for (std::size_t k = 0; k < i; ++k)
                 if (overlap(*ps[k], *ps[i])) {
-                    rep.failAt(ps[i]->line, "instance name '" + name + "' is already used on " +
-                                                spanText(ps[k]->first, ps[k]->last) + " (line " +
-                                                std::to_string(ps[k]->line) + ")");
+                    rep.fail(ps[i]->path, "instance name '" + name + "' is already used on " +
+                                              spanText(ps[k]->first, ps[k]->last) + " (line " +
+                                              std::to_string(rep.line(ps[k]->path)) + ")");
                     break;
                 }
 }
@@ -36,7 +36,7 @@ void checkScrollTargets(Reporter& rep, const Symbol& s)
             return (p.kind == Placement::Kind::Field || p.kind == Placement::Kind::Text) && p.name == bar.scrollTarget &&
                    overlap(p, bar);
         });
-        if (!found) rep.failAt(bar.line, "scroll bar target '" + bar.scrollTarget + "' is no text field on its frames");
+        if (!found) rep.fail(bar.path, "scroll bar target '" + bar.scrollTarget + "' is no text field on its frames");
     }
 }
 
@@ -47,7 +47,7 @@ void checkReferences(Reporter& rep, const std::map<std::string, Symbol>& symbols
         for (const auto& p : s.placements) {
             if (p.kind != Placement::Kind::Instance || p.symbol.empty()) continue;
             if (symbols.count(p.symbol) || (fallback && fallback->find(p.symbol))) continue;
-            rep.add(places.at(name).file, p.line, name, "unknown symbol '" + p.symbol + "'");
+            rep.add(places.at(name).file, rep.lineIn(places.at(name).file, p.path), name, "unknown symbol '" + p.symbol + "'");
         }
 }
 
@@ -66,7 +66,7 @@ void checkCycles(Reporter& rep, const std::map<std::string, Symbol>& symbols, co
             if (m == Mark::Open) {
                 std::string loop;
                 for (auto it = std::find(trail.begin(), trail.end(), p.symbol); it != trail.end(); ++it) loop += *it + " -> ";
-                rep.add(places.at(name).file, p.line, name, "instantiates itself recursively: " + loop + p.symbol);
+                rep.add(places.at(name).file, rep.lineIn(places.at(name).file, p.path), name, "instantiates itself recursively: " + loop + p.symbol);
             } else if (m == Mark::New) {
                 visit(p.symbol);
             }

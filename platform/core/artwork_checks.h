@@ -9,10 +9,10 @@
 
 namespace rt::detail {
 
-// Where a symbol is defined: a file of the Reporter and a line in it.
+// Where a symbol is defined: a file of the Reporter and its path in it.
 struct SymbolPlace {
     int file;
-    int line;
+    std::string path;
 };
 using SymbolPlaces = std::map<std::string, SymbolPlace>;
 

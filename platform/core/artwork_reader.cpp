@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "artwork_limits.h"
+#include "json_document.h"
 #include "json_object.h"
 #include "placement_reader.h"
 
@@ -32,35 +33,31 @@ void ArtworkReader::fileProblem(const std::string& fileName, const std::string& 
     unreadable_ = true;
 }
 
-void ArtworkReader::readFile(const std::string& text, const std::string& fileName)
+void ArtworkReader::readFile(std::string text, const std::string& fileName)
 {
     int file = rep_.addFile(fileName);
-    rep_.enter(file, nullptr);
+    rep_.enter(file);
     if (int line = lineNestedTooDeep(text, kMaxJsonDepth)) {
         rep_.failAt(line, "bad JSON: nested deeper than " + std::to_string(kMaxJsonDepth) + " levels");
         unreadable_ = true;
         return;
     }
-    Json doc;
-    try {
-        doc = Json::parse(text);
-    } catch (const Json::exception& e) {
-        std::size_t byte = 0;
-        if (const auto* pe = dynamic_cast<const Json::parse_error*>(&e)) byte = pe->byte;
-        rep_.failAt(lineOfByte(text, byte), "bad JSON: " + parseReason(e.what()));
+    JsonDocument doc = parseDocument(text);
+    if (doc.failed) {
+        rep_.failAt(lineOfByte(text, doc.errorByte), "bad JSON: " + parseReason(doc.error));
         unreadable_ = true;
         return;
     }
-    LineIndex lines(text);
-    rep_.enter(file, &lines);
+    rep_.keepText(file, std::move(text));
     try {
-        for (const auto& d : lines.duplicates()) {
-            auto seg = segments(d.path);
-            rep_.setSymbol(seg.size() >= 2 && seg[0] == "symbols" ? seg[1] : "");
-            rep_.failAt(d.line, seg.size() == 2 ? "is defined twice in this file" : "key '" + seg.back() + "' is given twice");
-        }
+        if (doc.repeatedKey)
+            for (const auto& d : rep_.lines(file)->duplicates()) {
+                auto seg = segments(d.path);
+                rep_.setSymbol(seg.size() >= 2 && seg[0] == "symbols" ? seg[1] : "");
+                rep_.failAt(d.line, seg.size() == 2 ? "is defined twice in this file" : "key '" + seg.back() + "' is given twice");
+            }
         rep_.setSymbol("");
-        JsonObject root(rep_, doc, "", "the file");
+        JsonObject root(rep_, doc.value, "", "the file");
         const Json* syms = root.get("symbols");
         if (!syms || !syms->is_object()) {
             rep_.fail(root.at("symbols"), "the file needs a \"symbols\" object");
@@ -72,7 +69,6 @@ void ArtworkReader::readFile(const std::string& text, const std::string& fileNam
     } catch (const std::exception& e) {
         rep_.failAt(0, std::string("cannot be read: ") + e.what());
     }
-    rep_.enter(file, nullptr);  // the index ends here
 }
 
 void ArtworkReader::readSymbol(const std::string& name, const Json& j, const std::string& at, int file)
@@ -108,13 +104,12 @@ void ArtworkReader::readSymbol(const std::string& name, const Json& j, const std
     checkNames(rep_, s);
     checkScrollTargets(rep_, s);
 
-    int line = rep_.line(at);
     if (auto it = places_.find(name); it != places_.end()) {
-        rep_.failAt(line, "is defined twice (also at " + rep_.file(it->second.file) + ":" +
-                              std::to_string(it->second.line) + ")");
+        rep_.fail(at, "is defined twice (also at " + rep_.file(it->second.file) + ":" +
+                          std::to_string(rep_.lineIn(it->second.file, it->second.path)) + ")");
         return;
     }
-    places_[name] = {file, line};
+    places_[name] = {file, at};
     symbols_[name] = std::move(s);
 }
 

@@ -22,7 +22,7 @@ public:
     {
     }
 
-    void readFile(const std::string& text, const std::string& fileName);
+    void readFile(std::string text, const std::string& fileName);
     // A file that could not be read at all.
     void fileProblem(const std::string& fileName, const std::string& what);
     // Runs the checks across symbols: every problem found, in file order.

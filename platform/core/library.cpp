@@ -113,7 +113,7 @@ Library::LoadResult Library::load(const std::filesystem::path& folder, std::shar
             continue;
         }
         std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        reader.readFile(text, f.string());
+        reader.readFile(std::move(text), f.string());
     }
     return finishLoad(reader, folder, std::move(fallback), classes);
 }

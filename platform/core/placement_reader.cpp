@@ -170,7 +170,7 @@ Placement readPlacement(Reporter& rep, const Json& j, const std::string& at, con
     // In the order of Placement::Kind.
     static const char* const kKinds[] = {"symbol", "draw", "text", "field", "list", "scrollbar", "sound"};
     Placement p;
-    p.line = rep.line(at);
+    p.path = at;
     p.first = 1;
     p.last = s.frames;
     JsonObject o(rep, j, at, "a placement");

@@ -6,24 +6,45 @@
 
 namespace rt::detail {
 
+Reporter::Reporter() = default;
+Reporter::~Reporter() = default;
+
 int Reporter::addFile(std::string name)
 {
-    files_.push_back(std::move(name));
+    files_.push_back({std::move(name), {}, false, nullptr});
     return int(files_.size()) - 1;
 }
 
-void Reporter::enter(int file, const LineIndex* lines)
+void Reporter::keepText(int file, std::string text)
+{
+    auto& f = files_[std::size_t(file)];
+    f.text = std::move(text);
+    f.parsed = true;
+}
+
+void Reporter::enter(int file)
 {
     file_ = file;
-    lines_ = lines;
     symbol_.clear();
 }
 
-int Reporter::line(const std::string& path) const { return lines_ ? lines_->line(path) : 0; }
+const LineIndex* Reporter::lines(int file) const
+{
+    const auto& f = files_[std::size_t(file)];
+    if (!f.parsed) return nullptr;
+    if (!f.lines) f.lines = std::make_unique<LineIndex>(f.text);
+    return f.lines.get();
+}
+
+int Reporter::lineIn(int file, const std::string& path) const
+{
+    const LineIndex* index = lines(file);
+    return index ? index->line(path) : 0;
+}
 
 void Reporter::add(int file, int line, const std::string& symbol, const std::string& what)
 {
-    std::string text = files_[std::size_t(file)] + ":";
+    std::string text = files_[std::size_t(file)].name + ":";
     if (line > 0) text += std::to_string(line) + ":";
     text += " ";
     if (!symbol.empty()) text += "symbol '" + symbol + "': ";

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,13 +11,25 @@ class LineIndex;
 // Collects problems as "file:line: symbol 'name': what is wrong".
 class Reporter {
 public:
-    int addFile(std::string name);
-    // Where the following problems are; `lines` null when the file has no index (yet).
-    void enter(int file, const LineIndex* lines);
-    void setSymbol(std::string s) { symbol_ = std::move(s); }
-    const std::string& file(int i) const { return files_[std::size_t(i)]; }
+    Reporter();
+    ~Reporter();
+    Reporter(const Reporter&) = delete;
+    Reporter& operator=(const Reporter&) = delete;
 
-    int line(const std::string& path) const;
+    int addFile(std::string name);
+    // The text of a file that parsed, so that places in it can be given lines. Lines are
+    // counted only when a problem first needs one: a file without problems never pays.
+    void keepText(int file, std::string text);
+    // Where the following problems are.
+    void enter(int file);
+    void setSymbol(std::string s) { symbol_ = std::move(s); }
+    const std::string& file(int i) const { return files_[std::size_t(i)].name; }
+    // The line index of a kept text, null for a file that did not parse.
+    const LineIndex* lines(int file) const;
+
+    // 0 for a file that did not parse.
+    int line(const std::string& path) const { return lineIn(file_, path); }
+    int lineIn(int file, const std::string& path) const;
     void fail(const std::string& path, const std::string& what) { failAt(line(path), what); }
     void failAt(int line, const std::string& what) { add(file_, line, symbol_, what); }
     void add(int file, int line, const std::string& symbol, const std::string& what);
@@ -25,15 +38,20 @@ public:
     std::vector<std::string> sorted();
 
 private:
+    struct File {
+        std::string name;
+        std::string text;
+        bool parsed = false;
+        mutable std::unique_ptr<LineIndex> lines;
+    };
     struct Problem {
         int file;
         int line;
         std::string text;
     };
-    std::vector<std::string> files_;
+    std::vector<File> files_;
     std::vector<Problem> problems_;
     int file_ = 0;
-    const LineIndex* lines_ = nullptr;
     std::string symbol_;
 };
 

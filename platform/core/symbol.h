@@ -67,7 +67,7 @@ struct Placement {
     double scrollHeight = 100;
     std::string sound;                       // Sound: absolute path, played on entering `first`
     int loops = 1;
-    int line = 0;                            // where it stands in its file, for messages
+    std::string path;                        // where it stands in its file, for messages
 };
 
 struct Symbol {

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include "json_lines.h"
+
+namespace rt::detail {
+
+// A JSON text read into a document in one pass. Keys given twice keep their last value,
+// as the parser's own reading does; `repeatedKey` tells that a LineIndex must name them.
+struct JsonDocument {
+    Json value;
+    bool repeatedKey = false;
+    bool failed = false;
+    std::size_t errorByte = 0;  // where the parser stopped, when it names a position
+    std::string error;          // the parser's message
+};
+
+JsonDocument parseDocument(const std::string& text);
+
+}  // namespace rt::detail
