@@ -1,5 +1,6 @@
 #include "json_lines.h"
 
+#include <algorithm>
 #include <iterator>
 
 namespace rt::detail {
@@ -53,18 +54,24 @@ std::vector<std::string> segments(const std::string& path)
 
 int lineNestedTooDeep(std::string_view text, int limit)
 {
-    int depth = 0, line = 1;
-    bool inString = false, escaped = false;
-    for (char c : text) {
-        if (c == '\n') ++line;
-        if (inString) {
-            if (escaped) escaped = false;
-            else if (c == '\\') escaped = true;
-            else if (c == '"') inString = false;
-        } else if (c == '"') {
-            inString = true;
+    int depth = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (c == '"') {
+            // Strings hold most of the bytes: jump to the quote that ends this one, the first
+            // not escaped by an odd run of backslashes.
+            for (std::size_t q = i;;) {
+                q = text.find('"', q + 1);
+                if (q == std::string_view::npos) return 0;
+                std::size_t run = q;
+                while (text[run - 1] == '\\') --run;
+                if ((q - run) % 2 == 0) {
+                    i = q;
+                    break;
+                }
+            }
         } else if (c == '{' || c == '[') {
-            if (++depth > limit) return line;
+            if (++depth > limit) return 1 + int(std::count(text.begin(), text.begin() + std::ptrdiff_t(i), '\n'));
         } else if ((c == '}' || c == ']') && depth > 0) {
             --depth;
         }

@@ -39,19 +39,30 @@ std::optional<int> wholeNumber(const Json& j)
 JsonObject::JsonObject(Reporter& r, const Json& j, std::string path, const std::string& what)
     : r_(r), path_(std::move(path))
 {
-    if (j.is_object()) j_ = &j;
-    else r_.fail(path_, what + " must be an object");
+    if (j.is_object()) {
+        j_ = &j;
+        asked_.reserve(j.size());
+    } else {
+        r_.fail(path_, what + " must be an object");
+    }
 }
 
-const Json* JsonObject::get(const std::string& key)
+const Json* JsonObject::get(std::string_view key)
 {
-    known_.insert(key);
     if (!j_) return nullptr;
     auto it = j_->find(key);
-    return it == j_->end() ? nullptr : &*it;
+    if (it == j_->end()) return nullptr;
+    const Json* v = &*it;
+    if (std::find(asked_.begin(), asked_.end(), v) == asked_.end()) asked_.push_back(v);
+    return v;
 }
 
-std::optional<double> JsonObject::number(const std::string& key, double lo, double hi)
+void JsonObject::fail(std::string_view key, const std::string& what)
+{
+    r_.fail(at(key), "'" + std::string(key) + "' " + what);
+}
+
+std::optional<double> JsonObject::number(std::string_view key, double lo, double hi)
 {
     const Json* v = get(key);
     if (!v) return std::nullopt;
@@ -67,7 +78,7 @@ std::optional<double> JsonObject::number(const std::string& key, double lo, doub
     return d;
 }
 
-std::optional<int> JsonObject::integer(const std::string& key, int lo, int hi)
+std::optional<int> JsonObject::integer(std::string_view key, int lo, int hi)
 {
     const Json* v = get(key);
     if (!v) return std::nullopt;
@@ -78,7 +89,7 @@ std::optional<int> JsonObject::integer(const std::string& key, int lo, int hi)
     return std::nullopt;
 }
 
-std::optional<bool> JsonObject::flag(const std::string& key)
+std::optional<bool> JsonObject::flag(std::string_view key)
 {
     const Json* v = get(key);
     if (!v) return std::nullopt;
@@ -89,7 +100,7 @@ std::optional<bool> JsonObject::flag(const std::string& key)
     return v->get<bool>();
 }
 
-std::optional<std::string> JsonObject::text(const std::string& key)
+std::optional<std::string> JsonObject::text(std::string_view key)
 {
     const Json* v = get(key);
     if (!v) return std::nullopt;
@@ -100,7 +111,7 @@ std::optional<std::string> JsonObject::text(const std::string& key)
     return v->get<std::string>();
 }
 
-std::optional<Rgba> JsonObject::colour(const std::string& key)
+std::optional<Rgba> JsonObject::colour(std::string_view key)
 {
     auto t = text(key);
     if (!t) return std::nullopt;
@@ -109,7 +120,7 @@ std::optional<Rgba> JsonObject::colour(const std::string& key)
     return c;
 }
 
-std::optional<Rgb> JsonObject::rgb(const std::string& key)
+std::optional<Rgb> JsonObject::rgb(std::string_view key)
 {
     auto t = text(key);
     if (!t) return std::nullopt;
@@ -121,7 +132,7 @@ std::optional<Rgb> JsonObject::rgb(const std::string& key)
     return c->rgb;
 }
 
-std::optional<std::vector<double>> JsonObject::numbers(const std::string& key, const std::string& form, std::size_t count)
+std::optional<std::vector<double>> JsonObject::numbers(std::string_view key, const std::string& form, std::size_t count)
 {
     const Json* v = get(key);
     if (!v) return std::nullopt;
@@ -143,7 +154,7 @@ std::optional<std::vector<double>> JsonObject::numbers(const std::string& key, c
     return out;
 }
 
-std::string JsonObject::file(const std::string& key, const std::string& kind, const fs::path& folder)
+std::string JsonObject::file(std::string_view key, const std::string& kind, const fs::path& folder)
 {
     auto name = text(key);
     if (!name) return {};
@@ -166,9 +177,10 @@ std::string JsonObject::file(const std::string& key, const std::string& kind, co
 
 void JsonObject::finish()
 {
-    if (!j_) return;
+    if (!j_ || asked_.size() == j_->size()) return;
     for (const auto& e : j_->items())
-        if (!known_.count(e.key())) r_.fail(at(e.key()), "unknown key '" + e.key() + "'");
+        if (std::find(asked_.begin(), asked_.end(), &e.value()) == asked_.end())
+            r_.fail(at(e.key()), "unknown key '" + e.key() + "'");
 }
 
 }  // namespace rt::detail

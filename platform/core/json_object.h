@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <limits>
 #include <optional>
-#include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "color.h"
@@ -28,23 +28,23 @@ public:
     JsonObject& operator=(const JsonObject&) = delete;
 
     const std::string& path() const { return path_; }
-    std::string at(const std::string& key) const { return sub(path_, key); }
-    bool has(const std::string& key) const { return j_ && j_->contains(key); }
+    std::string at(std::string_view key) const { return sub(path_, std::string(key)); }
+    bool has(std::string_view key) const { return j_ && j_->contains(key); }
     bool valid() const { return j_ != nullptr; }
 
-    const Json* get(const std::string& key);
-    void fail(const std::string& key, const std::string& what) { r_.fail(at(key), "'" + key + "' " + what); }
+    const Json* get(std::string_view key);
+    void fail(std::string_view key, const std::string& what);
 
-    std::optional<double> number(const std::string& key, double lo = -kInf, double hi = kInf);
-    std::optional<int> integer(const std::string& key, int lo, int hi = INT_MAX);
-    std::optional<bool> flag(const std::string& key);
-    std::optional<std::string> text(const std::string& key);
-    std::optional<Rgba> colour(const std::string& key);
-    std::optional<Rgb> rgb(const std::string& key);
+    std::optional<double> number(std::string_view key, double lo = -kInf, double hi = kInf);
+    std::optional<int> integer(std::string_view key, int lo, int hi = INT_MAX);
+    std::optional<bool> flag(std::string_view key);
+    std::optional<std::string> text(std::string_view key);
+    std::optional<Rgba> colour(std::string_view key);
+    std::optional<Rgb> rgb(std::string_view key);
     // An array of stage coordinates: exactly `count` of them, or any number when count is 0.
-    std::optional<std::vector<double>> numbers(const std::string& key, const std::string& form, std::size_t count = 0);
+    std::optional<std::vector<double>> numbers(std::string_view key, const std::string& form, std::size_t count = 0);
     // A file named relative to `folder`, as an absolute path; reports it when missing.
-    std::string file(const std::string& key, const std::string& kind, const std::filesystem::path& folder);
+    std::string file(std::string_view key, const std::string& kind, const std::filesystem::path& folder);
 
     void finish();
 
@@ -52,7 +52,7 @@ private:
     Reporter& r_;
     const Json* j_ = nullptr;
     std::string path_;
-    std::set<std::string> known_;
+    std::vector<const Json*> asked_;  // the members some read found, each once
 };
 
 }  // namespace rt::detail

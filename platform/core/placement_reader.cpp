@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "artwork_limits.h"
@@ -25,10 +26,10 @@ void readSpan(Reporter& rep, JsonObject& o, Placement& p, int frames)
         o.fail("frames", "must be a frame number or [first, last]");
         return;
     }
-    std::string at = o.at("frames"), span = spanText(*first, *last);
-    if (*first < 1) rep.fail(at, span + ": starts before frame 1");
-    else if (*last < *first) rep.fail(at, "frames [" + std::to_string(*first) + ", " + std::to_string(*last) + "]: ends before it starts");
-    else if (*last > frames) rep.fail(at, span + ": beyond the symbol's " + std::to_string(frames) + " frame(s)");
+    const std::string span = spanText(*first, *last);
+    if (*first < 1) rep.fail(o.at("frames"), span + ": starts before frame 1");
+    else if (*last < *first) rep.fail(o.at("frames"), "frames [" + std::to_string(*first) + ", " + std::to_string(*last) + "]: ends before it starts");
+    else if (*last > frames) rep.fail(o.at("frames"), span + ": beyond the symbol's " + std::to_string(frames) + " frame(s)");
     else {
         p.first = *first;
         p.last = *last;
@@ -38,7 +39,7 @@ void readSpan(Reporter& rep, JsonObject& o, Placement& p, int frames)
 void readCommon(JsonObject& o, JsonObject* inner, Placement& p)
 {
     // Fields, lists and scroll bars may carry these keys inside their own object.
-    auto from = [&](const std::string& key) -> JsonObject& {
+    auto from = [&](std::string_view key) -> JsonObject& {
         if (!inner || !inner->has(key)) return o;
         if (o.get(key)) o.fail(key, "is given both inside the " + segments(inner->path()).back() + " and beside it");
         return *inner;
