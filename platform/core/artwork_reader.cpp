@@ -96,9 +96,11 @@ void ArtworkReader::readSymbol(const std::string& name, const Json& j, const std
     s.autoplay = o.flag("autoplay").value_or(false);
     if (const Json* ps = o.get("placements")) {
         if (!ps->is_array()) o.fail("placements", "must be an array");
-        else
+        else {
+            s.placements.reserve(ps->size());
             for (std::size_t i = 0; i < ps->size(); ++i)
                 s.placements.push_back(readPlacement(rep_, (*ps)[i], sub(o.at("placements"), i), s, folder_));
+        }
     }
     o.finish();
     checkNames(rep_, s);

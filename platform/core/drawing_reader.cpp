@@ -122,6 +122,7 @@ std::shared_ptr<const Drawing> readDrawing(Reporter& rep, JsonObject& o, const s
         o.fail("draw", "must be an array of shapes");
         return drawing;
     }
+    drawing->primitives.reserve(shapes->size());
     for (std::size_t i = 0; i < shapes->size(); ++i) {
         JsonObject shape(rep, (*shapes)[i], sub(o.at("draw"), i), "a shape");
         if (!shape.valid()) continue;

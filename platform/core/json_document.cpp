@@ -1,79 +1,276 @@
 #include "json_document.h"
 
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <string_view>
 #include <utility>
-#include <vector>
 
 namespace rt::detail {
 
 namespace {
 
-class DocumentBuilder : public nlohmann::json_sax<Json> {
+// Reads well-formed JSON without the general parser's bookkeeping (positions, token
+// copies, callbacks). It gives up on anything else, a fault or a rare form alike, and the
+// general parser then reads the text again: its result and its messages stand.
+class QuickReader {
 public:
-    explicit DocumentBuilder(JsonDocument& doc) : doc_(doc) {}
+    explicit QuickReader(std::string_view text) : p_(text.data()), end_(text.data() + text.size()) {}
 
-    bool null() override { return place(nullptr); }
-    bool boolean(bool b) override { return place(b); }
-    bool number_integer(number_integer_t n) override { return place(n); }
-    bool number_unsigned(number_unsigned_t n) override { return place(n); }
-    bool number_float(number_float_t d, const string_t&) override { return place(d); }
-    bool string(string_t& s) override { return place(std::move(s)); }
-    bool binary(binary_t& b) override { return place(Json::binary(std::move(b))); }
-    bool start_object(std::size_t) override { return open(Json::value_t::object); }
-    bool start_array(std::size_t) override { return open(Json::value_t::array); }
-    bool end_object() override { return close(); }
-    bool end_array() override { return close(); }
-
-    bool key(string_t& k) override
+    bool read(JsonDocument& doc)
     {
-        auto& members = *open_.back()->get_ptr<Json::object_t*>();
-        auto [it, fresh] = members.try_emplace(std::move(k));
-        if (!fresh) doc_.repeatedKey = true;
-        member_ = &it->second;
-        return true;
-    }
-
-    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) override
-    {
-        doc_.failed = true;
-        if (const auto* pe = dynamic_cast<const Json::parse_error*>(&e)) doc_.errorByte = pe->byte;
-        doc_.error = e.what();
-        return false;
+        if (!value(doc.value, doc, 0)) return false;
+        skipSpace();
+        return p_ == end_;
     }
 
 private:
-    // Where the next value goes. Containers above it stay where they are while it is open:
-    // nothing is added to an array before its last element closes.
-    template <class V>
-    Json* put(V&& v)
+    // Deeper texts are rare and read by the general parser, which does not recurse.
+    static constexpr int kMaxDepth = 256;
+
+    bool value(Json& out, JsonDocument& doc, int depth)
     {
-        if (open_.empty()) {
-            doc_.value = Json(std::forward<V>(v));
-            return &doc_.value;
+        skipSpace();
+        if (p_ == end_) return false;
+        switch (*p_) {
+        case '{':
+            return depth < kMaxDepth && object(out, doc, depth + 1);
+        case '[':
+            return depth < kMaxDepth && array(out, doc, depth + 1);
+        case '"': {
+            std::string s;
+            if (!string(s)) return false;
+            out = std::move(s);
+            return true;
         }
-        if (auto* elements = open_.back()->get_ptr<Json::array_t*>()) return &elements->emplace_back(std::forward<V>(v));
-        *member_ = Json(std::forward<V>(v));
-        return member_;
+        case 't':
+            return literal("true", true, out);
+        case 'f':
+            return literal("false", false, out);
+        case 'n':
+            return literal("null", nullptr, out);
+        default:
+            return number(out);
+        }
     }
-    template <class V>
-    bool place(V&& v)
+
+    bool object(Json& out, JsonDocument& doc, int depth)
     {
-        put(std::forward<V>(v));
-        return true;
+        ++p_;
+        out = Json::object();
+        auto& members = *out.get_ptr<Json::object_t*>();
+        skipSpace();
+        if (take('}')) return true;
+        for (;;) {
+            skipSpace();
+            std::string key;
+            if (p_ == end_ || *p_ != '"' || !string(key)) return false;
+            skipSpace();
+            if (!take(':')) return false;
+            auto [it, fresh] = members.try_emplace(std::move(key));
+            if (!fresh) doc.repeatedKey = true;
+            if (!value(it->second, doc, depth)) return false;
+            skipSpace();
+            if (take('}')) return true;
+            if (!take(',')) return false;
+        }
     }
-    bool open(Json::value_t type)
+
+    bool array(Json& out, JsonDocument& doc, int depth)
     {
-        open_.push_back(put(type));
-        return true;
+        ++p_;
+        out = Json::array();
+        auto& elements = *out.get_ptr<Json::array_t*>();
+        skipSpace();
+        if (take(']')) return true;
+        for (;;) {
+            if (!value(elements.emplace_back(), doc, depth)) return false;
+            skipSpace();
+            if (take(']')) return true;
+            if (!take(',')) return false;
+        }
     }
-    bool close()
+
+    bool string(std::string& s)
     {
-        open_.pop_back();
+        ++p_;
+        for (;;) {
+            const char* run = p_;
+            while (p_ != end_ && plain(*p_)) ++p_;
+            s.append(run, p_);
+            if (p_ == end_) return false;
+            auto c = static_cast<unsigned char>(*p_);
+            if (c == '"') {
+                ++p_;
+                return true;
+            }
+            if (c == '\\') {
+                if (!escape(s)) return false;
+            } else if (c >= 0x80) {
+                if (!utf8(s)) return false;
+            } else {
+                return false;  // a control character
+            }
+        }
+    }
+
+    static bool plain(char ch)
+    {
+        auto c = static_cast<unsigned char>(ch);
+        return c >= 0x20 && c < 0x80 && c != '"' && c != '\\';
+    }
+
+    bool escape(std::string& s)
+    {
+        if (++p_ == end_) return false;
+        char c = *p_++;
+        switch (c) {
+        case '"': s += '"'; return true;
+        case '\\': s += '\\'; return true;
+        case '/': s += '/'; return true;
+        case 'b': s += '\b'; return true;
+        case 'f': s += '\f'; return true;
+        case 'n': s += '\n'; return true;
+        case 'r': s += '\r'; return true;
+        case 't': s += '\t'; return true;
+        case 'u': break;
+        default: return false;
+        }
+        long cp = hex4();
+        if (cp >= 0xDC00 && cp <= 0xDFFF) return false;
+        if (cp >= 0xD800 && cp <= 0xDBFF) {
+            if (end_ - p_ < 2 || p_[0] != '\\' || p_[1] != 'u') return false;
+            p_ += 2;
+            long low = hex4();
+            if (low < 0xDC00 || low > 0xDFFF) return false;
+            cp = 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00);
+        }
+        if (cp < 0) return false;
+        appendUtf8(s, std::uint32_t(cp));
         return true;
     }
 
-    JsonDocument& doc_;
-    std::vector<Json*> open_;
-    Json* member_ = nullptr;
+    // Four hex digits as a number, or -1.
+    long hex4()
+    {
+        if (end_ - p_ < 4) return -1;
+        long v = 0;
+        for (int i = 0; i < 4; ++i) {
+            char c = *p_++;
+            int d = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
+            if (d < 0) return -1;
+            v = v * 16 + d;
+        }
+        return v;
+    }
+
+    static void appendUtf8(std::string& s, std::uint32_t cp)
+    {
+        if (cp < 0x80) {
+            s += char(cp);
+        } else if (cp < 0x800) {
+            s += char(0xC0 | (cp >> 6));
+            s += char(0x80 | (cp & 0x3F));
+        } else if (cp < 0x10000) {
+            s += char(0xE0 | (cp >> 12));
+            s += char(0x80 | ((cp >> 6) & 0x3F));
+            s += char(0x80 | (cp & 0x3F));
+        } else {
+            s += char(0xF0 | (cp >> 18));
+            s += char(0x80 | ((cp >> 12) & 0x3F));
+            s += char(0x80 | ((cp >> 6) & 0x3F));
+            s += char(0x80 | (cp & 0x3F));
+        }
+    }
+
+    // One well-formed UTF-8 sequence, copied.
+    bool utf8(std::string& s)
+    {
+        auto at = [&](std::ptrdiff_t i) { return static_cast<unsigned char>(p_[i]); };
+        unsigned char c = at(0);
+        int more = 0;
+        unsigned char lo = 0x80, hi = 0xBF;  // the range of the second byte
+        if (c >= 0xC2 && c <= 0xDF) more = 1;
+        else if (c == 0xE0) more = 2, lo = 0xA0;
+        else if (c == 0xED) more = 2, hi = 0x9F;
+        else if (c >= 0xE1 && c <= 0xEF) more = 2;
+        else if (c == 0xF0) more = 3, lo = 0x90;
+        else if (c == 0xF4) more = 3, hi = 0x8F;
+        else if (c >= 0xF1 && c <= 0xF3) more = 3;
+        else return false;
+        if (end_ - p_ <= more) return false;
+        if (at(1) < lo || at(1) > hi) return false;
+        for (int i = 2; i <= more; ++i)
+            if (at(i) < 0x80 || at(i) > 0xBF) return false;
+        s.append(p_, std::size_t(more + 1));
+        p_ += more + 1;
+        return true;
+    }
+
+    bool number(Json& out)
+    {
+        const char* start = p_;
+        bool negative = take('-');
+        if (!take('0')) {
+            if (!digit()) return false;
+            while (digit()) ++p_;
+        }
+        bool whole = true;
+        if (take('.')) {
+            whole = false;
+            if (!digit()) return false;
+            while (digit()) ++p_;
+        }
+        if (take('e') || take('E')) {
+            whole = false;
+            if (!take('+')) take('-');
+            if (!digit()) return false;
+            while (digit()) ++p_;
+        }
+        // Whole numbers the 64-bit types cannot hold become floating point, as in the general parser.
+        if (whole) {
+            bool held = negative ? wholeNumber<Json::number_integer_t>(start, out)
+                                 : wholeNumber<Json::number_unsigned_t>(start, out);
+            if (held) return true;
+        }
+        double d = 0;
+        auto [end, ec] = std::from_chars(start, p_, d);
+        if (ec != std::errc() || end != p_ || !std::isfinite(d)) return false;
+        out = d;
+        return true;
+    }
+
+    template <class N>
+    bool wholeNumber(const char* start, Json& out) const
+    {
+        N n = 0;
+        auto [end, ec] = std::from_chars(start, p_, n);
+        if (ec != std::errc() || end != p_) return false;
+        out = n;
+        return true;
+    }
+
+    bool digit() const { return p_ != end_ && *p_ >= '0' && *p_ <= '9'; }
+    bool take(char c)
+    {
+        if (p_ == end_ || *p_ != c) return false;
+        ++p_;
+        return true;
+    }
+    bool literal(std::string_view word, Json v, Json& out)
+    {
+        if (std::size_t(end_ - p_) < word.size() || std::string_view(p_, word.size()) != word) return false;
+        p_ += word.size();
+        out = std::move(v);
+        return true;
+    }
+    void skipSpace()
+    {
+        while (p_ != end_ && (*p_ == ' ' || *p_ == '\n' || *p_ == '\r' || *p_ == '\t')) ++p_;
+    }
+
+    const char* p_;
+    const char* end_;
 };
 
 }  // namespace
@@ -81,8 +278,16 @@ private:
 JsonDocument parseDocument(const std::string& text)
 {
     JsonDocument doc;
-    DocumentBuilder builder(doc);
-    Json::sax_parse(text, &builder);
+    if (QuickReader(text).read(doc)) return doc;
+    doc = {};
+    try {
+        doc.value = Json::parse(text);
+        doc.repeatedKey = true;  // the general parser does not tell
+    } catch (const Json::exception& e) {
+        doc.failed = true;
+        if (const auto* pe = dynamic_cast<const Json::parse_error*>(&e)) doc.errorByte = pe->byte;
+        doc.error = e.what();
+    }
     return doc;
 }
 

@@ -7,8 +7,8 @@
 
 namespace rt::detail {
 
-// A JSON text read into a document in one pass. Keys given twice keep their last value,
-// as the parser's own reading does; `repeatedKey` tells that a LineIndex must name them.
+// A JSON text read into a document. Keys given twice keep their last value, as the
+// parser's own reading does; `repeatedKey` true means a LineIndex must tell whether any was.
 struct JsonDocument {
     Json value;
     bool repeatedKey = false;

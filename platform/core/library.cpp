@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
-#include <iterator>
+#include <sstream>
 
 #include "artwork_limits.h"
 #include "artwork_reader.h"
@@ -112,8 +112,9 @@ Library::LoadResult Library::load(const std::filesystem::path& folder, std::shar
             reader.fileProblem(f.string(), "cannot be opened");
             continue;
         }
-        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        reader.readFile(std::move(text), f.string());
+        std::ostringstream text;
+        text << in.rdbuf();
+        reader.readFile(std::move(text).str(), f.string());
     }
     return finishLoad(reader, folder, std::move(fallback), classes);
 }
