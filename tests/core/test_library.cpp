@@ -203,6 +203,11 @@ INSTANTIATE_TEST_SUITE_P(
     "x": 2 } ] }
 } })",
                 "library.json:3: symbol 'a': key 'x' is given twice"},
+        BadCase{"symbol defined twice in one file", R"({ "symbols": {
+  "a": { "frames": 2 },
+  "a": { "frames": 3 }
+} })",
+                "library.json:3: symbol 'a': is defined twice in this file"},
         BadCase{"dot in an instance name", R"({ "symbols": {
   "a": { "placements": [ { "draw": [], "name": "b.c" } ] }
 } })",
