@@ -2,9 +2,10 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdint>
 #include <string_view>
 #include <utility>
+
+#include "utf8.h"
 
 namespace rt::detail {
 
@@ -146,7 +147,7 @@ private:
             cp = 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00);
         }
         if (cp < 0) return false;
-        appendUtf8(s, std::uint32_t(cp));
+        s += toUtf8(std::u32string(1, char32_t(cp)));
         return true;
     }
 
@@ -162,25 +163,6 @@ private:
             v = v * 16 + d;
         }
         return v;
-    }
-
-    static void appendUtf8(std::string& s, std::uint32_t cp)
-    {
-        if (cp < 0x80) {
-            s += char(cp);
-        } else if (cp < 0x800) {
-            s += char(0xC0 | (cp >> 6));
-            s += char(0x80 | (cp & 0x3F));
-        } else if (cp < 0x10000) {
-            s += char(0xE0 | (cp >> 12));
-            s += char(0x80 | ((cp >> 6) & 0x3F));
-            s += char(0x80 | (cp & 0x3F));
-        } else {
-            s += char(0xF0 | (cp >> 18));
-            s += char(0x80 | ((cp >> 12) & 0x3F));
-            s += char(0x80 | ((cp >> 6) & 0x3F));
-            s += char(0x80 | (cp & 0x3F));
-        }
     }
 
     // One well-formed UTF-8 sequence, copied.
