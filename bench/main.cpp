@@ -135,11 +135,14 @@ bool parse(int argc, char** argv, Options& o)
 }
 
 // The pupil's way to a lab's first TP screen: the topic, then its first TP button (the only
-// one in a lab of a single TP).
-bool openFirstTp(Program& program, const std::string& stem)
+// one in a lab of a single TP). `openMs`: how long the lab took to open.
+bool openFirstTp(Program& program, const std::string& stem, double& openMs)
 {
     rt::Stage& stage = program.stage();
-    if (!program.open(stem)) return false;
+    const auto t0 = Clock::now();
+    const bool opened = program.open(stem);
+    openMs = msSince(t0);
+    if (!opened) return false;
     for (int i = 0; i < 2; ++i) stage.tick();
     rt::Clip* lab = program.labClip();
     auto button = lab ? lab->child("bt_TP1") : rt::Ref<rt::DisplayObject>{};
@@ -161,7 +164,8 @@ void measureLabsAtRest()
     rt::RecordingSystem system;
     for (const auto& stem : rt::ModuleRegistry::global().stems()) {
         Program program({&text, &sound, &system}, launcher::Settings{});
-        const bool reached = openFirstTp(program, stem);
+        double openMs = 0;
+        const bool reached = openFirstTp(program, stem, openMs);
         rt::Stage& stage = program.stage();
         for (int i = 0; i < 3 * rt::Stage::kTickRate; ++i) stage.tick();
         stage.takeDamage();
@@ -173,8 +177,8 @@ void measureLabsAtRest()
             if (!stage.takeDamage().none()) ++repaints;
         }
         const double share = msSince(t0) / (seconds * 1000.0) * 100;
-        std::printf("at rest on the first TP screen, %-20s %5.1f repaints per second, ticks %.2f %% of a core%s\n",
-                    (stem + ":").c_str(), double(repaints) / seconds, share, reached ? "" : " (no TP button: its first screen)");
+        std::printf("%-20s opens in %5.1f ms; at rest on its first TP screen %4.1f repaints per second, ticks %.2f %% of a core%s\n",
+                    (stem + ":").c_str(), openMs, double(repaints) / seconds, share, reached ? "" : " (no TP button: its first screen)");
     }
 }
 
