@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QPainter>
 #include <QRect>
+#include <QTextLayout>
 #include <QTransform>
 #include <optional>
 
@@ -72,6 +73,10 @@ inline QColor ink(const PaintContext& ctx, const QColor& c)
 }
 inline QColor ink(const PaintContext& ctx, const rt::Rgba& c) { return ink(ctx, QColor(c.rgb.r, c.rgb.g, c.rgb.b, c.a)); }
 inline QColor ink(const PaintContext& ctx, const rt::Rgb& c) { return ink(ctx, QColor(c.r, c.g, c.b)); }
+
+// Draws `line` at `at` from the font's glyph images when its glyphs are larger than Qt's
+// glyph cache takes on a painter only scaled and moved; false, drawing nothing, otherwise.
+bool drawLargeLine(QPainter& p, const QTextLine& line, QPointF at, const QColor& colour, double size);
 
 // Each draws one object's own content; `t` maps its local coordinates to the painter's.
 void paintDrawing(PaintContext& ctx, const rt::Drawing& d, const QTransform& t);

@@ -1,3 +1,5 @@
+#include <QGlyphRun>
+#include <QRawFont>
 #include <algorithm>
 
 #include "paint_context.h"
@@ -7,6 +9,40 @@
 #include "text_layout.h"
 
 namespace rtqt {
+
+// Qt fills glyphs over its glyph cache's size (64 device pixels) as outlines at every
+// paint, about five times what the font's own glyph images cost.
+bool drawLargeLine(QPainter& p, const QTextLine& line, QPointF at, const QColor& colour, double size)
+{
+    const QTransform t = p.worldTransform();
+    const double ratio = p.device() ? p.device()->devicePixelRatioF() : 1.0;
+    const double scale = t.m11() * ratio;  // device pixels per unit of the layout
+    constexpr double kGlyphCacheLimit = 64;
+    if (t.type() > QTransform::TxScale || t.m11() <= 0 || t.m11() != t.m22() || size * scale < kGlyphCacheLimit)
+        return false;
+    p.save();
+    p.setWorldTransform(QTransform());
+    for (const QGlyphRun& run : line.glyphRuns()) {
+        QRawFont font = run.rawFont();
+        font.setPixelSize(font.pixelSize() * scale);
+        const auto glyphs = run.glyphIndexes();
+        const auto places = run.positions();
+        for (qsizetype i = 0; i < glyphs.size(); ++i) {
+            const QImage alpha = font.alphaMapForGlyph(glyphs[i], QRawFont::PixelAntialiasing);
+            if (alpha.isNull()) continue;  // a space
+            QImage glyph(alpha.size(), QImage::Format_ARGB32_Premultiplied);
+            glyph.setDevicePixelRatio(ratio);
+            glyph.fill(colour);
+            QPainter g(&glyph);
+            g.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+            g.drawImage(0, 0, alpha.convertToFormat(QImage::Format_Alpha8));
+            g.end();
+            p.drawImage(t.map(at + places[i]) + font.boundingRect(glyphs[i]).topLeft() / ratio, glyph);
+        }
+    }
+    p.restore();
+    return true;
+}
 
 namespace {
 constexpr double kGutter = rt::TextField::kGutter;
@@ -86,7 +122,8 @@ void paintLook(PaintContext& ctx, const TextLook& look, const QTransform& t, int
     for (int i = first; i < block->lines; ++i) {
         if (look.clip && top + i * lh >= look.h) break;
         QTextLine line = block->layout.lineAt(i);
-        line.draw(&p, QPointF(kGutter + alignOffset(look.style.align, area - line.naturalTextWidth()), top));
+        const QPointF at(kGutter + alignOffset(look.style.align, area - line.naturalTextWidth()), top);
+        if (!drawLargeLine(p, line, at, colour, look.style.size)) line.draw(&p, at);
     }
     if (caret >= 0 && block->lines > 0) {
         int pos = utf16Offset(text, caret);

@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include "platform/core/text_field.h"
+#include "platform/qt/paint_context.h"
+#include "platform/qt/text_layout.h"
 #include "platform/core/utf8.h"
 #include "qt_test_support.h"
 
@@ -139,4 +141,60 @@ TEST(TextField, LongTypingStaysQuickAndSmall)
 #endif
 }
 
+// Large text drawn from glyph images lands where Qt's own outlines do, with the same ink.
+TEST(LargeText, GlyphImagesMatchQtsOutlines)
+{
+    qtApp();
+    rt::TextStyle style = sized(32, true);
+    style.colour = rt::Rgb::fromHex(0x1d2733);
+    auto block = rtqt::layoutText(style, QStringLiteral("Travaux pratiques, é à ’"), 0);
+    const QTextLine line = block->layout.lineAt(0);
+    const QColor ink(0x1d, 0x27, 0x33);
+    auto paint = [&](bool glyphImages, const QTransform& t, bool* drawn = nullptr, double ratio = 1) {
+        QImage img(1800, 300, QImage::Format_ARGB32_Premultiplied);
+        img.setDevicePixelRatio(ratio);
+        img.fill(Qt::white);
+        QPainter p(&img);
+        p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+        p.setTransform(t);
+        p.setPen(ink);
+        const bool used = glyphImages && rtqt::drawLargeLine(p, line, QPointF(3.3, 7.6), ink, style.size);
+        if (!used) line.draw(&p, QPointF(3.3, 7.6));
+        if (drawn) *drawn = used;
+        return img;
+    };
+    auto inked = [](const QImage& img) {
+        QRect box;
+        long mass = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                if (int dark = 255 - qGray(img.pixel(x, y)); dark > 0) {
+                    mass += dark;
+                    box |= QRect(x, y, 1, 1);
+                }
+        return std::pair{box, mass};
+    };
+    bool used = false;
+    struct Case {
+        QTransform t;
+        double ratio;
+    } large[] = {{QTransform::fromScale(3.6, 3.6).translate(2.25, 1.5), 1}, {QTransform::fromScale(1.8, 1.8), 2}};
+    for (const auto& c : large) {
+        SCOPED_TRACE("device pixel ratio " + std::to_string(c.ratio));
+        const auto [ours, ourMass] = inked(paint(true, c.t, &used, c.ratio));
+        ASSERT_TRUE(used);
+        const auto [qts, qtMass] = inked(paint(false, c.t, nullptr, c.ratio));
+        for (int d : {ours.left() - qts.left(), ours.top() - qts.top(), ours.right() - qts.right(), ours.bottom() - qts.bottom()})
+            EXPECT_LE(std::abs(d), 1) << "ink moved";
+        EXPECT_NEAR(double(ourMass) / double(qtMass), 1.0, 0.02);
+    }
+
+    for (const QTransform& t : {QTransform::fromScale(1.5, 1.5), QTransform().rotate(10).scale(3.6, 3.6),
+                                QTransform::fromScale(3.6, 2)}) {
+        paint(true, t, &used);
+        EXPECT_FALSE(used) << "only unturned, evenly scaled glyphs over 64 device pixels";
+    }
+}
+
 }  // namespace
+
