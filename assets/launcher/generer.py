@@ -249,11 +249,30 @@ def captioned(cls, looks, icon, title, shadow, at):
     p.append(inst(title, "texteR", at[0], at[1], overlay=True))
     return {"class": cls, "frames": 3, "labels": {"repos": 1, "survol": 2, "appui": 3}, "placements": p}
 
+def rrect_path(x, y, w, h, r, reverse=False):
+    n = lambda v: f"{v:g}"
+    if not reverse:
+        return (f"M {n(x + r)} {n(y)} H {n(x + w - r)} A {n(r)} {n(r)} 0 0 1 {n(x + w)} {n(y + r)} "
+                f"V {n(y + h - r)} A {n(r)} {n(r)} 0 0 1 {n(x + w - r)} {n(y + h)} H {n(x + r)} "
+                f"A {n(r)} {n(r)} 0 0 1 {n(x)} {n(y + h - r)} V {n(y + r)} A {n(r)} {n(r)} 0 0 1 {n(x + r)} {n(y)} Z")
+    return (f"M {n(x + r)} {n(y)} A {n(r)} {n(r)} 0 0 0 {n(x)} {n(y + r)} V {n(y + h - r)} "
+            f"A {n(r)} {n(r)} 0 0 0 {n(x + r)} {n(y + h)} H {n(x + w - r)} A {n(r)} {n(r)} 0 0 0 {n(x + w)} {n(y + h - r)} "
+            f"V {n(y + r)} A {n(r)} {n(r)} 0 0 0 {n(x + w - r)} {n(y)} Z")
+
+
+# The shadow of an opaque rounded face (x, y, w, h, r) cast by (dx, dy): only the part that
+# shows around the face is painted, translucent paint under the face costing for nothing.
+# It reaches a pixel under the face's edge so that no seam shows between them.
+def ombre(x, y, w, h, r, dx, dy, fill):
+    return path(rrect_path(x + dx, y + dy, w, h, r) + " " + rrect_path(x + 1, y + 1, w - 2, h - 2, r - 1, reverse=True),
+                fill=fill)
+
+
 # Level buttons of the start screen: a tile, the caption under its icon.
 def level(colour, hover, dark, icon):
     tile = lambda fill, dy=0: rrect(-10, -14 + dy, 130, 120, 14, fill=fill)
     looks = [
-        [rrect(-8, -10, 130, 120, 14, fill="#0000002e"), tile(colour)],
+        [ombre(-10, -14, 130, 120, 14, 2, 4, "#0000002e"), tile(colour)],
         [rrect(-15, -19, 140, 130, 18, fill=hover + "55"), rrect(-7, -8, 130, 120, 14, fill="#00000038"),
          tile(hover), rrect(-7, -11, 124, 114, 12, stroke="#ffffffb0", width=2)],
         [rrect(-9, -11, 130, 120, 14, fill="#00000024"), tile(dark, 2)],
@@ -427,8 +446,8 @@ p.append(text(fr("Physique-chimie : choisis ta matière, puis ton niveau."), [10
               align="centre", span=S1))
 
 def row(y, colour, light, name, desc, icon):
-    p.append(draw([rrect(32, y + 4, 740, 166, 18, fill="#1d27331a"),
-                   rrect(30, y, 740, 166, 18, fill="#ffffffeb", stroke=light, width=1.5),
+    p.append(draw([ombre(30, y, 740, 166, 18, 2, 4, "#1d27331a"),
+                   rrect(30, y, 740, 166, 18, fill="#fdfefe", stroke=light, width=1.5),
                    rrect(30, y, 268, 166, 18, fill=colour), rect(280, y, 18, 166, fill=colour)] + icon, span=S1))
     p.append(text(name, [50, y + 22, 200, 38], 28, WHITE, bold=True, span=S1))
     p.append(text(desc, [50, y + 70, 226, 80], 14, "#f2f7fb", wrap=True, span=S1))
