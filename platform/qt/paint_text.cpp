@@ -11,14 +11,17 @@
 namespace rtqt {
 
 // Qt fills glyphs over its glyph cache's size (64 device pixels) as outlines at every
-// paint, about five times what the font's own glyph images cost.
+// paint, about five times what the font's own glyph images cost. Past a few hundred
+// pixels a glyph's image would cost more than its outline, which Qt fills only where it
+// shows.
 bool drawLargeLine(QPainter& p, const QTextLine& line, QPointF at, const QColor& colour, double size)
 {
     const QTransform t = p.worldTransform();
     const double ratio = p.device() ? p.device()->devicePixelRatioF() : 1.0;
     const double scale = t.m11() * ratio;  // device pixels per unit of the layout
-    constexpr double kGlyphCacheLimit = 64;
-    if (t.type() > QTransform::TxScale || t.m11() <= 0 || t.m11() != t.m22() || size * scale < kGlyphCacheLimit)
+    constexpr double kGlyphCacheLimit = 64, kLargestImage = 512;
+    if (t.type() > QTransform::TxScale || t.m11() <= 0 || t.m11() != t.m22() || size * scale < kGlyphCacheLimit ||
+        size * scale > kLargestImage)
         return false;
     p.save();
     p.setWorldTransform(QTransform());

@@ -190,9 +190,9 @@ TEST(LargeText, GlyphImagesMatchQtsOutlines)
     }
 
     for (const QTransform& t : {QTransform::fromScale(1.5, 1.5), QTransform().rotate(10).scale(3.6, 3.6),
-                                QTransform::fromScale(3.6, 2)}) {
+                                QTransform::fromScale(3.6, 2), QTransform::fromScale(1e5, 1e5)}) {
         paint(true, t, &used);
-        EXPECT_FALSE(used) << "only unturned, evenly scaled glyphs over 64 device pixels";
+        EXPECT_FALSE(used) << "only unturned, evenly scaled glyphs from 64 to 512 device pixels";
     }
 }
 
