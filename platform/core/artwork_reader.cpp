@@ -21,8 +21,12 @@ int lineOfByte(const std::string& text, std::size_t byte)
 std::string parseReason(const std::string& what)
 {
     auto column = what.find("column");
-    auto colon = column == std::string::npos ? what.find(": ") : what.find(": ", column);
-    return colon == std::string::npos ? what : what.substr(colon + 2);
+    if (column != std::string::npos) {
+        auto colon = what.find(": ", column);
+        return colon == std::string::npos ? what : what.substr(colon + 2);
+    }
+    auto prefix = what.rfind("] ", what.find(' '));
+    return !what.empty() && what[0] == '[' && prefix != std::string::npos ? what.substr(prefix + 2) : what;
 }
 
 }  // namespace

@@ -267,8 +267,14 @@ JsonDocument parseDocument(const std::string& text)
         doc.repeatedKey = true;  // the general parser does not tell
     } catch (const Json::exception& e) {
         doc.failed = true;
-        if (const auto* pe = dynamic_cast<const Json::parse_error*>(&e)) doc.errorByte = pe->byte;
         doc.error = e.what();
+        if (const auto* pe = dynamic_cast<const Json::parse_error*>(&e)) {
+            doc.errorByte = pe->byte;
+        } else if (auto open = doc.error.find('\''), close = doc.error.rfind('\''); open < close && close != std::string::npos) {
+            // A number too large to hold names no position, only itself: its first place.
+            const std::string number = doc.error.substr(open + 1, close - open - 1);
+            if (auto at = text.find(number); !number.empty() && at != std::string::npos) doc.errorByte = at + 1;
+        }
     }
     return doc;
 }

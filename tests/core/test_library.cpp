@@ -75,6 +75,11 @@ INSTANTIATE_TEST_SUITE_P(
   "a": { "frames": 2, }
 } })",
                 "library.json:2: bad JSON: syntax error while parsing object key - unexpected '}'; expected string literal"},
+        BadCase{"number too large to hold", R"({ "symbols": {
+  "a": { "frames": 2,
+    "placements": [ { "draw": [ { "rect": [0, 0, 1e400, 5] } ] } ] }
+} })",
+                "library.json:3: bad JSON: number overflow parsing '1e400'"},
         BadCase{"span before frame 1", R"({ "symbols": {
   "a": { "frames": 3, "placements": [
     { "frames": [0, 2], "draw": [] }
