@@ -334,7 +334,7 @@ def convertisseur():
         text("Clique sur une colonne d'unité (MV, kV, V, mV, µV) pour y lire la valeur.", X_COL, 192, 11,
              "#5b6b7b", w=L_COL * 13),
         field("afficheEtape", [largeur - 30, 240, 20, 14], 9, "#9aa8b6"),
-        inst("clavierNumVirtuelTP403", "clavier", -230, 0),
+        inst("clavierNumVirtuelTP403", "clavier", -230, 196),
     ]
     symbole("ConvertisseurVolts0", pl, cls="ConvertisseurVolts0")
     symbole("convertisseurVolts", [inst("ConvertisseurVolts0", "convertisseur0", 0, 0, [1, 2])], frames=2,
