@@ -392,19 +392,19 @@ def feuille():
     for k, (x, y) in enumerate(((290, 36), (290, 106), (262, 167), (262, 234), (370, 316)), 1):
         pl.append(inst("marque", f"smiley{k}", x, y, 1))
     q2 = [("1. Au début, la solution du bécher :", 24), ("2. À la fin, la solution du bécher :", 97),
-          ("3. Volume d'acide versé à la neutralité :", 308)]
+          ("3. Volume d'acide versé à la neutralité :", 320)]
     for t, y in q2:
         pl.append(text(t, 14, y, 13, ENCRE, 2, bold=True))
     q3 = [("1. pH au début :", 14), ("   pH à la fin :", 46), ("2. Solution dans le bécher :", 100),
-          ("   Solution dans la burette :", 152), ("3. Volume versé à la neutralité :", 308)]
+          ("   Solution dans la burette :", 152), ("3. Volume versé à la neutralité :", 320)]
     for t, y in q3:
         pl.append(text(t, 14, y, 13, ENCRE, 3, bold=True))
     pl += [liste("cb11", 150, 12, 90, 3, prompt=invite), liste("cb12", 150, 44, 90, 3, prompt=invite),
            liste("cb21", 27, 122, 200, 3, prompt=invite), liste("cb22", 27, 174, 200, 3, prompt=invite),
-           inst("blocReponse2", "reponse3", 30, 336, [2, 3])]
-    for k, (x, y) in enumerate(((290, 47), (290, 120), (290, 338)), 1):
+           inst("blocReponse2", "reponse3", 30, 348, [2, 3])]
+    for k, (x, y) in enumerate(((290, 47), (290, 120), (290, 350)), 1):
         pl.append(inst("marque", f"smiley{k}", x, y, 2))
-    for k, (x, y) in enumerate(((250, 28), (240, 148), (290, 338)), 1):
+    for k, (x, y) in enumerate(((250, 28), (240, 148), (290, 350)), 1):
         pl.append(inst("marque", f"smiley{k}", x, y, 3))
     symbole("questTP2", pl, frames=3, cls="questTP2")
 
