@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "letterbox.h"
-#include "platform/core/drawing.h"
 #include "paint_context.h"
 #include "picture_cache.h"
 #include "platform/core/combo_box.h"
+#include "platform/core/drawing.h"
 #include "platform/core/text_field.h"
 
 namespace rtqt {
