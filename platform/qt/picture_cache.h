@@ -105,28 +105,35 @@ public:
     const Picture* get(const void* owner, const Content& content, const PictureKey& key, Make make,
                        bool deferFirst = false)
     {
+        countPass();
         auto it = owners_.find(owner);
         if (it != owners_.end() && !Same(it->second.content, content)) {
             drop(it->second);
             owners_.erase(it);
             it = owners_.end();
         }
-        if (it != owners_.end())
+        if (it != owners_.end()) {
+            touch(it->second);
             for (auto& v : it->second.variants)
                 if (v.key == key) {
-                    v.used = ++clock_;
-                    v.pass = paintPass();
+                    v.used = clock_;
+                    if (v.pass != pass_) {
+                        v.pass = pass_;
+                        passBytes_ += v.picture.bytes();
+                    }
                     return &v.picture;
                 }
+        }
         if (deferFirst && firstSight(it, owner, content, key)) return nullptr;
         std::optional<Picture> pic = make();
         if (!pic) return nullptr;
         const qint64 size = pic->bytes();
+        passBytes_ += size;
         if (bytes_ + size > budget() || (it == owners_.end() && owners_.size() >= maxOwners())) {
             evictOldest(size);
             it = owners_.find(owner);
         }
-        if (it == owners_.end()) it = owners_.emplace(owner, Entry{content, {}, {}}).first;
+        if (it == owners_.end()) it = addOwner(owner, content);
         auto& vs = it->second.variants;
         if (vs.size() >= variants_) {
             auto oldest = std::min_element(vs.begin(), vs.end(), [](auto& a, auto& b) { return a.used < b.used; });
@@ -134,7 +141,7 @@ public:
             vs.erase(oldest);
         }
         bytes_ += size;
-        vs.push_back({key, std::move(*pic), ++clock_, paintPass()});
+        vs.push_back({key, std::move(*pic), clock_, pass_});
         return &vs.back().picture;
     }
 
@@ -149,15 +156,52 @@ private:
         Content content;
         std::vector<Variant> variants;
         std::vector<PictureKey> seen;  // asked for once, not made yet
+        std::uint64_t used = 0;
+        std::uint64_t pass = 0;
     };
+    using Owners = std::unordered_map<const void*, Entry>;
+
+    // How many passes the largest one is remembered: a screen that animates a part of
+    // itself must not lose the pictures of its next whole repaint.
+    static constexpr std::uint64_t kRememberedPasses = 256;
+
+    // What the last passes used sets the budget, so that a stage showing more than the
+    // budget keeps what it shows instead of making it again at every frame.
+    void countPass()
+    {
+        ++clock_;
+        if (paintPass() == pass_) return;
+        if (pass_ - peakPass_ > kRememberedPasses) {
+            peakBytes_ = peakOwners_ = 0;
+            peakPass_ = pass_;
+        }
+        if (passBytes_ >= peakBytes_) peakPass_ = pass_;
+        peakBytes_ = std::max(peakBytes_, passBytes_);
+        peakOwners_ = std::max(peakOwners_, passOwners_);
+        pass_ = paintPass();
+        passBytes_ = 0;
+        passOwners_ = 0;
+    }
+    void touch(Entry& e)
+    {
+        e.used = clock_;
+        if (e.pass == pass_) return;
+        e.pass = pass_;
+        ++passOwners_;
+    }
+    typename Owners::iterator addOwner(const void* owner, const Content& content)
+    {
+        auto it = owners_.emplace(owner, Entry{content, {}, {}}).first;
+        touch(it->second);
+        return it;
+    }
 
     // Notes the key's first sight, true when it is one.
-    bool firstSight(typename std::unordered_map<const void*, Entry>::iterator it, const void* owner,
-                    const Content& content, const PictureKey& key)
+    bool firstSight(typename Owners::iterator it, const void* owner, const Content& content, const PictureKey& key)
     {
         if (it == owners_.end()) {
             if (owners_.size() >= maxOwners()) evictOldest(0);
-            it = owners_.emplace(owner, Entry{content, {}, {}}).first;
+            it = addOwner(owner, content);
         }
         auto& seen = it->second.seen;
         if (auto k = std::find(seen.begin(), seen.end(), key); k != seen.end()) {
@@ -172,23 +216,25 @@ private:
     {
         for (auto& v : e.variants) bytes_ -= v.picture.bytes();
     }
-    qint64 budget() const { return qint64(double(budget_) * budgetScale()); }
-    std::size_t maxOwners() const { return std::size_t(double(maxOwners_) * budgetScale()); }
+    // Half as much again as the passes use, so that eviction down to three quarters
+    // of it keeps all they use.
+    qint64 budget() const
+    {
+        return std::max(qint64(double(budget_) * budgetScale()), std::max(peakBytes_, passBytes_) * 3 / 2);
+    }
+    std::size_t maxOwners() const
+    {
+        return std::max(std::size_t(double(maxOwners_) * budgetScale()), std::max(peakOwners_, passOwners_) * 3 / 2);
+    }
 
-    // Makes room for `incoming` bytes and one owner, dropping the pictures used longest ago
+    // Makes room for `incoming` bytes and one owner, dropping the owners used longest ago
     // down to three quarters of the budget, so that this does not run at every frame; those
     // the current pass has used stay.
     void evictOldest(qint64 incoming)
     {
         std::vector<std::pair<std::uint64_t, const void*>> age;
-        for (auto& [owner, e] : owners_) {
-            std::uint64_t last = 0, pass = 0;
-            for (auto& v : e.variants) {
-                last = std::max(last, v.used);
-                pass = std::max(pass, v.pass);
-            }
-            if (pass != paintPass()) age.push_back({last, owner});
-        }
+        for (auto& [owner, e] : owners_)
+            if (e.pass != pass_) age.push_back({e.used, owner});
         std::sort(age.begin(), age.end());
         const qint64 room = budget() * 3 / 4 - incoming;
         const std::size_t ownerRoom = maxOwners() * 3 / 4;
@@ -202,9 +248,12 @@ private:
 
     qint64 budget_;
     std::size_t variants_, maxOwners_;
-    std::unordered_map<const void*, Entry> owners_;
+    Owners owners_;
     qint64 bytes_ = 0;
     std::uint64_t clock_ = 0;
+    std::uint64_t pass_ = 0, peakPass_ = 0;
+    qint64 passBytes_ = 0, peakBytes_ = 0;
+    std::size_t passOwners_ = 0, peakOwners_ = 0;
 };
 
 }  // namespace rtqt

@@ -54,6 +54,8 @@ void StageWindow::paintEvent(QPaintEvent* e)
     QPainter p(this);
     paintStage(p, stage_, QRectF(rect()), e->region());
     paintedRevision_ = stage_.revision();
+    // A whole paint shows every change made so far: the next tick must not paint it all again.
+    if ((QRegion(rect()) - e->region()).isEmpty()) stage_.takeDamage();
 }
 
 void StageWindow::showEvent(QShowEvent* e)

@@ -63,25 +63,38 @@ TEST(PictureCache, OverTheBudgetTheLeastRecentlyUsedGo)
     EXPECT_EQ(make.made, 6);  // gone: used longest ago
 }
 
-// A pass never loses the pictures it has used, however many it needs; the next pass that
-// needs room drops the others. A window of more pixels gets a budget as many times larger.
-TEST(PictureCache, APassKeepsWhatItUsesAndTheBudgetFollowsThePixels)
+// A stage that shows more than the budget keeps what it shows: a new picture at the start
+// of a pass (an object turning) does not drop the pictures the rest of the pass is about to use.
+TEST(PictureCache, AStageBusierThanTheBudgetKeepsWhatItShows)
 {
-    int owners[9];
+    rtqt::PictureCache<int, sameInt> cache(4 * 400, 4, 100);  // room for four pictures
+    Maker make;
+    int owners[10];
+    const int passes = 20;
+    for (int n = 1; n <= passes; ++n) {
+        rtqt::beginPaintPass(kSmallWindow);
+        cache.get(&owners[9], 9, scaled(1 + n / 100.0), std::ref(make));  // a new scale each pass
+        for (int i = 0; i < 9; ++i) cache.get(&owners[i], i, scaled(1), std::ref(make));
+    }
+    EXPECT_EQ(make.made, 9 + passes);
+}
+
+// Passes that each use little leave the budget to the window's size: a window of more
+// pixels keeps as many times more.
+TEST(PictureCache, TheBudgetFollowsThePixels)
+{
+    int owners[8];
     for (const QSizeF window : {kSmallWindow, QSizeF(3840, 2160)}) {
         SCOPED_TRACE(window.width());
         rtqt::PictureCache<int, sameInt> cache(4 * 400, 1, 100);  // four pictures at 1920 x 1080
         Maker make;
-        auto pass = [&](std::initializer_list<int> used) {
+        auto pass = [&](int i) {
             rtqt::beginPaintPass(window);
-            for (int i : used) cache.get(&owners[i], i, scaled(1), std::ref(make));
+            cache.get(&owners[i], i, scaled(1), std::ref(make));
         };
-        pass({0, 1, 2, 3, 4, 5, 6, 7});
-        pass({0, 1, 2, 3, 4, 5, 6, 7});
-        EXPECT_EQ(make.made, 8);  // all eight kept, twice the budget
-        pass({8});
-        pass({1});
-        EXPECT_EQ(make.made, window == kSmallWindow ? 10 : 9);
+        for (int i = 0; i < 8; ++i) pass(i);
+        pass(0);
+        EXPECT_EQ(make.made, window == kSmallWindow ? 9 : 8);
     }
     EXPECT_DOUBLE_EQ(rtqt::budgetScale(), 4);
 }

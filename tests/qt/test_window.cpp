@@ -74,6 +74,18 @@ protected:
     int clicks = 0;
 };
 
+// The stage starts wholly damaged; the first paint, which is whole, settles it, so that the
+// first tick does not paint every picture a second time. A paint of a part settles nothing.
+TEST_F(WindowTest, AWholePaintLeavesNoDamage)
+{
+    QImage target(window->size(), QImage::Format_ARGB32_Premultiplied);
+    window->render(&target, {}, QRegion(0, 0, 100, 100));
+    EXPECT_TRUE(stage.takeDamage().full);
+    button->setPosition(10, 0);
+    window->render(&target);
+    EXPECT_TRUE(stage.takeDamage().none());
+}
+
 TEST_F(WindowTest, MouseClicksMapThroughTheLetterbox)
 {
     mouse(QEvent::MouseButtonPress, {250, 250});  // stage (125, 125): on the button
