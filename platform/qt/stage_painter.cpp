@@ -181,7 +181,8 @@ QImage renderImage(rt::Stage& stage, int width, int height)
 bool renderPng(rt::Stage& stage, const std::string& file, int width, int height)
 {
     QImage img = renderImage(stage, width, height);
-    return !img.isNull() && img.save(QString::fromStdString(file), "PNG");
+    // Quality 80 is zlib level 1: a screenshot a scenario takes costs more to squeeze than to paint.
+    return !img.isNull() && img.save(QString::fromStdString(file), "PNG", 80);
 }
 
 }  // namespace rtqt
