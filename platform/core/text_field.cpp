@@ -185,7 +185,12 @@ std::string TextField::shownText() const
 
 TextMetrics TextField::metrics(bool wrap) const
 {
-    return measurer().measure(style_, shownText(), wrap ? std::max(1.0, boxW_ - 2 * kGutter) : 0);
+    TextMeasurer& by = measurer();
+    const double width = wrap ? std::max(1.0, boxW_ - 2 * kGutter) : 0;
+    Measured& m = measured_;
+    if (m.by != &by || m.width != width || m.password != password_ || m.style != style_ || m.text != text_)
+        m = {&by, style_, text_, password_, width, by.measure(style_, shownText(), width)};
+    return m.metrics;
 }
 
 double TextField::textWidth() const { return text_.empty() ? 0 : metrics(wordWrap_).width; }

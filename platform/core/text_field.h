@@ -109,6 +109,17 @@ private:
     void setLayout(T& field, T v);
     TextMetrics metrics(bool wrap) const;
 
+    // The last measure, asked again at every tick by widgets that follow their text.
+    struct Measured {
+        const TextMeasurer* by = nullptr;
+        TextStyle style;
+        std::string text;
+        bool password = false;
+        double width = -1;
+        TextMetrics metrics;
+    };
+    mutable Measured measured_;
+
     std::string text_;
     TextStyle style_;
     double boxW_ = 100, boxH_ = 20;
