@@ -12,7 +12,8 @@ from functools import partial
 ICI = os.path.dirname(os.path.abspath(__file__))
 
 sys.path.insert(0, os.path.dirname(ICI))
-from artwork import (BLANC, FIL, NOIR, ROUGE, afficheNote_TP, affichage, animation_symboles, bouton_option, circle, draw,
+from artwork import (BLANC, FIL, NOIR, ROUGE, afficheNote_TP, affichage, animation_symboles, bouton_option, cadre_vide,
+                     circle, draw,
                      ecrire_dans, entete, field, fond_feuille, inst, line, liste, marque, no_TP,
                      panneau_notes, path, polygon, polyline, rect, rrect, span, symbole, text)
 
@@ -215,16 +216,16 @@ def appareils():
         ] + [draw(rond)], frames=3)
 
     # the schematic: loop x 100..273, y 130..200; generator on the left, lamp on top
+    # the four places under the wires, which run whole through the two series ones
     sch = [
         rrect(0, 0, 330, 235, 10, "#ffffff", "#8aa4bf", 1.5),
-        polyline([(100, 165), (100, 130), (160, 130)]), polyline([(200, 130), (273, 130), (273, 150)]),
-        polyline([(273, 186), (273, 200), (208, 200)]), polyline([(172, 200), (100, 200), (100, 182)]),
-        line(88, 165, 112, 165, FIL, 3), line(93, 172, 107, 172, FIL, 5), line(100, 172, 100, 182),
-        line(100, 165, 100, 165),
+        cadre_vide(53, 153, 30, 30), cadre_vide(175, 90, 30, 30), cadre_vide(258, 153, 30, 30),
+        cadre_vide(175, 185, 30, 30),
+        polyline([(100, 165), (100, 130), (160, 130)]),
+        polyline([(200, 130), (273, 130), (273, 200), (100, 200), (100, 172)]),
+        line(88, 165, 112, 165, FIL, 3), line(93, 172, 107, 172, FIL, 5),
         circle(180, 130, 12, "#ffffff", FIL, 2), line(172, 122, 188, 138), line(188, 122, 172, 138),
         text("+", 112, 150, 11, ROUGE, bold=True),
-        rect(53, 153, 30, 30, None, "#b0bec5", 1), rect(175, 90, 30, 30, None, "#b0bec5", 1),
-        rect(258, 153, 30, 30, None, "#b0bec5", 1), rect(175, 185, 30, 30, None, "#b0bec5", 1),
         line(160, 130, 168, 130), line(192, 130, 200, 130),
     ]
     symbole("dragMesElec", [
@@ -246,7 +247,7 @@ def dipoles():
               line(-5, -12, -5, 12, FIL, 2), line(3, -6, 3, 6, FIL, 5)]),
         text("+", -19, -16, 10, ROUGE, w=12, bold=True),
     ])
-    symbole("placeDipole", [draw([rect(-22, -15, 44, 30, "#f3f7fb", "#9fb3c8", 1)])])
+    symbole("placeDipole", [draw([cadre_vide(-22, -15, 44, 30)])])
     # the label beside the lamp rather than under it, so that stacked rows do not touch
     symbole("lampeShema_TP403", [
         draw([circle(0, 0, 14, "#ffffff", "#1f2a44", 2), line(-10, -10, 10, 10, "#1f2a44", 2),
@@ -259,10 +260,10 @@ def dipoles():
     for y in (35, 85, 135):
         fils.append(line(70, y, 300, y))
     fils += [line(70, 35, 70, 135), line(300, 35, 300, 135)]
-    pl = [draw([rrect(0, 0, 350, 200, 10, "#ffffff", "#8aa4bf", 1.5), rect(20, 158, 310, 36, "#eef3f7")] + fils)]
-    for k, (x, y) in CIBLES_TP10.items():
-        pl.append(inst("placeDipole", f"cible{k}", x, y))
+    pl = [draw([rrect(0, 0, 350, 200, 10, "#ffffff", "#8aa4bf", 1.5), rect(20, 158, 310, 36, "#eef3f7")])]
+    pl += [inst("placeDipole", f"cible{k}", x, y) for k, (x, y) in CIBLES_TP10.items()]
     pl += [
+        draw(fils),
         inst("symboleGenerateur", "drag0", 65, 175, hand=True),
         inst("lampeShema_TP403", "drag1", 125, 175, hand=True),
         inst("lampeShema_TP403", "drag2", 185, 175, hand=True),
@@ -399,7 +400,7 @@ POINTS = {
     (14, 14): {"B": (290, 340), "C": (425, 340), "D": (470, 340), "E": (520, 440)},
     (15, 15): {"A": (290, 340), "B": (380, 340), "C": (545, 440), "F": (415, 440)},
     (16, 16): {"A": (400, 340), "D": (550, 440), "E": (395, 440), "F": (440, 440)},
-    (17, 17): {"B": (300, 340), "D": (505, 340), "C": (395, 440), "E": (505, 440)},
+    (17, 17): {"B": (300, 340), "C": (505, 340), "D": (395, 440), "E": (505, 440)},
     (18, 18): {"A": (300, 340), "B": (505, 340), "C": (395, 440), "F": (505, 440)},
 }
 GAUCHE = [(280, 440), (250, 440), (250, 340)]
