@@ -495,13 +495,11 @@ def principal():
             pl.append(inst("zoneTactiletexte", f"cible{point_lettre(lettre)}", x, y, list(frames)))
     pl += [
         inst("multimetre", "multimetre", 10, 172, [11, 18]),
-        draw([rrect(36, 430, 130, 24, 6, "#ffffff", "#8aa4bf", 1)], [11, 19]),
-        text("Noir", 42, 434, 11, "#333", [11, 19]),
-        field("affichNoir", [74, 432, 18, 18], 13, NOIR, [11, 19], bold=True),
-        text("Rouge", 98, 434, 11, ROUGE, [11, 19]),
-        field("affichRouge", [140, 432, 18, 18], 13, ROUGE, [11, 19], bold=True),
+        # the leads' letters are read on the points themselves: these read-outs stay the lab's own
+        dict(field("affichNoir", [74, 432, 18, 18], 13, NOIR, [11, 19], bold=True), visible=False),
+        dict(field("affichRouge", [140, 432, 18, 18], 13, ROUGE, [11, 19], bold=True), visible=False),
         text("K", 551, 366, 11, "#16324f", [11, 13], w=14, bold=True),
-        text("Montage :", 190, 150, 12, "#16324f", [11, 13], bold=True),
+        dict(text("Montage :", 190, 150, 12, "#16324f", [11, 13], bold=True), name="etiquetteMontage"),
         inst("marque", "smileyMontage", 264, 148, [11, 13]),
     ]
 
