@@ -360,7 +360,8 @@ def feuilles():
         pl.append(liste(f"cb{k}", 10, y + 56, 250, 3))
         pl.append(inst("marque", f"smiley{k}", 270, y + 60, 3))
     for k, y in ((1, 8), (2, 118), (3, 228)):
-        pl.append(field(f"etiquette{k}", [110, y, 176, 64], 11, ENCRE, 4, multiline=True, wrap=True, bold=True))
+        # five lines: the relation d = v × t holds on one
+        pl.append(field(f"etiquette{k}", [110, y, 176, 68], 11, ENCRE, 4, multiline=True, wrap=True, bold=True))
         pl.append(inst("blocReponse2", f"reponse{k}", 112, y + 70, 4))
         pl.append(inst("marque", f"smiley{k}", 288, y + 46, 4))
     symbole("qestionsTP1", pl, frames=4, cls="qestionsTP1")
