@@ -248,13 +248,13 @@ def dipoles():
         text("+", -19, -16, 10, ROUGE, w=12, bold=True),
     ])
     symbole("placeDipole", [draw([cadre_vide(-22, -15, 44, 30)])])
-    # the label beside the lamp rather than under it, so that stacked rows do not touch
+    # the label above the lamp, off the wire it is set on, and clear of the row above
     symbole("lampeShema_TP403", [
         draw([circle(0, 0, 14, "#ffffff", "#1f2a44", 2), line(-10, -10, 10, 10, "#1f2a44", 2),
               line(-10, 10, 10, -10, "#1f2a44", 2)], 1),
         draw([circle(0, 0, 20, "#ffe06655"), circle(0, 0, 14, "#ffe066", "#1f2a44", 2),
               line(-10, -10, 10, 10, "#1f2a44", 2), line(-10, 10, 10, -10, "#1f2a44", 2)], 2),
-        field("etiquette", [15, -9, 26, 18], 12, "#1f2a44", [1, 2], bold=True, background="#ffffff"),
+        field("etiquette", [-13, -33, 26, 18], 12, "#1f2a44", [1, 2], bold=True, align="centre"),
     ], frames=2, cls="lampeShema_TP403")
     fils = []
     for y in (35, 85, 135):
