@@ -301,11 +301,11 @@ def schema():
     pl = [draw([rrect(0, 0, 580, 212, 10, "#ffffff", "#8aa4bf", 1.5)])]
     for f, titre in ((1, "On cherche U"), (2, "On cherche I"), (3, "On cherche R")):
         pl.append(text(titre, 430, 12, 14, "#b3261e", f, bold=True))
-    montage3, xs, _ = montage(None, (10, 8, 0.6), {"multimetreG": 180, "multimetreD": 340, "y": 92, "echelle": 0.55},
-                              (("resistance", "resistanceHors"), 0.6), 80, 14)
+    montage3, xs, _ = montage(None, (10, 4, 0.55), {"multimetreG": 190, "multimetreD": 360, "y": 82, "echelle": 0.6},
+                              (("resistance", "resistanceHors"), 0.6), 72, 12)
     pl += montage3
     # the mask hides the reading the pupil computes
-    pl += [inst("masqueLecture", "masq", xs[n] + 3.7, 92 + 2.75, f, scale=0.55, overlay=True)
+    pl += [inst("masqueLecture", "masq", xs[n] + 4, 82 + 3, f, scale=0.6, overlay=True)
            for f, n in ((1, "multimetreG"), (2, "multimetreM"), (3, "multimetreD"))]
     symbole("schemaOhm", pl, frames=3)
 
