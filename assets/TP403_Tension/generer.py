@@ -215,14 +215,15 @@ def appareils():
             draw([polyline([(15, 1), (15, -14), (47, -14)]), polyline([(15, 29), (15, 44), (47, 44)])], 3),
         ] + [draw(rond)], frames=3)
 
-    # the schematic: loop x 100..273, y 130..200; generator on the left, lamp on top
+    # the schematic: loop x 100..305, y 130..200; generator on the left, lamp on top
     # the four places under the wires, which run whole through the two series ones
     sch = [
         rrect(0, 0, 330, 235, 10, "#ffffff", "#8aa4bf", 1.5),
         cadre_vide(53, 153, 30, 30), cadre_vide(175, 90, 30, 30), cadre_vide(258, 153, 30, 30),
         cadre_vide(175, 185, 30, 30),
         polyline([(100, 165), (100, 130), (160, 130)]),
-        polyline([(200, 130), (273, 130), (273, 200), (100, 200), (100, 172)]),
+        # across the third place the wire runs level, as it does through the fourth
+        polyline([(200, 130), (240, 130), (240, 168), (305, 168), (305, 200), (100, 200), (100, 172)]),
         line(88, 165, 112, 165, FIL, 3), line(93, 172, 107, 172, FIL, 5),
         circle(180, 130, 12, "#ffffff", FIL, 2), line(172, 122, 188, 138), line(188, 122, 172, 138),
         text("+", 112, 150, 11, ROUGE, bold=True),
