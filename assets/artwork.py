@@ -241,6 +241,12 @@ def affichage(box, size, frames, nom="affichage"):
     return field(nom, box, size, TEXTE, frames, multiline=True, wrap=True)
 
 
+def cadre_vide(x, y, w, h):
+    """An empty drop frame set on a wire: outlined only, to lie under the wire, so that the wire
+    runs through it whole and a circuit is drawn closed until a symbol is put there."""
+    return rrect(x, y, w, h, 6, None, "#b0bec5", 1)
+
+
 def animation_symboles(dipole, appareil):
     """Méthode 1 of the two electricity labs: the meter symbols `drag1` to `drag3` above a
     circuit around `dipole` (shapes on the loop's top branch), and the copies that travel to

@@ -304,7 +304,8 @@ std::vector<LabParams> construire()
         .methodes = methodes({{2, "Nature du son"},
                               {3, "Comment calculer une vitesse ?"},
                               {4, "Vitesse de propagation du son"},
-                              {5, "Comment appliquer la relation d = v × t ?"}}),
+                              // no-break spaces: the relation never wraps across two lines
+                              {5, "Comment appliquer la relation d\u00a0=\u00a0v\u00a0×\u00a0t\u00a0?"}}),
         .boutonsTP = unTP("Son et mesure de distances"),
         .nombreDeTP = 8,
         .ecransTP = suiteDe(10, 8),

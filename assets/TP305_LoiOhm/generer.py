@@ -14,7 +14,7 @@ ICI = os.path.dirname(os.path.abspath(__file__))
 
 sys.path.insert(0, os.path.dirname(ICI))
 from artwork import (BLANC, BLEU, ENCRE, FIL, ROUGE, SYMBOLES, afficheNote_TP, affichage, animation_symboles,
-                     bouton_option, circle, draw, ecrire_dans, entete, field, fond_feuille, inst, line, liste,
+                     bouton_option, cadre_vide, circle, draw, ecrire_dans, entete, field, fond_feuille, inst, line, liste,
                      marque, no_TP, panneau_notes, polygon, polyline, rect, rrect, separer_textes, text)
 
 ecrire = partial(ecrire_dans, ICI)
@@ -46,6 +46,7 @@ CENTRE = (70, 128)
 ANGLES = {1: -130, 2: -165, 3: 160, 4: 125, 5: 90, 6: 55, 7: -90, 8: -55, 9: -20, 10: 15}
 LEGENDES = {1: "20m", 2: "200m", 3: "2", 4: "20k", 5: "2k", 6: "200", 7: "OFF", 8: "2", 9: "20", 10: "200"}
 COULEURS = {"A": "#ffd54f", "Ω": "#a5d6a7", "V": "#8fd3ff", "OFF": BLANC}
+DOUILLE_ROUGE, DOUILLE_COM, DOUILLE_Y = 35, 105, -2
 
 
 def fonction(pos):
@@ -68,9 +69,12 @@ def multimetre():
         text("Ω", 96, 186, 10, "#a5d6a7", bold=True),
         text("V", 121, 168, 11, "#8fd3ff", bold=True),
     ]
+    # the two sockets on the top edge, where the leads plug in: red on the left, COM on the right
+    douilles = [circle(x, DOUILLE_Y, 7, "#111111", bord, 2.5) for x, bord in ((DOUILLE_ROUGE, "#e04040"),
+                                                                              (DOUILLE_COM, "#9a9a9a"))]
     cases = []
     for f, teinte in ((1, "#9aa0a6"), (2, "#f2b705"), (3, "#e06c2c")):
-        cases.append(draw([rrect(0, 0, 140, 205, 14, teinte, "#5f4a10", 2)] + face, f))
+        cases.append(draw([rrect(0, 0, 140, 205, 14, teinte, "#5f4a10", 2)] + face + douilles, f))
     symbole("boitierMultimetre", cases, frames=3)
 
     for pos, leg in LEGENDES.items():
@@ -132,15 +136,79 @@ def generateur():
     symbole("generateur", pl, frames=13, cls="Gene12Positions")
 
 
+BORNE_PLUS, BORNE_MOINS = (30, 82), (130, 82)
+
+
+# --- the circuit of Ohm's law -------------------------------------------------------------------
+def montage(frames, generateur, metres, resistances, y_fils, ecart=16):
+    """The lab's circuit, wired from the generator's terminals and the meters' sockets.
+
+    The generator's + feeds the ammeter placed right under it, the ammeter the resistor that
+    the voltmeter stands across, and that resistor returns above the ammeter's wire to the
+    generator's -; the ohmmeter stands across a twin resistor outside the circuit.
+    `generateur` is (x, y, scale); `metres` maps multimetreM, multimetreG, multimetreD to the x
+    of the voltmeter and the ohmmeter, and holds "y" and "echelle" of the three; `resistances`
+    names the resistor in the circuit and its twin, with their scale; `y_fils` is the height of
+    the wire through the resistors, the return runs `ecart` higher."""
+    gx, gy, gs = generateur
+    plus = (gx + BORNE_PLUS[0] * gs, gy + BORNE_PLUS[1] * gs)
+    moins = (gx + BORNE_MOINS[0] * gs, gy + BORNE_MOINS[1] * gs)
+    ms, my = metres["echelle"], metres["y"]
+    douille_y = my + DOUILLE_Y * ms
+    xs = {"multimetreM": plus[0] - DOUILLE_ROUGE * ms, "multimetreG": metres["multimetreG"],
+          "multimetreD": metres["multimetreD"]}
+    douilles = {n: (x + DOUILLE_ROUGE * ms, x + DOUILLE_COM * ms) for n, x in xs.items()}
+    (nom_circuit, nom_hors), rs = resistances
+
+    def entre(rouge, com):
+        # the resistor's x whose two leads reach down to the two sockets
+        x0 = max(rouge - 14 * rs, com - 80 * rs)
+        assert x0 <= min(rouge, com - 66 * rs), (rouge, com)
+        return x0
+
+    xr, xh = entre(*douilles["multimetreG"]), entre(*douilles["multimetreD"])
+    y_retour, loin = y_fils - ecart, xr + 80 * rs + ecart
+    a_rouge, a_com = douilles["multimetreM"]
+    fils = [polyline([plus, (plus[0], douille_y)], FIL, 3),
+            polyline([(a_com, douille_y), (a_com, y_fils), (xr, y_fils)], FIL, 3),
+            polyline([(xr + 80 * rs, y_fils), (loin, y_fils), (loin, y_retour), (moins[0], y_retour), moins],
+                     FIL, 3)]
+    for nom in ("multimetreG", "multimetreD"):
+        rouge, com = douilles[nom]
+        fils += [line(rouge, douille_y, rouge, y_fils, ROUGE, 2), line(com, douille_y, com, y_fils, FIL, 2),
+                 circle(rouge, y_fils, 2.5, ROUGE), circle(com, y_fils, 2.5, FIL)]
+    pl = [inst("generateur", "generateur", gx, gy, frames, **({"scale": gs} if gs != 1 else {})),
+          inst("resistance", nom_circuit, xr, y_fils - 12 * rs, frames, **({"scale": rs} if rs != 1 else {})),
+          inst("resistance", nom_hors, xh, y_fils - 12 * rs, frames, **({"scale": rs} if rs != 1 else {}))]
+    pl += [inst("multimetre", n, x, my, frames, **({"scale": ms} if ms != 1 else {})) for n, x in xs.items()]
+    # above the generator and the meters, so that each wire leaves its terminal or socket
+    pl.append(draw(fils, frames))
+    return pl, xs, xh
+
+
+# the colour of each digit in a resistor's code, black 0 to white 9
+CODE_COULEURS = ["#111111", "#8d6e63", "#d32f2f", "#ff9800", "#ffeb3b", "#43a047", "#1e6fd9", "#8e44ad",
+                 "#9e9e9e", "#ffffff"]
+TOLERANCE = "#c9a227"
+# the value in ohms that each frame of `resistance` shows
+RESISTANCES = {1: 330, 2: 24, 3: 1500, 4: 100}
+
+
+def anneaux(ohms):
+    """The three coded bands of a value of two significant digits: digit, digit, multiplier."""
+    chiffres = str(ohms).rstrip("0").ljust(2, "0")[:2]
+    zeros = len(str(ohms)) - 2
+    assert int(chiffres) * 10 ** zeros == ohms, ohms
+    return [CODE_COULEURS[int(chiffres[0])], CODE_COULEURS[int(chiffres[1])], CODE_COULEURS[zeros]]
+
+
 def composants():
-    resistance = lambda c: [line(0, 12, 14, 12, FIL, 3), line(66, 12, 80, 12, FIL, 3),
-                            rrect(14, 2, 52, 20, 4, c, "#5a4a30", 1.5)]
-    anneaux = {1: ["#ff9800", "#ff9800", "#8d6e63"], 2: ["#d32f2f", "#ffeb3b", "#111111"],
-               3: ["#8d6e63", "#43a047", "#d32f2f"], 4: ["#8d6e63", "#111111", "#8d6e63"]}
+    corps = [line(0, 12, 14, 12, FIL, 3), line(66, 12, 80, 12, FIL, 3),
+             rrect(14, 2, 52, 20, 4, "#e8d4a8", "#5a4a30", 1.5)]
     pl = []
-    for f, cs in anneaux.items():
-        bandes = [rect(24 + 9 * i, 2, 5, 20, c) for i, c in enumerate(cs)]
-        pl.append(draw(resistance("#e8d4a8") + bandes, f))
+    for f, ohms in RESISTANCES.items():
+        bandes = [rect(22 + 8 * i, 2, 5, 20, c) for i, c in enumerate(anneaux(ohms))]
+        pl.append(draw(corps + bandes + [rect(56, 2, 4, 20, TOLERANCE)], f))
     symbole("resistance", pl, frames=4)
     symbole("paillasse", [draw([rrect(0, 0, 780, 260, 10, "#d9c3a0", "#a88a5c", 2),
                                 rrect(8, 8, 764, 244, 6, "#f4ead8", "#c9b08a", 1)], [1, 5])], frames=5)
@@ -211,15 +279,16 @@ def placement():
         draw([line(380, 155, 470, 155, FIL, 2), circle(380, 155, 3, FIL), circle(470, 155, 3, FIL)]),
         inst("resiTP1", "resi", 403, 147),
     ])
-    symbole("cibleSerie", [draw([rrect(0, 0, 30, 30, 6, None, "#b0bec5", 1)])])
+    symbole("cibleSerie", [draw([cadre_vide(0, 0, 30, 30)])])
+    # the series targets left of the note panel that the step shows at (270, 327), under the wire
     symbole("dragMesElectriques", [
         draw([rrect(0, 0, 500, 245, 10, "#ffffff", "#8aa4bf", 1.5)]),
         text("Circuit", 150, 215, 11, "#5b6b7b"),
         text("Résistance\nhors du circuit", 370, 182, 12, "#5b6b7b", w=110, h=32, align="centre"),
+        inst("cibleSerie", "cible1", 120, 185),
+        inst("cibleSerie", "cible2", 175, 185),
         inst("schemaCircuit", "schemaG"),
         inst("schemaResistance", "schemaD"),
-        inst("cibleSerie", "cible1", 120, 185),
-        inst("cibleSerie", "cible2", 215, 185),
         inst("symboleTP1_1", "drag1", 40, 25, hand=True),
         inst("symboleTP1_2", "drag2", 157, 25, hand=True),
         inst("symboleTP1_3", "drag3", 275, 25, hand=True),
@@ -232,19 +301,12 @@ def schema():
     pl = [draw([rrect(0, 0, 580, 212, 10, "#ffffff", "#8aa4bf", 1.5)])]
     for f, titre in ((1, "On cherche U"), (2, "On cherche I"), (3, "On cherche R")):
         pl.append(text(titre, 430, 12, 14, "#b3261e", f, bold=True))
-    pl += [
-        inst("generateur", "generateur", 10, 10, scale=0.7),
-        inst("resistance", "resistance", 200, 30),
-        draw([polyline([(30, 77), (30, 100), (160, 100), (160, 42), (200, 42)], FIL, 2),
-              polyline([(280, 42), (330, 42), (330, 20), (140, 20), (140, 80), (100, 80), (100, 77)], FIL, 2)]),
-        inst("multimetre", "multimetreG", 180, 78, scale=0.6),
-        inst("multimetre", "multimetreM", 20, 78, scale=0.6),
-        inst("multimetre", "multimetreD", 340, 78, scale=0.6),
-        # the mask hides the reading the pupil computes
-        inst("masqueLecture", "masq", 184, 81, 1, scale=0.6, overlay=True),
-        inst("masqueLecture", "masq", 24, 81, 2, scale=0.6, overlay=True),
-        inst("masqueLecture", "masq", 344, 81, 3, scale=0.6, overlay=True),
-    ]
+    montage3, xs, _ = montage(None, (10, 4, 0.55), {"multimetreG": 190, "multimetreD": 360, "y": 82, "echelle": 0.6},
+                              (("resistance", "resistanceHors"), 0.6), 72, 12)
+    pl += montage3
+    # the mask hides the reading the pupil computes
+    pl += [inst("masqueLecture", "masq", xs[n] + 4, 82 + 3, f, scale=0.6, overlay=True)
+           for f, n in ((1, "multimetreG"), (2, "multimetreM"), (3, "multimetreD"))]
     symbole("schemaOhm", pl, frames=3)
 
 
@@ -259,24 +321,11 @@ def banc(frames):
     """Generator, resistors, meters and wires of TP steps 2 to 8.
 
     The meters' names end above the height a hovered bar button grows to (y 538)."""
-    return [
-        draw([rrect(5, 146, 790, 400, 10, "#f4ead8", "#c9b08a", 1)], frames),
-        draw([polyline([(40, 245), (40, 329)], FIL, 3), polyline([(140, 245), (140, 262), (575, 262),
-                                                                   (575, 300), (560, 300)], FIL, 3),
-              polyline([(130, 329), (130, 300), (480, 300)], FIL, 3),
-              polyline([(490, 329), (490, 312)], ROUGE, 2), polyline([(550, 329), (550, 312)], FIL, 2),
-              polyline([(660, 329), (660, 300), (650, 300)], ROUGE, 2),
-              polyline([(720, 329), (720, 300), (730, 300)], FIL, 2)], frames),
-        text("Ampèremètre", 20, 522, 11, ENCRE, frames, w=140, h=15, align="centre"),
-        text("Voltmètre", 450, 522, 11, ENCRE, frames, w=140, h=15, align="centre"),
-        text("Ohmmètre", 620, 522, 11, ENCRE, frames, w=140, h=15, align="centre"),
-        inst("generateur", "generateur", 10, 150, frames),
-        inst("resistance", "resistG", 480, 288, frames),
-        inst("resistance", "resistD", 650, 288, frames),
-        inst("multimetre", "multimetreM", 20, 316, frames),
-        inst("multimetre", "multimetreG", 450, 316, frames),
-        inst("multimetre", "multimetreD", 620, 316, frames),
-    ]
+    pl, xs, _ = montage(frames, (25, 150, 1), {"multimetreG": 450, "multimetreD": 620, "y": 316, "echelle": 1},
+                        (("resistG", "resistD"), 1), 298, 18)
+    return [draw([rrect(5, 146, 790, 400, 10, "#f4ead8", "#c9b08a", 1)], frames)] + pl + [
+        text(titre, xs[n], 522, 11, ENCRE, frames, w=140, h=15, align="centre")
+        for n, titre in (("multimetreM", "Ampèremètre"), ("multimetreG", "Voltmètre"), ("multimetreD", "Ohmmètre"))]
 
 
 def principal():
@@ -296,23 +345,18 @@ def principal():
     pl.append(draw([rrect(130, 165, 470, 300, 12, "#ffffff", "#8aa4bf", 1.5)], 2))
     pl.append(inst("aniMet1", "aniMet1", 140, 180, 2))
 
-    # Méthode 2
-    pl += [
-        inst("paillasse", "paillasse", 10, 146, 3),
-        draw([polyline([(60, 236), (60, 262), (400, 262), (400, 212), (420, 212)], FIL, 3),
-              polyline([(500, 212), (520, 212), (520, 182), (180, 182)], FIL, 3)], 3),
-        inst("generateur", "generateur", 20, 150, 3),
-        inst("resistance", "dipole", 420, 200, 3),
-        text("dipôle", 430, 226, 11, ENCRE, 3),
-        inst("multimetre", "multimetreG", 30, 290, 3, scale=0.8),
-        inst("multimetre", "multimetreM", 225, 290, 3, scale=0.8),
-        inst("multimetre", "multimetreD", 420, 290, 3, scale=0.8),
-        # each meter named under it, inside its column
-        text("Voltmètre ?", 18, 456, 12, ENCRE, 3, w=186, h=17, align="centre", bold=True),
-        text("Ampèremètre ?", 213, 456, 12, ENCRE, 3, w=186, h=17, align="centre", bold=True),
+    # Méthode 2: the ammeter, the voltmeter and the ohmmeter from left to right, each over its column
+    montage2, _, xh = montage(3, (53, 150, 1), {"multimetreG": 250, "multimetreD": 445, "y": 290, "echelle": 0.8},
+                              (("dipole", "dipoleHors"), 1), 274, 22)
+    pl += [inst("paillasse", "paillasse", 10, 146, 3)] + montage2 + [
+        # above the answer panel that the right relation shows at (140, 250)
+        text("dipôle", 284, 232, 12, ENCRE, 3),
+        text("dipôle hors du circuit", xh - 10, 230, 12, ENCRE, 3),
+        text("Ampèremètre ?", 18, 456, 12, ENCRE, 3, w=186, h=17, align="centre", bold=True),
+        text("Voltmètre ?", 213, 456, 12, ENCRE, 3, w=186, h=17, align="centre", bold=True),
         text("Ohmmètre ?", 408, 456, 12, ENCRE, 3, w=186, h=17, align="centre", bold=True),
-        field("affichage1", [18, 474, 186, 72], 10, "#b3261e", 3, multiline=True, wrap=True, bold=True),
-        field("affichage2", [213, 474, 186, 72], 10, "#b3261e", 3, multiline=True, wrap=True, bold=True),
+        field("affichage2", [18, 474, 186, 72], 10, "#b3261e", 3, multiline=True, wrap=True, bold=True),
+        field("affichage1", [213, 474, 186, 72], 10, "#b3261e", 3, multiline=True, wrap=True, bold=True),
         field("affichage3", [408, 474, 186, 72], 10, "#b3261e", 3, multiline=True, wrap=True, bold=True),
         inst("separation", "separe1", 209, 292, 3),
         inst("separation", "separe2", 404, 292, 3),
@@ -328,7 +372,8 @@ def principal():
     ]
 
     # TP steps
-    pl.append(inst("dragMesElectriques", "placementDipole", 60, 150, 10))
+    # high enough that the note panel shown after "Vérifier" leaves the circuit whole
+    pl.append(inst("dragMesElectriques", "placementDipole", 60, 120, 10))
     pl += banc([11, 17])
     pl.append(inst("questImg11", "question", 175, 365, 11))
     pl.append(inst("questImg12", "question", 520, 150, [12, 17]))

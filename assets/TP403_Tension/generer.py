@@ -12,7 +12,8 @@ from functools import partial
 ICI = os.path.dirname(os.path.abspath(__file__))
 
 sys.path.insert(0, os.path.dirname(ICI))
-from artwork import (BLANC, FIL, NOIR, ROUGE, afficheNote_TP, affichage, animation_symboles, bouton_option, circle, draw,
+from artwork import (BLANC, FIL, NOIR, ROUGE, afficheNote_TP, affichage, animation_symboles, bouton_option, cadre_vide,
+                     circle, draw,
                      ecrire_dans, entete, field, fond_feuille, inst, line, liste, marque, no_TP,
                      panneau_notes, path, polygon, polyline, rect, rrect, span, symbole, text)
 
@@ -214,17 +215,18 @@ def appareils():
             draw([polyline([(15, 1), (15, -14), (47, -14)]), polyline([(15, 29), (15, 44), (47, 44)])], 3),
         ] + [draw(rond)], frames=3)
 
-    # the schematic: loop x 100..273, y 130..200; generator on the left, lamp on top
+    # the schematic: loop x 100..305, y 130..200; generator on the left, lamp on top
+    # the four places under the wires, which run whole through the two series ones
     sch = [
         rrect(0, 0, 330, 235, 10, "#ffffff", "#8aa4bf", 1.5),
-        polyline([(100, 165), (100, 130), (160, 130)]), polyline([(200, 130), (273, 130), (273, 150)]),
-        polyline([(273, 186), (273, 200), (208, 200)]), polyline([(172, 200), (100, 200), (100, 182)]),
-        line(88, 165, 112, 165, FIL, 3), line(93, 172, 107, 172, FIL, 5), line(100, 172, 100, 182),
-        line(100, 165, 100, 165),
+        cadre_vide(53, 153, 30, 30), cadre_vide(175, 90, 30, 30), cadre_vide(258, 153, 30, 30),
+        cadre_vide(175, 185, 30, 30),
+        polyline([(100, 165), (100, 130), (160, 130)]),
+        # across the third place the wire runs level, as it does through the fourth
+        polyline([(200, 130), (240, 130), (240, 168), (305, 168), (305, 200), (100, 200), (100, 172)]),
+        line(88, 165, 112, 165, FIL, 3), line(93, 172, 107, 172, FIL, 5),
         circle(180, 130, 12, "#ffffff", FIL, 2), line(172, 122, 188, 138), line(188, 122, 172, 138),
         text("+", 112, 150, 11, ROUGE, bold=True),
-        rect(53, 153, 30, 30, None, "#b0bec5", 1), rect(175, 90, 30, 30, None, "#b0bec5", 1),
-        rect(258, 153, 30, 30, None, "#b0bec5", 1), rect(175, 185, 30, 30, None, "#b0bec5", 1),
         line(160, 130, 168, 130), line(192, 130, 200, 130),
     ]
     symbole("dragMesElec", [
@@ -246,23 +248,23 @@ def dipoles():
               line(-5, -12, -5, 12, FIL, 2), line(3, -6, 3, 6, FIL, 5)]),
         text("+", -19, -16, 10, ROUGE, w=12, bold=True),
     ])
-    symbole("placeDipole", [draw([rect(-22, -15, 44, 30, "#f3f7fb", "#9fb3c8", 1)])])
-    # the label beside the lamp rather than under it, so that stacked rows do not touch
+    symbole("placeDipole", [draw([cadre_vide(-22, -15, 44, 30)])])
+    # the label above the lamp, off the wire it is set on, and clear of the row above
     symbole("lampeShema_TP403", [
         draw([circle(0, 0, 14, "#ffffff", "#1f2a44", 2), line(-10, -10, 10, 10, "#1f2a44", 2),
               line(-10, 10, 10, -10, "#1f2a44", 2)], 1),
         draw([circle(0, 0, 20, "#ffe06655"), circle(0, 0, 14, "#ffe066", "#1f2a44", 2),
               line(-10, -10, 10, 10, "#1f2a44", 2), line(-10, 10, 10, -10, "#1f2a44", 2)], 2),
-        field("etiquette", [15, -9, 26, 18], 12, "#1f2a44", [1, 2], bold=True, background="#ffffff"),
+        field("etiquette", [-13, -33, 26, 18], 12, "#1f2a44", [1, 2], bold=True, align="centre"),
     ], frames=2, cls="lampeShema_TP403")
     fils = []
     for y in (35, 85, 135):
         fils.append(line(70, y, 300, y))
     fils += [line(70, 35, 70, 135), line(300, 35, 300, 135)]
-    pl = [draw([rrect(0, 0, 350, 200, 10, "#ffffff", "#8aa4bf", 1.5), rect(20, 158, 310, 36, "#eef3f7")] + fils)]
-    for k, (x, y) in CIBLES_TP10.items():
-        pl.append(inst("placeDipole", f"cible{k}", x, y))
+    pl = [draw([rrect(0, 0, 350, 200, 10, "#ffffff", "#8aa4bf", 1.5), rect(20, 158, 310, 36, "#eef3f7")])]
+    pl += [inst("placeDipole", f"cible{k}", x, y) for k, (x, y) in CIBLES_TP10.items()]
     pl += [
+        draw(fils),
         inst("symboleGenerateur", "drag0", 65, 175, hand=True),
         inst("lampeShema_TP403", "drag1", 125, 175, hand=True),
         inst("lampeShema_TP403", "drag2", 185, 175, hand=True),
@@ -397,25 +399,24 @@ POINTS = {
     (11, 13): {"A": (300, 340), "B": (350, 340), "C": (480, 340), "D": (530, 340), "E": (530, 440),
                "F": (450, 440)},
     (14, 14): {"B": (290, 340), "C": (425, 340), "D": (470, 340), "E": (520, 440)},
-    (15, 15): {"A": (290, 340), "B": (380, 340), "C": (545, 440), "F": (415, 440)},
-    (16, 16): {"A": (400, 340), "D": (550, 440), "E": (395, 440), "F": (440, 440)},
-    (17, 17): {"B": (300, 340), "D": (505, 340), "C": (395, 440), "E": (505, 440)},
+    (15, 15): {"A": (290, 340), "B": (380, 340), "C": (540, 340), "F": (440, 440)},
+    (16, 16): {"A": (290, 340), "D": (540, 340), "E": (505, 440), "F": (440, 440)},
+    (17, 17): {"B": (300, 340), "C": (505, 340), "D": (395, 440), "E": (505, 440)},
     (18, 18): {"A": (300, 340), "B": (505, 340), "C": (395, 440), "F": (505, 440)},
 }
 GAUCHE = [(280, 440), (250, 440), (250, 340)]
 FILS = {
     (11, 13): [GAUCHE + [(395, 340)], [(445, 340), (585, 340), (585, 368)], [(585, 412), (585, 440), (360, 440)]],
     (14, 14): [GAUCHE + [(335, 340)], [(385, 340), (505, 340)], [(555, 340), (585, 340), (585, 440), (360, 440)]],
-    (15, 15): [GAUCHE + [(585, 340), (585, 365)], [(585, 415), (585, 440), (505, 440)], [(455, 440), (360, 440)]],
-    (16, 16): [GAUCHE + [(585, 340), (585, 365)], [(585, 415), (585, 440), (525, 440)], [(475, 440), (360, 440)]],
+    # L1 on the top wire, L2 down the right side: the lamp "de gauche" and the lamp "de droite"
+    (15, 16): [GAUCHE + [(425, 340)], [(475, 340), (585, 340), (585, 365)], [(585, 415), (585, 440), (360, 440)]],
     (17, 18): [GAUCHE + [(585, 340), (585, 365)], [(585, 415), (585, 440), (360, 440)], [(430, 340), (430, 365)],
                [(430, 415), (430, 440)]],
 }
 LAMPES = {
     (11, 13): [("lampe1", 420, 340, 0)],
     (14, 14): [("lampe1", 360, 340, 0), ("lampe2", 530, 340, 0)],
-    (15, 15): [("lampe1", 585, 390, -90), ("lampe2", 480, 440, 0)],
-    (16, 16): [("lampe1", 585, 390, -90), ("lampe2", 500, 440, 0)],
+    (15, 16): [("lampe1", 450, 340, 0), ("lampe2", 585, 390, -90)],
     (17, 18): [("lampe1", 430, 390, -90), ("lampe2", 585, 390, -90)],
 }
 CAPTIONS = [("Mesures de tensions", 1), ("Méthode 1 : comment mesurer une tension ?", 2),
@@ -494,13 +495,11 @@ def principal():
             pl.append(inst("zoneTactiletexte", f"cible{point_lettre(lettre)}", x, y, list(frames)))
     pl += [
         inst("multimetre", "multimetre", 10, 172, [11, 18]),
-        draw([rrect(36, 430, 130, 24, 6, "#ffffff", "#8aa4bf", 1)], [11, 19]),
-        text("Noir", 42, 434, 11, "#333", [11, 19]),
-        field("affichNoir", [74, 432, 18, 18], 13, NOIR, [11, 19], bold=True),
-        text("Rouge", 98, 434, 11, ROUGE, [11, 19]),
-        field("affichRouge", [140, 432, 18, 18], 13, ROUGE, [11, 19], bold=True),
+        # the leads' letters are read on the points themselves: these read-outs stay the lab's own
+        dict(field("affichNoir", [74, 432, 18, 18], 13, NOIR, [11, 19], bold=True), visible=False),
+        dict(field("affichRouge", [140, 432, 18, 18], 13, ROUGE, [11, 19], bold=True), visible=False),
         text("K", 551, 366, 11, "#16324f", [11, 13], w=14, bold=True),
-        text("Montage :", 190, 150, 12, "#16324f", [11, 13], bold=True),
+        dict(text("Montage :", 190, 150, 12, "#16324f", [11, 13], bold=True), name="etiquetteMontage"),
         inst("marque", "smileyMontage", 264, 148, [11, 13]),
     ]
 

@@ -224,9 +224,10 @@ def banc():
                          inst("boutonEmetteur", "bouton", 4, -42)])
     symbole("recepteur", [draw([line(0, 0, 0, -26, "#4a5568", 3), rrect(-12, -40, 16, 14, 6, "#a0aec0", "#2d3748", 1.5),
                                 rect(-8, 0, 16, 3, "#4a5568")])])
-    symbole("ecranObstacle", [draw([rect(-6, -70, 12, 70, "#c05621", "#7b341e", 1.5), rect(-20, -2, 40, 4, "#7b341e")], 1),
-                              draw([rect(-6, -70, 12, 70, "#dd6b20", "#7b341e", 2), rect(-20, -2, 40, 4, "#7b341e"),
-                                    line(-20, 2, 20, 2, "#00000055", 3)], 2)], frames=2)
+    # its foot 14 px under its position: standing on the stool at home, on the plank once placed
+    symbole("ecranObstacle", [draw([rect(-6, -60, 12, 70, "#c05621", "#7b341e", 1.5), rect(-20, 10, 40, 4, "#7b341e")], 1),
+                              draw([rect(-6, -60, 12, 70, "#dd6b20", "#7b341e", 2), rect(-20, 10, 40, 4, "#7b341e"),
+                                    line(-20, 14, 20, 14, "#00000055", 3)], 2)], frames=2)
     # the graph is drawn as it plays: a cover over the trace shrinks towards the right
     symbole("impulsion", [draw([polyline([(-6, 0), (0, 0), (1, -18), (2, 16), (3, -22), (4, 20), (5, -10), (6, 8),
                                           (7, 0), (14, 0)], "#68d391", 1.5)])])
@@ -359,7 +360,8 @@ def feuilles():
         pl.append(liste(f"cb{k}", 10, y + 56, 250, 3))
         pl.append(inst("marque", f"smiley{k}", 270, y + 60, 3))
     for k, y in ((1, 8), (2, 118), (3, 228)):
-        pl.append(field(f"etiquette{k}", [110, y, 176, 64], 11, ENCRE, 4, multiline=True, wrap=True, bold=True))
+        # five lines: the relation d = v × t holds on one
+        pl.append(field(f"etiquette{k}", [110, y, 176, 68], 11, ENCRE, 4, multiline=True, wrap=True, bold=True))
         pl.append(inst("blocReponse2", f"reponse{k}", 112, y + 70, 4))
         pl.append(inst("marque", f"smiley{k}", 288, y + 46, 4))
     symbole("qestionsTP1", pl, frames=4, cls="qestionsTP1")
@@ -424,7 +426,9 @@ def principal():
     # TP 2 and 3: the bench
     pl += [draw([rrect(30, 165, 450, 380, 12, BLANC, "#8aa4bf", 1.5), rect(160, 334, 310, 12, "#b7895a", "#7b5536", 1.5),
                  rect(175, 346, 10, 150, "#7b5536"), rect(445, 346, 10, 150, "#7b5536"),
-                 rect(80, 340, 80, 6, "#a0aec0")], [11, 12]),
+                 # the stool the screen stands on before it is put on the bench
+                 rect(84, 324, 72, 6, "#a0aec0", "#718096", 1), rect(90, 330, 6, 140, "#718096"),
+                 rect(144, 330, 6, 140, "#718096")], [11, 12]),
            inst("ordinateur", "ordi", 347, 288, [11, 12], scale=0.7),
            inst("emetteur", "emmetteur", 262, 334, [11, 12]),
            inst("recepteur", "recepteur", 290, 334, [11, 12]),

@@ -34,7 +34,7 @@ TP305::TP305() : ActiviteTP(kit::labParams("TP305"), messagesTP305())
     definirCalcul(16, {7, 9, {10, "24"}, {1, "16.0"}, {5, "1.5"}, 3, "multimetreM", "I = ",
                        "Valeur de l'intensité en milliampères :", V{Q::kmA, D::of("16")},
                        V{Q::kA, D::of("0.016")}});
-    definirCalcul(17, {8, 10, {10, "18"}, {3, "0.75"}, {6, "24"}, 3, "multimetreD", "R = ",
+    definirCalcul(17, {8, 10, {10, "18"}, {3, "0.75"}, {6, "24"}, 2, "multimetreD", "R = ",
                        "Valeur de la résistance en ohms :", V{Q::kOhm, D::of("24")}, V{Q::kkOhm, D::of("0.024")}});
     commande("corriger", [this] { ctrlCorrige = true; });
 }

@@ -38,7 +38,7 @@ kit::ActiviteTP::Messages messagesTP403()
         {"mess_MD33", "0,05 V = .......... kV = .......... mV."},
         {"mess_MD34", "0.25 kV = .......... V = .......... mV."},
         {"mess_MD35", "100 000 V = .......... MV = .......... kV."},
-        {"mess_MD36", "Utilise la règle ci-contre pour convertir ces unités entre-elles."},
+        {"mess_MD36", "Utilise la règle ci-contre pour convertir ces unités entre elles."},
         {"mess_MD37", "Vérifie tes réponses à l'aide du convertisseur."},
 
         {"mess_TP01", "Quand tu auras terminé, clique sur le bouton \"Vérifier\"."},
@@ -58,7 +58,7 @@ kit::ActiviteTP::Messages messagesTP403()
         {"mess_TP103", "Hugo a commencé le schéma du circuit mais il a oublié d'y placer les dipôles."},
         {"mess_TP104", "Termine le travail en les glissant à la bonne place."},
 
-        {"mess_Q11", "Quel est le nom cet appareil ?"},
+        {"mess_Q11", "Quel est le nom de cet appareil ?"},
         {"mess_Q12", "Quelle est l'unité utilisée ?"},
         {"mess_Q21", "Quelle est la valeur de la tension ?"},
         {"mess_Q51", "Quelle est la valeur de la tension aux bornes des lampes L1 et L2 ?"},
@@ -69,7 +69,7 @@ kit::ActiviteTP::Messages messagesTP403()
         {"mess_Q72", "Déduis-en la tension aux bornes de la lampe L1."},
 
         {"mess_R11", "Pour mesurer une tension, on utilise un voltmètre."},
-        {"mess_R12", "L'unité de tension est le volt (V) mais aussi le millivolt (mV) et le kiloVolt (kV)."},
+        {"mess_R12", "L'unité de tension est le volt (V) mais aussi le millivolt (mV) et le kilovolt (kV)."},
         {"mess_R13", "Le voltmètre doit être branché en dérivation aux bornes d'un dipôle."},
         {"mess_R20", "En respectant les conditions ci-dessous, on trouve U = 6,03 V"},
         {"mess_R21", "Le multimètre doit être branché aux bornes de la lampe (B et C)"},

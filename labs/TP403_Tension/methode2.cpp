@@ -103,10 +103,11 @@ void TP403::actualiserMet2()
         selecteur->gotoAndStop(1);
         ecran->setText("");
     } else {
-        const std::string moins = b.inverse ? "-" : "";
+        // the sign and each range's digits as the TP screens' multimeter shows them
+        const std::string moins = b.inverse ? "- " : "";
         switch (selecteur->currentFrame()) {
             case 7:
-                ecran->setText(moins + "06.00");
+                ecran->setText(moins + "6.0");
                 ligne3 = message("mess_MD233");
                 break;
             case 6:

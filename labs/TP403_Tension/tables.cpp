@@ -41,7 +41,8 @@ const TableLecture tables[] = {
          {Genre::Zero, {"EF"}, {}},
      },
      false, 4, 4},
-    {{{Genre::Simple, {"BC", "BE", "CD", "DE"}, {nullptr, "5.81", "6.0", nullptr}, Portee::Courant, 1, 1}},
+    // B, C on the + wire and D, E on the - wire, so that red on the earlier letter reads positive
+    {{{Genre::Simple, {"BD", "BE", "CD", "CE"}, {nullptr, "5.81", "6.0", nullptr}, Portee::Courant, 1, 1}},
      false, 3, 3},
     {{{Genre::Simple, {"AC", "AF", "BC", "BF"}, {nullptr, "12.23", "12.0", nullptr}, Portee::Courant, 1, 1}},
      false, 3, 3},

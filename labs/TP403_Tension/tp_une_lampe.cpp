@@ -44,6 +44,7 @@ void TP403::initialiserUneLampe(const DonneesUneLampe& d)
     auto montage = child<rt::Clip>("smileyMontage");
     montage->gotoAndStop(1);
     montage->setVisible(false);
+    child("etiquetteMontage")->setVisible(false);
 }
 
 int TP403::pointsBranchement() const
@@ -74,6 +75,8 @@ void TP403::actualiserUneLampe(const DonneesUneLampe& d)
         notTPC = 0;
     }
     noterQuestions();
+    // the mark's caption shows with the mark, never alone
+    child("etiquetteMontage")->setVisible(child("smileyMontage")->visible());
 }
 
 }  // namespace tp403

@@ -81,7 +81,7 @@ kit::ActiviteTP::Messages messagesTP410()
         {"mess_TP30", "Tu vas maintenant calculer la distance D entre l'obstacle et l'émetteur."},
         {"mess_TP31", "Clique sur la loupe pour voir en détail l'affichage de l'ordinateur."},
         {"mess_Q31", "Quel temps sépare les 2 signaux ?"},
-        {"mess_Q32", "En appliquant la formule d = v × t, calcule la distance parcourue par le son entre l'émetteur "
+        {"mess_Q32", "En appliquant la formule d\u00a0=\u00a0v\u00a0×\u00a0t, calcule la distance parcourue par le son entre l'émetteur "
                      "et le récepteur."},
         {"mess_Q33", "Donne en mètres la distance D entre l'émetteur et l'obstacle."},
         {"mess_R31", "Le premier signal commence à t1 = 0,5 ms, le second à t2 = 3,44 ms :\nt = 3,44 − 0,5 = 2,94 ms."},
@@ -103,7 +103,7 @@ kit::ActiviteTP::Messages messagesTP410()
         {"mess_TP50", "Tu vas maintenant calculer la profondeur pour plusieurs positions du bateau."},
         {"mess_TP51", "Dans l'eau, les signaux sonores se propagent à 1500 m/s."},
         {"mess_Q51", "Quel temps sépare les 2 signaux ?"},
-        {"mess_Q52", "En appliquant la formule d = v × t, calcule la distance parcourue par le son entre l'émetteur "
+        {"mess_Q52", "En appliquant la formule d\u00a0=\u00a0v\u00a0×\u00a0t, calcule la distance parcourue par le son entre l'émetteur "
                      "et le récepteur."},
         {"mess_Q53", "Donne en mètres la profondeur d'eau sous le bateau."},
         {"mess_Q82", "Après avoir calculé la distance d, donne en mètres la profondeur d'eau sous le bateau."},

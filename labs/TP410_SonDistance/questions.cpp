@@ -86,9 +86,9 @@ void QuestTP4::initialiser()
 {
     etiqX0 = {0, 0, 164, 328, 492};
     etiqY0 = 0;
-    const char* textes[] = {"", "Affichage de la profondeur\n(P = d/2)", "Emission d'un signal sonore vers le fond",
+    const char* textes[] = {"", "Affichage de la profondeur\n(P = d/2)", "Émission d'un signal sonore vers le fond",
                             "Calcul de la distance parcourue par le signal (d = v × t)",
-                            "Reception du signal réfléchi par le fond ou un banc de poissons"};
+                            "Réception du signal réfléchi par le fond ou un banc de poissons"};
     for (int k = 1; k <= 4; ++k) {
         auto d = child("drag" + std::to_string(k));
         d->setHandCursor(true);

@@ -348,7 +348,8 @@ void TP410::actualiserImg12()
     }
     auto ordi = child("ordi");
     ordi->setScale(1.2);
-    ordi->setPosition(450, 280);
+    // enlarged, it keeps clear of the question sheet at x 580
+    ordi->setPosition(420, 280);
     for (const char* nom : banc) child(nom)->setVisible(false);
     montrerDecalage();
     auto feuille = child<rt::Clip>("aniQuest1");

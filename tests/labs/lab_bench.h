@@ -1,9 +1,11 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "kit/kit.h"
 #include "labs/labs.h"
+#include "platform/core/library.h"
 #include "platform/core/module.h"
 #include "platform/core/stage.h"
 
@@ -24,3 +26,13 @@ struct LabBench {
         stage.addChild(host);
     }
 };
+
+// A lab's artwork as the module host reads it, the kit's lending the shared symbols.
+inline std::shared_ptr<const rt::Library> artworkDuLab(const std::string& stem, void (*lier)(rt::ClassRegistry&))
+{
+    kit::registerClasses(rt::ClassRegistry::global());
+    lier(rt::ClassRegistry::global());
+    auto kitLib = rt::Library::load(std::string(SOURCE_ASSETS) + "/kit");
+    if (!kitLib.library) return nullptr;
+    return rt::Library::load(std::string(SOURCE_ASSETS) + "/" + stem, kitLib.library).library;
+}
