@@ -206,7 +206,7 @@ std::vector<LabParams> construire()
         .code = "TC509",
         .stem = "TC509_solubilite",
         .methodes = methodes({{2, "Dissoudre un solide dans de l'eau"},
-                              {4, "Qu'est-ce-que la solubilité ?"},
+                              {4, "Qu'est-ce que la solubilité ?"},
                               {5, "Comment mesurer la solubilité ?"}},
                              {3}),
         .boutonsTP = unTP("Mesures de solubilités"),

@@ -13,7 +13,7 @@ ICI = os.path.dirname(os.path.abspath(__file__))
 
 sys.path.insert(0, os.path.dirname(ICI))
 from artwork import (BLEU, ENCRE, NOIR, affichage, afficheNote_TP, circle, draw, ecrire_dans,
-                     entete, field, inst, line, liste, marque, no_TP, panneau_notes, polygon, polyline, rect, rrect, symbole, text)
+                     entete, field, inst, line, liste, marque, melange, no_TP, panneau_notes, polygon, polyline, rect, rrect, symbole, text)
 
 ecrire = partial(ecrire_dans, ICI)
 
@@ -245,19 +245,13 @@ def ecran_ordi():
             frames=2)
 
 
-def pale(couleur):
-    """The colour halfway to white: a frozen body is paler than its liquid."""
-    rgb = [int(couleur[i:i + 2], 16) for i in (1, 3, 5)]
-    return "#" + "".join(f"{(c + 255) // 2:02x}" for c in rgb)
-
-
 def contenu(couleur, gele):
     """A tube's content, 78 px high, whose lowest `gele` px are frozen: the liquid shows its surface,
     the solid is opaque, outlined and grained with crystals."""
     formes = [rrect(-9, 30, 18, 78, 8, couleur), line(-9, 31, 9, 31, "#5f86ad", 1.5)]
     if gele:
         haut = 108 - gele
-        formes.append(rrect(-9, haut, 18, gele, min(8, gele / 2), pale(couleur), "#5f7a94", 1.5))
+        formes.append(rrect(-9, haut, 18, gele, min(8, gele / 2), melange(couleur, "#ffffff", 0.5), "#5f7a94", 1.5))
         for k, y in enumerate(range(haut + 8, 104, 9)):
             x = -3 if k % 2 else 3
             formes += [line(x - 3, y - 3, x + 3, y + 3, "#7d95ab", 1.2), line(x - 3, y + 3, x + 3, y - 3, "#7d95ab", 1.2)]
