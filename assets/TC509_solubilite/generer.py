@@ -130,8 +130,8 @@ def regle():
         pl.append(inst("bt_regle_TC311", f"btRegle{k}", 76 + 36 * k, 10))
     symbole("regleTC509", pl, frames=5)
     # The example agrees with the balance (50.00 g of sugar) and with the lesson's 2000 g/L.
-    textes = ["s = ?", "s = M / V\nV = 0.025 L", "s = M / V\nV = 0.025 L   M = 50 g",
-              "s = M / V = 50 g / 0.025 L", "s = 2000 g/L"]
+    textes = ["s = ?", "s = M / V\nV = 0,025 L", "s = M / V\nV = 0,025 L   M = 50 g",
+              "s = M / V = 50 g / 0,025 L", "s = 2000 g/L"]
     pl = [draw([rrect(0, 0, 260, 70, 10, "#fffbe6", "#c9a227", 1.5)])]
     for f, t in enumerate(textes, 1):
         pl.append(text(t, 10, 10, 16, "#5a4300", f, w=240, h=54, align="centre", bold=True, multiline=True))
@@ -148,8 +148,8 @@ def regle():
     # 13.6 px from the bottom, the water up to the 25 mL mark
     niveau = lambda v: -2 - 2.72 * v
     symbole("becherEau", [
-        draw([rect(2, niveau(25), 56, -2 - niveau(25), EAU)], 1),
-        draw([rect(2, niveau(25), 56, -2 - niveau(25), "#e8f3fa"), rect(10, -20, 40, 18, SUCRE)], 2),
+        # then the 50 g of sugar dissolved in it, all of it at this solubility: a clear solution
+        draw([rect(2, niveau(25), 56, -2 - niveau(25), EAU)], [1, 2]),
         draw([rect(0, -90, 60, 90, PRISE), polyline([(0, -90), (0, 0), (60, 0), (60, -90)], VERRE, 2.5)]
              + echelle("echelleBecherEau", [(v, niveau(v)) for v in range(5, 30, 5)], 5, "mL")),
         inst("echelleBecherEau", "chiffres", 0, 0, visible=False),
