@@ -364,6 +364,8 @@ def principal():
     # glass N°1 with its sugar above and its water beside it, then the two solutions, each named under it
     for k, x in ((1, 120), (2, 400), (3, 590)):
         pl.append(inst("verrePied", f"verre{k}", x, 300, 3))
+    # the sugar added again stays undissolved on the floor of glass N°3
+    pl.append(draw(tas(SUCRE), 3, x=600, y=314))
     for k, (x, y) in enumerate(((95, 255), (210, 345), (375, 460), (565, 460)), 1):
         pl.append(inst("cibleTC509", f"conteneur{k}", x, y, 3))
     for k, y in enumerate((100, 130, 160, 190), 1):
