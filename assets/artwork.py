@@ -32,6 +32,13 @@ def hauteur_texte(size, lignes=1, leading=0):
 
 
 # --- shapes -------------------------------------------------------------------------------
+def melange(couleur, autre, part):
+    """The colour `part` of the way from `couleur` to `autre` (both "#rrggbb")."""
+    a = [int(couleur[i:i + 2], 16) for i in (1, 3, 5)]
+    b = [int(autre[i:i + 2], 16) for i in (1, 3, 5)]
+    return "#" + "".join(f"{round(x + (y - x) * part):02x}" for x, y in zip(a, b))
+
+
 def rect(x, y, w, h, fill=None, stroke=None, width=1):
     return paint({"rect": [x, y, w, h]}, fill, stroke, width)
 

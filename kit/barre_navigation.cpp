@@ -26,7 +26,7 @@ constexpr Legende kLegendes[] = {
     {"btGraph", "Afficher le graphique"},
     {"btTableau", "Montrer tableau"},
 };
-constexpr const char* kAide = "A l'aide !";
+constexpr const char* kAide = "À l'aide !";
 
 const std::vector<std::string> kHuit = {"btIndex", "btCorrige",  "btSuite",     "btVerif",
                                         "btFin",   "btExplique", "btQuestions", "btReset"};

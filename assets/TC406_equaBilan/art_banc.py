@@ -5,7 +5,7 @@ The lab moves the hands to fixed points (a home, a drop point above the flame or
 so each hand is drawn around its own origin such that, standing at those points, its tongs or its
 spoon meet the object on the bench. The bench top is y 372 on the stage.
 """
-from artwork import BLANC, ENCRE, circle, draw, ellipse, inst, line, path, polygon, rect, symbole, text
+from artwork import BLANC, ENCRE, circle, draw, ellipse, inst, line, path, polygon, rect, rrect, symbole, text
 
 PEAU, PEAU_T = "#f2c9a0", "#8a5a3c"
 VERRE, VERRE_FOND = "#5f7f91", "#dff0fa66"
@@ -80,7 +80,10 @@ def bunsen():
         path("M 0 -46 Q 7 -22 5 -6 Q 3 0 0 0 Q -3 0 -5 -6 Q -7 -22 0 -46 Z", "#1f4fd8cc"),
     ])])
     symbole("bancBunsen", [
-        draw([path("M 34 -6 Q 70 -6 90 0", None, "#e67e22", 5),
+        # the hose runs from the burner's inlet over the bench's edge to the gas tap on its front
+        draw([path("M 34 -6 Q 82 -6 86 14 L 86 30", None, "#e67e22", 5),
+              rect(80, 28, 12, 10, METAL, METAL_T, 1), circle(86, 46, 9, "#b8c2c8", METAL_T, 1.2),
+              rect(84, 54, 4, 40, METAL, METAL_T, 1), rrect(72, 43, 28, 6, 2, "#f2b705", "#9c7400", 1),
               polygon([(-34, 0), (34, 0), (26, -12), (-26, -12)], METAL, METAL_T, 1.2),
               rect(-7, -90, 14, 80, "#b8c2c8", METAL_T, 1.2),
               rect(-10, -52, 20, 10, METAL, METAL_T, 1),

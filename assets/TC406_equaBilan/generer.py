@@ -87,13 +87,14 @@ def slots(prefixe, formule, x, n=3, frames=None):
     return pl
 
 
-def colonne(prefixe, formule, x, frames=None, quatre=False):
-    # slot 2 always shows, in the middle; 1 above it, 3 below it, 4 below 3
+def colonne(prefixe, formule, x, frames=None, quatre=False, bas=False):
+    # slot 2 always shows, in the middle; 1 above it, 3 below it, 4 below 3; the formulas of a
+    # panel with a column of four stand in one row under it (bas)
     ys = {1: 40, 2: 84, 3: 128, 4: 172}
     if quatre:
         ys = {1: 36, 2: 78, 3: 120, 4: 162}
     pl = [inst("modele" + formule, f"{prefixe}{i}", x, ys[i], frames) for i in ((1, 2, 3, 4) if quatre else (1, 2, 3))]
-    pl.append(text(formule_lisible(formule), x - 40, 214 if quatre else 170, 15, ENCRE, frames, w=80, align="centre", bold=True))
+    pl.append(text(formule_lisible(formule), x - 40, 214 if bas else 170, 15, ENCRE, frames, w=80, align="centre", bold=True))
     return pl
 
 
@@ -121,9 +122,9 @@ def panneaux():
     pl = [draw([rrect(0, 0, 520, 250, 12, "#ffffff", "#8aa4bf", 1.5)])]
     xs = (110, 270, 430)
     for n, (r1, r2, p1) in REACTIONS_TP.items():
-        pl += colonne("rea1", r1, xs[0], n, quatre=(n == 6))
-        pl += colonne("rea2", r2, xs[1], n)
-        pl += colonne("pro1", p1, xs[2], n)
+        pl += colonne("rea1", r1, xs[0], n, quatre=(n == 6), bas=(n == 6))
+        pl += colonne("rea2", r2, xs[1], n, bas=(n == 6))
+        pl += colonne("pro1", p1, xs[2], n, bas=(n == 6))
     pl += [signe("+", 160, 72, 26), signe("→", 318, 70, 28),
            draw([rect(0, 0, 1, 1)], name="signePlus")]
     for sel, x in zip(("coeffR1", "coeffR2", "coeffP1"), xs):
@@ -256,8 +257,9 @@ def panneaux_drag():
 
     pl = [draw([rrect(0, 0, 620, 250, 12, "#ffffff", "#8aa4bf", 1.5), line(0, 160, 620, 160, "#dbe4ee", 1)])]
     for n, (r1, r2, p1) in REACTIONS_TP.items():
-        for x, f in zip((120, 280, 460), (r1, r2, p1)):
-            pl.append(text(NOMS_CORPS[f], x - 90, 12, 15, ENCRE, n, w=180, align="centre", bold=True))
+        # the product's names are the longest ("oxyde magnétique de fer")
+        for x, f, w in zip((120, 280, 460), (r1, r2, p1), (180, 180, 250)):
+            pl.append(text(NOMS_CORPS[f], x - w // 2, 12, 15, ENCRE, n, w=w, align="centre", bold=True))
     pl += [signe("+", 190, 62, 28), signe("→", 360, 62, 30)]
     for i, x in enumerate((120, 280, 460)):
         pl.append(zone(f"zone{i + 1}", x, 82))
@@ -312,9 +314,19 @@ def saisies():
            signe("+", 168, 112, 28), signe("→", 318, 112, 30),
            draw([rect(0, 0, 1, 1)], name="signePlus")]
     symbole("FormuleMoleculesTP", pl, frames=6, cls="FormuleMoleculesTP")
+    # the "very toxic" pictogram: skull and crossbones in a red diamond
+    os_ = []
+    for (x1, y1), (x2, y2) in (((17, 37), (43, 49)), ((43, 37), (17, 49))):
+        os_.append(line(x1, y1, x2, y2, "#000000", 3.5))
+        for x, y, d in ((x1, y1, 1 if x1 < x2 else -1), (x2, y2, -1 if x1 < x2 else 1)):
+            os_ += [circle(x - 1.5 * d, y - 1.5, 2.4, "#000000"), circle(x - 0.5 * d, y + 2, 2.4, "#000000")]
     symbole("pictoToxique", [
         draw([polygon([(0, 30), (30, 0), (60, 30), (30, 60)], "#ffffff", "#d42020", 4)]),
-        draw([circle(30, 26, 10, "#000000"), line(18, 40, 42, 48, "#000000", 4), line(42, 40, 18, 48, "#000000", 4)]),
+        draw(os_ + [circle(30, 22, 10, "#000000"), rrect(24, 26, 12, 9, 2, "#000000"),
+                    circle(26, 22, 3, "#ffffff"), circle(34, 22, 3, "#ffffff"),
+                    polygon([(30, 25), (28, 29), (32, 29)], "#ffffff"),
+                    line(28, 31, 28, 35, "#ffffff", 1), line(30, 31, 30, 35, "#ffffff", 1),
+                    line(32, 31, 32, 35, "#ffffff", 1)]),
     ])
 
 
@@ -333,7 +345,7 @@ def conclusion():
     pl.append(text("Au début", 20, 10, 15, ENCRE, bold=True))
     pl.append(text("À la fin", 300, 10, 15, ENCRE, bold=True))
     pl.append(draw(boules("CH4", 60, 80) + boules("O2", 140, 80) + boules("H2O", 330, 70) + boules("CO2", 410, 90)))
-    pl.append(draw([rect(220, 70, 40, 10, "#c9a227")]))
+    pl.append(draw([rect(210, 76, 44, 8, "#b3261e"), polygon([(252, 68), (272, 80), (252, 92)], "#b3261e")]))
     for i, (x, y) in enumerate(((60, 120), (140, 120), (330, 120), (410, 120))):
         pl.append(inst("etiqRose", f"pastille{i + 1}", x - 12, y))
         pl.append(draw([polygon([(x - 6, y - 12), (x + 6, y - 12), (x, y - 2)], "#e0529c")], name=f"fleche{i + 1}"))
@@ -342,10 +354,13 @@ def conclusion():
     pl = [draw([rrect(0, 0, 480, 120, 12, "#ffffff", "#8aa4bf", 1.5)])]
     for f in (1, 2):
         pl.append(text("Réactifs :" if f == 1 else "Produits :", 16, 14, 15, ENCRE, f, bold=True))
-    pl.append(span({"list": {"name": "cb1", "x": 16, "y": 48, "width": 180, "rows": 4}}, [1, 2]))
-    pl.append(span({"list": {"name": "cb2", "x": 240, "y": 48, "width": 180, "rows": 4}}, [1, 2]))
-    pl.append(inst("marque", "smiley1", 202, 50, [1, 2]))
-    pl.append(inst("marque", "smiley2", 426, 50, [1, 2]))
+    # each list carries the badge of the body it names in the picture below: the order counts
+    for f, (a, b) in ((1, (1, 2)), (2, (3, 4))):
+        pl += [inst("etiqRose", f"pastille{a}", 14, 50, f), inst("etiqRose", f"pastille{b}", 238, 50, f)]
+    pl.append(span({"list": {"name": "cb1", "x": 42, "y": 48, "width": 160, "rows": 4}}, [1, 2]))
+    pl.append(span({"list": {"name": "cb2", "x": 266, "y": 48, "width": 160, "rows": 4}}, [1, 2]))
+    pl.append(inst("marque", "smiley1", 208, 50, [1, 2]))
+    pl.append(inst("marque", "smiley2", 432, 50, [1, 2]))
     pl.append(text("Bilan :", 16, 14, 15, ENCRE, 3, bold=True))
     pl.append(text("méthane + dioxygène  →  eau + dioxyde de carbone", 10, 56, 15, "#b3261e", 3, w=460,
                    align="centre", bold=True))

@@ -4,6 +4,7 @@
 Curves, progressive acquisitions and freezing tubes are drawn from the liquids' data, so they
 are generated; run `python3 generer.py` after a change and keep both in the tree.
 """
+import math
 import os
 import sys
 from functools import partial
@@ -12,7 +13,7 @@ ICI = os.path.dirname(os.path.abspath(__file__))
 
 sys.path.insert(0, os.path.dirname(ICI))
 from artwork import (BLEU, ENCRE, NOIR, affichage, afficheNote_TP, circle, draw, ecrire_dans,
-                     entete, field, inst, line, liste, marque, no_TP, panneau_notes, polygon, polyline, rect, rrect, symbole, text)
+                     entete, field, inst, line, liste, marque, melange, no_TP, panneau_notes, polygon, polyline, rect, rrect, symbole, text)
 
 ecrire = partial(ecrire_dans, ICI)
 
@@ -70,11 +71,21 @@ def graphique_met1():
             if seg:
                 pl.append(draw([polyline([(x + 10, y + 20) for x, y in seg], ROUGE, 3)], k))
     # the parts' names in their order, apart from one another and inside the axes, over no curve's start
-    pl += [inst("etiqEtat", "etiq1", 24, 38), inst("etiqEtat", "etiq2", 126, 38), inst("etiqEtat", "etiq3", 150, 192)]
+    pl += [inst("etiqEtat", "etiq1", 22, 38), inst("etiqEtat", "etiq2", 138, 38), inst("etiqEtat", "etiq3", 150, 192)]
     symbole("graphicMeth1", pl, frames=5, cls="graphicMeth1")
-    symbole("etiqEtat", [draw([rrect(0, 0, 98, 20, 5, "#e8f3ff", "#2e7dd7", 1)])]
-            + [text(e, 0, 2, 10, BLEU, k + 1, w=98, align="centre", bold=True) for k, e in enumerate(ETATS)],
+    # as wide as its longest state, "Liquide et gazeux"
+    symbole("etiqEtat", [draw([rrect(0, 0, 112, 20, 5, "#e8f3ff", "#2e7dd7", 1)])]
+            + [text(e, 0, 2, 10, BLEU, k + 1, w=112, align="centre", bold=True) for k, e in enumerate(ETATS)],
             frames=5)
+
+
+def fleche(x1, y1, x2, y2, couleur, largeur):
+    """A straight arrow from (x1, y1) with its head at (x2, y2)."""
+    d = math.hypot(x2 - x1, y2 - y1)
+    ux, uy = (x2 - x1) / d, (y2 - y1) / d
+    bx, by = x2 - 11 * ux, y2 - 11 * uy
+    return [line(x1, y1, bx, by, couleur, largeur),
+            polygon([(x2, y2), (bx - 5 * uy, by + 5 * ux), (bx + 5 * uy, by - 5 * ux)], couleur)]
 
 
 def animation_met11():
@@ -82,13 +93,18 @@ def animation_met11():
                              text(t, x, y + 10, 15, BLEU, w=110, align="centre", bold=True)]
     pl = [draw([rrect(0, 0, 480, 300, 12, "#ffffff", CADRE, 1.5)]),
           text("Les changements d'état", 0, 10, 16, ENCRE, w=480, align="centre", bold=True)]
-    pl += boite(185, 45, "GAZ") + boite(40, 225, "SOLIDE") + boite(330, 225, "LIQUIDE")
-    fleches = [((150, 235), (330, 235), "fusion", 200, 214), ((330, 255), (150, 255), "solidification", 190, 262),
-               ((380, 225), (280, 85), "vaporisation", 345, 140), ((255, 85), (355, 225), "liquéfaction", 208, 150),
-               ((90, 225), (190, 85), "sublimation", 40, 140), ((210, 85), (110, 225), "condensation", 150, 170)]
-    for (x1, y1), (x2, y2), nom, tx, ty in fleches:
-        pl.append(draw([line(x1, y1, x2, y2, ROUGE, 2.5), circle(x2, y2, 4, ROUGE)]))
-        pl.append(text(nom, tx, ty, 12, ROUGE, w=110, bold=True))
+    pl += boite(185, 40, "GAZ") + boite(30, 235, "SOLIDE") + boite(340, 235, "LIQUIDE")
+    # Each name stands beside its own arrow: the outer arrows' names outside the triangle, the
+    # inner arrows' names inside it, each at a different height.
+    fleches = [((140, 248), (340, 248), "fusion", 190, 228, "centre"),
+               ((340, 266), (140, 266), "solidification", 170, 272, "centre"),
+               ((420, 235), (285, 80), "vaporisation", 354, 142, None),
+               ((245, 80), (380, 235), "liquéfaction", 189, 143, "right"),
+               ((60, 235), (195, 80), "sublimation", 16, 142, "right"),
+               ((235, 80), (100, 235), "condensation", 137, 196, None)]
+    for (x1, y1), (x2, y2), nom, tx, ty, align in fleches:
+        pl.append(draw(fleche(x1, y1, x2, y2, ROUGE, 2.5)))
+        pl.append(text(nom, tx, ty, 12, ROUGE, w=140 if align == "centre" else 110, align=align, bold=True))
     symbole("animMet11", pl)
 
 
@@ -122,7 +138,8 @@ def regle():
 
 # Méthodes 2 and 3: the tin heating (0 to 20 min, 20 to 300 °C) and the lemonade cooling
 def courbes_met23():
-    x0, y0, w, h = 40, 260, 300, 220
+    # the axis stops short of the title, so that "T (°C)" stands under it
+    x0, y0, w, h = 40, 260, 300, 200
     pl = [draw([rrect(0, 0, 380, 300, 10, "#ffffff", CADRE, 1.5)])]
     pl += axes(x0, y0, w, h, "t (mn)", "T (°C)", [(x0 + 15 * k, None) for k in range(1, 21)])
     tx = lambda t: x0 + 15 * t
@@ -165,7 +182,9 @@ def question_met23():
 LIQUIDES = {
     1: [(0, 20), (3, 5), (7, 5), (10, -12)],
     2: [(0, 18), (4, 0), (7, 0), (10, -14)],
-    3: [(0, 16), (3, 0), (4, -3), (8, -8), (10, -16)],
+    # Salt water cools smoothly toward the bath through 0 °C (negative from 3 min) and starts to freeze
+    # at 4 min, at -3 °C.
+    3: [(t / 2, round(-12.5 + 28.5 * 0.76 ** (t / 2), 2)) for t in range(9)] + [(8, -8), (10, -16)],
     4: [(0, 15), (4, -5), (8, -5), (10, -16)],
 }
 COULEURS = {1: "#e8f4ff", 2: "#a8d8ff", 3: "#9fd9c2", 4: "#f3df6a"}
@@ -226,6 +245,19 @@ def ecran_ordi():
             frames=2)
 
 
+def contenu(couleur, gele):
+    """A tube's content, 78 px high, whose lowest `gele` px are frozen: the liquid shows its surface,
+    the solid is opaque, outlined and grained with crystals."""
+    formes = [rrect(-9, 30, 18, 78, 8, couleur), line(-9, 31, 9, 31, "#5f86ad", 1.5)]
+    if gele:
+        haut = 108 - gele
+        formes.append(rrect(-9, haut, 18, gele, min(8, gele / 2), melange(couleur, "#ffffff", 0.5), "#5f7a94", 1.5))
+        for k, y in enumerate(range(haut + 8, 104, 9)):
+            x = -3 if k % 2 else 3
+            formes += [line(x - 3, y - 3, x + 3, y + 3, "#7d95ab", 1.2), line(x - 3, y + 3, x + 3, y - 3, "#7d95ab", 1.2)]
+    return formes
+
+
 def tubes():
     # a test tube 22 x 110 from its top centre; the frames run from liquid to frozen
     verre = [rrect(-11, 0, 22, 110, 10, "#ffffff60", "#6b7f95", 1.5), rect(-13, -2, 26, 5, "#c8d3df", "#6b7f95", 1)]
@@ -233,11 +265,7 @@ def tubes():
     for k in range(1, 5):
         pl = [draw(verre)]
         for f in range(1, gel + 1):
-            haut = 30 + (80 * (f - 1)) // (gel - 1)
-            formes = [rrect(-9, 30, 18, 78, 8, COULEURS[k])]
-            if f > 1:
-                formes.append(rrect(-9, 108 - haut + 30, 18, haut - 30 if haut > 30 else 1, 8, "#f4f8fb", "#b9c8d6", 1))
-            pl.append(draw(formes, f))
+            pl.append(draw(contenu(COULEURS[k], (78 * (f - 1)) // (gel - 1)), f))
         pl += [text(NOMS[k], -11, -24, 13, ENCRE, w=22, align="centre", bold=True),
                inst("prise", "tube0", 0, 0), inst("sondeTube", "sonde", 0, 0, visible=False)]
         symbole(f"tubeEssai{NOMS[k]}", pl, frames=gel)
@@ -246,11 +274,7 @@ def tubes():
     symbole("sondeTube", [draw([rect(-2, -30, 4, 120, "#9aa3ad", "#4b5563", 1)])])
     pl = [draw(verre)]
     for f in range(1, 11):
-        niveau = (78 * (f - 1)) // 9
-        formes = [rrect(-9, 30, 18, 78, 8, "#c9e6ff")]
-        if niveau:
-            formes.append(rrect(-9, 108 - niveau, 18, niveau, 8, "#f4f8fb", "#b9c8d6", 1))
-        pl.append(draw(formes, f))
+        pl.append(draw(contenu("#c9e6ff", (78 * (f - 1)) // 9), f))
     pl += [inst("prise", "tube0", 0, 0), inst("sondeTube", "sonde", 0, 0)]
     symbole("tubeBecher", pl, frames=10)
     symbole("supportTubes", [

@@ -12,7 +12,7 @@ ICI = os.path.dirname(os.path.abspath(__file__))
 
 sys.path.insert(0, os.path.dirname(ICI))
 from artwork import (BLANC, BLEU, ENCRE, NOIR, affichage, afficheNote_TP, bouton_option, circle, draw, ecrire_dans,
-                     ellipse, entete, field, inst, line, no_TP, panneau_notes, polygon, polyline, rect, rrect, symbole, text)
+                     ellipse, entete, field, inst, line, melange, no_TP, panneau_notes, polygon, polyline, rect, rrect, symbole, text)
 
 ecrire = partial(ecrire_dans, ICI)
 
@@ -42,9 +42,10 @@ def marques():
         draw([rrect(0, 0, 400, 18, 5, "#fff3c4", "#b58a00", 1.2)]),
         field("etiquette", [6, 1, 388, 16], 11, ENCRE, bold=True),
     ])
+    # as wide as a label, its mark beside it: a dropped label never hides it
     symbole("cibleTC509", [
-        draw([rrect(0, 0, 70, 26, 6, "#ffffff80", "#1f5fa8", 1.5)]),
-        inst("smileyTC509", "smiley", 74, 2),
+        draw([rrect(0, 0, 130, 26, 6, "#ffffff80", "#1f5fa8", 1.5)]),
+        inst("smileyTC509", "smiley", 134, 2),
     ])
     symbole("emplacementEtape", [
         draw([rrect(0, 0, 400, 18, 5, "#ffffff", "#9fb4c8", 1)]),
@@ -58,6 +59,16 @@ def marques():
              "3 - Verser le soluté à la spatule, une portion à la fois.\n4 - Laisser agiter, puis observer le bécher.\n"
              "5 - Recommencer jusqu'à la saturation.", 14, 36, 12, ENCRE, w=396, h=110, multiline=True),
     ])
+
+
+def echelle(nom, marques, tous, unite):
+    """A beaker's scale on its left side, a mark at each (volume, y), longer every `tous` mL: returns
+    the marks and writes their numbers as the symbol `nom`, which the lab shows (as `chiffres`) only
+    while the magnifier enlarges the beaker, since at rest they are too small to read."""
+    haut = marques[-1][0]
+    symbole(nom, [text(f"{v} {unite}" if v == haut else str(v), 17, y - 4.5, 5, ENCRE, w=30, h=9, bold=True)
+                  for v, y in marques if v % tous == 0])
+    return [line(2, y, 12 if v % tous else 16, y, VERRE, 1) for v, y in marques]
 
 
 # --- glasses of Méthode 1 -----------------------------------------------------------------
@@ -119,25 +130,29 @@ def regle():
         pl.append(inst("bt_regle_TC311", f"btRegle{k}", 76 + 36 * k, 10))
     symbole("regleTC509", pl, frames=5)
     # The example agrees with the balance (50.00 g of sugar) and with the lesson's 2000 g/L.
-    textes = ["s = ?", "s = M / V\nV = 0.025 L", "s = M / V\nV = 0.025 L   M = 50 g",
-              "s = M / V = 50 g / 0.025 L", "s = 2000 g/L"]
+    textes = ["s = ?", "s = M / V\nV = 0,025 L", "s = M / V\nV = 0,025 L   M = 50 g",
+              "s = M / V = 50 g / 0,025 L", "s = 2000 g/L"]
     pl = [draw([rrect(0, 0, 260, 70, 10, "#fffbe6", "#c9a227", 1.5)])]
     for f, t in enumerate(textes, 1):
         pl.append(text(t, 10, 10, 16, "#5a4300", f, w=240, h=54, align="centre", bold=True, multiline=True))
     symbole("formule", pl, frames=5)
+    # the water goes right into the beaker, the sugar left from the balance into it
     symbole("fleche", [draw([line(0, 10, 60, 10, "#b3261e", 3), polygon([(60, 3), (74, 10), (60, 17)], "#b3261e")])])
+    symbole("flecheGauche", [draw([line(14, 10, 74, 10, "#b3261e", 3), polygon([(14, 3), (0, 10), (14, 17)], "#b3261e")])])
     symbole("morceauSucre", [draw([rect(0, 0, 14, 12, SUCRE, "#9b9b8a", 1)])])
     symbole("verreEau", [
         draw([polygon([(4, 20), (56, 20), (52, 80), (8, 80)], EAU)], 1),
         draw([polyline([(0, 0), (8, 80), (52, 80), (60, 0)], VERRE, 2.5)]),
     ], frames=2)
-    # its origin at the bottom, so that the magnifier enlarges it upwards, clear of the bar
-    grad = [line(44, 12 * k - 70, 54, 12 * k - 70, VERRE, 1) for k in range(6)]
+    # its origin at the bottom, so that the magnifier enlarges it upwards, clear of the bar; 5 mL every
+    # 13.6 px from the bottom, the water up to the 25 mL mark
+    niveau = lambda v: -2 - 2.72 * v
     symbole("becherEau", [
-        draw([rect(2, -64, 56, 62, EAU)], 1),
-        draw([rect(2, -64, 56, 62, "#e8f3fa"), rect(10, -20, 40, 18, SUCRE)], 2),
-        draw([rect(0, -90, 60, 90, PRISE), polyline([(0, -90), (0, 0), (60, 0), (60, -90)], VERRE, 2.5)] + grad),
-        text("25 mL", 6, -76, 8, ENCRE),
+        # then the 50 g of sugar dissolved in it, all of it at this solubility: a clear solution
+        draw([rect(2, niveau(25), 56, -2 - niveau(25), EAU)], [1, 2]),
+        draw([rect(0, -90, 60, 90, PRISE), polyline([(0, -90), (0, 0), (60, 0), (60, -90)], VERRE, 2.5)]
+             + echelle("echelleBecherEau", [(v, niveau(v)) for v in range(5, 30, 5)], 5, "mL")),
+        inst("echelleBecherEau", "chiffres", 0, 0, visible=False),
     ], frames=2)
 
 
@@ -161,24 +176,34 @@ def balance():
 # --- the bench ----------------------------------------------------------------------------
 # Each bench screen weighs its own solute: the powder and its solution take its colours
 # (None: a colourless solution).
-SOLUTES = {5: ("Sel", SUCRE, None), 12: ("Bicarbonate", "#f6f6f1", None),
-           13: ("SulfateCuivre", "#4a90d6", "#2f7fc8"), 14: ("Cafe", "#5b3519", "#6b3e1f"),
-           15: ("SulfateFer", "#b8d8a0", "#a7cf86")}
-SYMBOLES_SOLUTE = ["troubleBecher", "couleurBecher", "becherBanc", "coupelle", "mainSpatule"]
+SOLUTES = {5: ("Sel", SUCRE, None, 100), 12: ("Bicarbonate", "#f6f6f1", None, 200),
+           13: ("SulfateCuivre", "#4a90d6", "#2f7fc8", 100), 14: ("Cafe", "#5b3519", "#6b3e1f", 200),
+           15: ("SulfateFer", "#b8d8a0", "#a7cf86", 125)}
+SYMBOLES_SOLUTE = ["liquideBecher", "troubleBecher", "couleurBecher", "becherBanc", "coupelle", "mainSpatule"]
+
+
+def niveau_banc(v):
+    """The height in the bench beaker of v mL: 250 mL fill it from its bottom (86) up to 16."""
+    return 86 - 0.28 * v
+
+
+def tas(poudre):
+    """The undissolved solid on the beaker's floor: a heap outlined and grained in shades that stand
+    out against its own solution."""
+    sombre = sum(int(poudre[i:i + 2], 16) for i in (1, 3, 5)) < 3 * 128
+    grain = melange(poudre, "#ffffff" if sombre else "#000000", 0.55)
+    formes = [polygon([(4, 86), (12, 77), (22, 71), (38, 71), (48, 77), (56, 86)], poudre, grain, 1.5)]
+    formes += [circle(x, y, 1.8, grain) for x, y in ((14, 82), (22, 76), (30, 80), (38, 75), (46, 81), (26, 84), (36, 84))]
+    return formes
 
 
 def banc():
-    pl = []
-    for f in range(1, 8):
-        h = 10 + 6 * (f - 1)
-        pl.append(draw([rect(2, 86 - h, 56, h, EAU)], f))
-    symbole("liquideBecher", pl, frames=7)
     symbole("mainBecher", [
         draw([ellipse(0, 40, 14, 22, "#f2c9a0", "#b07a4a", 1.5)], 1),
         draw([ellipse(4, 40, 10, 22, "#e6b68a", "#b07a4a", 1.5)], 2),
     ], frames=2)
-    for nom, poudre, solution in SOLUTES.values():
-        banc_du_solute(nom, poudre, solution or EAU)
+    for nom, poudre, solution, volume in SOLUTES.values():
+        banc_du_solute(nom, poudre, solution or EAU, volume)
     pl = []
     for f in range(1, 9):
         dx = [0, -6, -10, -6, 0, 6, 10, 6][f - 1]
@@ -202,24 +227,28 @@ def hausser(formes):
     return out
 
 
-def banc_du_solute(nom, poudre, solution):
+def banc_du_solute(nom, poudre, solution, volume):
+    # the solvent keeps its level as the solid dissolves: the pupil reads the volume V of water
+    haut = niveau_banc(volume)
+    eau = lambda couleur: rect(2, haut, 56, 86 - haut, couleur)
+    symbole("liquideBecher" + nom, [draw([eau(EAU)], f) for f in range(1, 8)], frames=7)
     pl = []
     for f in range(1, 8):
-        pl.append(draw([rect(2, 40, 56, 46, "#ffffffaa"), ellipse(30, 80, 22, 4 + f, poudre)], f))
+        pl.append(draw([eau("#ffffffaa"), ellipse(30, 80, 22, 4 + f, poudre)], f))
     symbole("troubleBecher" + nom, pl, frames=7)
-    pl = []
-    for f in range(1, 8):
-        pl.append(draw([rect(2, 40, 56, 48, solution)], f))
-    symbole("couleurBecher" + nom, pl, frames=7)
-    grad = [line(46, 30 + 10 * k, 58, 30 + 10 * k, VERRE, 1) for k in range(6)]
-    pl = [inst("liquideBecher", "liquide", 0, -HAUSSE), inst("couleurBecher" + nom, "liquide2", 0, -HAUSSE),
+    symbole("couleurBecher" + nom, [draw([eau(solution)], f) for f in range(1, 8)], frames=7)
+    marques = [(v, niveau_banc(v)) for v in range(25, 275, 25)]
+    pl = [inst("liquideBecher" + nom, "liquide", 0, -HAUSSE), inst("couleurBecher" + nom, "liquide2", 0, -HAUSSE),
           inst("troubleBecher" + nom, "trouble", 0, -HAUSSE)]
     for f in range(2, 6):
         pl.append(draw(hausser([rect(24, 6 + 16 * (f - 2), 12, 10, poudre, "#9b9b8a", 1)]), f))
-    pl += [draw(hausser([ellipse(30, 84, 20, 4, poudre, "#9b9b8a", 1)]), [6, 7]),
-           draw(hausser([rect(2, 40, 56, 48, "#ffffff55")]), 8),
-           draw(hausser([rect(0, 0, 60, 90, PRISE), polyline([(0, 0), (0, 90), (60, 90), (60, 0)], VERRE, 2)] + grad)),
-           draw(hausser([line(40, -20, 30, 84, "#c8d8e4", 4)]), name="agitateur"),
+    pl += [draw(hausser(tas(poudre)), [6, 7]),
+           draw(hausser([eau("#ffffff55")]), 8),
+           draw(hausser([rect(0, 0, 60, 90, PRISE), polyline([(0, 0), (0, 90), (60, 90), (60, 0)], VERRE, 2)]
+                        + echelle("echelleBanc", marques, 50, "mL"))),
+           inst("echelleBanc", "chiffres", 0, -HAUSSE, visible=False),
+           # the rod rests on the right, clear of the scale's numbers
+           draw(hausser([line(52, -20, 44, 84, "#c8d8e4", 4)]), name="agitateur"),
            inst("mainBecher", "main", 0, -HAUSSE)]
     symbole("becherBanc" + nom, pl, frames=8)
     pl = [draw([ellipse(45, 30, 45, 14, "#e6e9ee", "#5a6b7d", 1.5)])]
@@ -285,7 +314,8 @@ def materiel():
 
 
 def ranking():
-    marches = [(45, 150, 80), (125, 175, 75), (200, 200, 75), (275, 225, 75)]
+    # each step's top lies where a dish set on its place rests (the dish's foot is 27 below its origin)
+    marches = [(45, 127, 80), (125, 152, 75), (200, 177, 75), (275, 202, 75)]
     formes = [rrect(0, 0, 640, 280, 12, "#ffffff", CADRE, 1.5)]
     for x, y, w in marches:
         formes.append(rect(x, y, w, 240 - y + 20, "#e3ecf6", CADRE, 1))
@@ -321,7 +351,8 @@ def principal():
            inst("balanceTC509", None, 600, 440, 1, mouseChildren=False)]
 
     # Méthode 1: dissolving
-    pl += [draw([rrect(200, 160, 420, 370, 14, "#ffffff", CADRE, 1.5)], 2),
+    # the frame starts under the eight instruction lines of its longest step
+    pl += [draw([rrect(200, 188, 420, 342, 14, "#ffffff", CADRE, 1.5)], 2),
            inst("verrePied", "verre2", 320, 300, 2),
            inst("sucrier", "sucrier", 510, 340, 2),
            inst("mainAgitateur22", "agitateur2", 320, 210, 2),
@@ -330,9 +361,12 @@ def principal():
 
     # Méthode 1: labelling
     pl += [draw([rrect(40, 200, 700, 330, 14, "#ffffff", CADRE, 1.5)], 3)]
-    for k, x in ((1, 110), (2, 280), (3, 450)):
+    # glass N°1 with its sugar above and its water beside it, then the two solutions, each named under it
+    for k, x in ((1, 120), (2, 400), (3, 590)):
         pl.append(inst("verrePied", f"verre{k}", x, 300, 3))
-    for k, (x, y) in enumerate(((110, 250), (200, 330), (290, 430), (460, 430)), 1):
+    # the sugar added again stays undissolved on the floor of glass N°3
+    pl.append(draw(tas(SUCRE), 3, x=600, y=314))
+    for k, (x, y) in enumerate(((95, 255), (210, 345), (375, 460), (565, 460)), 1):
         pl.append(inst("cibleTC509", f"conteneur{k}", x, y, 3))
     for k, y in enumerate((100, 130, 160, 190), 1):
         pl.append(inst("texteChangetat", f"pancarte{k}", 570, y, 3, hand=True))
@@ -342,13 +376,17 @@ def principal():
            inst("regleTC509", "regle", 40, 220, 4),
            inst("formule", "formule", 480, 220, 4),
            inst("fleche", "fleche1", 180, 400, 4),
-           inst("fleche", "fleche2", 380, 400, 4),
+           inst("flecheGauche", "fleche2", 380, 400, 4),
            inst("verreEau", "verre1", 80, 380, 4),
            inst("becherEau", "becher", 300, 468, 4, scale=1.2),
            inst("balanceTC509", "balance", 480, 420, 4, mouseChildren=False),
-           inst("btLoupe", "bt_Loupe", 300, 300, 4, hand=True)]
-    for k in range(1, 10):
-        pl.append(inst("morceauSucre", f"s{k}", 80 + 18 * ((k - 1) % 3), 330 + 14 * ((k - 1) // 3), 4))
+           # beside the beaker, clear of it when it is enlarged
+           inst("btLoupe", "bt_Loupe", 190, 300, 4, hand=True)]
+    # the 50 g of sugar that the balance weighs lie on its pan, piled four, three and two
+    tas_sucre = [(520 + 15 * i, 440) for i in range(4)] + [(527 + 15 * i, 428) for i in range(3)] \
+        + [(535 + 15 * i, 416) for i in range(2)]
+    for k, (x, y) in enumerate(tas_sucre, 1):
+        pl.append(inst("morceauSucre", f"s{k}", x, y, 4))
 
     # the bench: Méthode 3 and TP 3 to TP 6
     for f in BANC:
@@ -426,9 +464,10 @@ if __name__ == "__main__":
                             "cibleTC509", "emplacementEtape", "aideTC509"])
     ecrire("methode1.json", ["nuageSucre", "sucreVerre", "verrePied", "sucrier", "morceauxSucre",
                              "mainMorceauSucre", "baguette", "mainAgitateur22"])
-    ecrire("methode2.json", ["regleTC509", "formule", "fleche", "morceauSucre", "verreEau", "becherEau"])
-    ecrire("banc.json", ["btBalance", "balanceTC509", "liquideBecher", "mainBecher", "agitateurMain", "aviSature",
+    ecrire("methode2.json", ["regleTC509", "formule", "fleche", "flecheGauche", "morceauSucre", "verreEau", "becherEau",
+                             "echelleBecherEau"])
+    ecrire("banc.json", ["btBalance", "balanceTC509", "mainBecher", "agitateurMain", "aviSature",
                          "btLoupe", "questTP"]
-           + [s + nom for nom, _, _ in SOLUTES.values() for s in SYMBOLES_SOLUTE])
+           + [s + nom for nom, _, _, _ in SOLUTES.values() for s in SYMBOLES_SOLUTE] + ["echelleBanc"])
     ecrire("materiel.json", [f"matos{k}" for k in range(10, 23)] + ["zoneBanc"])
     ecrire("classement.json", ["questTP2"] + [f"solide{k}" for k in range(1, 5)])

@@ -382,6 +382,9 @@ def avertissement_fichier():
                 *extra,
                 inst("btAvertRetour", "btRetour", largeur * 0.3, y_boutons, hand=True),
                 inst("btAvertSuite", "btSuite", largeur * 0.7, y_boutons, hand=True),
+                # each button's words stand under it: a tablet shows no hover caption
+                *[text(mots, [largeur * k - 90, y_boutons + 22, 180, 18], size=12, colour="#8a4a00", align="centre",
+                       bold=True) for k, mots in ((0.3, "Revenir aux mesures"), (0.7, "Poursuivre quand même"))],
                 field("etiquette", [20, hauteur - 30, largeur - 40, 22], size=15, colour="#b35900", align="centre",
                       bold=True, mouse=False)]
     cases = []

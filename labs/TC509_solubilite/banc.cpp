@@ -149,6 +149,8 @@ void TC509::initialiserBanc(const DonneesBanc& b)
 void TC509::zoomer()
 {
     auto becher = child("becher");
+    // the scale's numbers are readable only enlarged
+    child("becher.chiffres")->setVisible(true);
     if (currentFrame() == 4) {
         becher->setScale(3);
         return;
@@ -164,6 +166,7 @@ void TC509::zoomer()
 void TC509::dezoomer()
 {
     auto becher = child("becher");
+    child("becher.chiffres")->setVisible(false);
     if (currentFrame() == 4) {
         becher->setScale(1.2);
         return;

@@ -63,7 +63,7 @@ kit::ActiviteTP::Messages messagesTC509()
         {"mess_TP22", "Fais-les glisser vers le haut dans le bon ordre."},
         {"mess_TP30", "On veut calculer la solubilité du bicarbonate de sodium dans l'eau."},
         {"mess_TP31", "Procède par étapes, dans le bon ordre, comme dans le T.P. précédent."},
-        {"mess_TP32", "Si tu as besoin d'aide, clique sur le bouton \"?\"."},
+        {"mess_TP32", "Si tu as besoin d'aide, clique sur le bouton \"À l'aide !\"."},
         {"mess_TP40", "On veut calculer la solubilité du sulfate de cuivre dans l'eau."},
         {"mess_TP50", "On veut calculer la solubilité du café instantané dans l'eau."},
         {"mess_TP60", "On veut calculer la solubilité du sulfate de fer dans l'eau."},

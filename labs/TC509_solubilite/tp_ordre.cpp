@@ -14,7 +14,7 @@ const char* const kConsignes[kSignes + 1] = {
     "Mesurer le volume de solvant dans le bécher",
     "Poser le bécher sur la balance et tarer",
     "Verser petit à petit le soluté dans le bécher en agitant",
-    "Arrêter de verser dès que la solution et saturée ",
+    "Arrêter de verser dès que la solution est saturée ",
     "Noter la masse affichée sur la balance",
     "Calculer la solubilité",
 };
@@ -43,7 +43,8 @@ void TC509::initialiserImg11()
 {
     preparerTexte(90, 370);
     auto panneau = child("afficheNote_TP");
-    panneau->setPosition(255, 245);
+    // left of the signs' pile, above the beaker, so that it covers no sign
+    panneau->setPosition(40, 245);
     panneau->setVisible(false);
     ecrireBulle({"mess_R20", "mess_R21", "mess_R22", "mess_R23", "mess_R24", "mess_R25", "mess_R26", "mess_R27"}, {7});
 

@@ -33,7 +33,7 @@ TEST(NavigationBar, EveryVariantCaptionsItsButtonsOnHover)
         {"barreNavigationTC311", "btGraph", "Afficher le graphique"},
         {"barreNavigationTC406", "btCorrige", "Corriger"},
         {"barreNavigationTC406", "btTableau", "Montrer tableau"},
-        {"barreNavigationTC509", "btCorrige", "A l'aide !"},
+        {"barreNavigationTC509", "btCorrige", "À l'aide !"},
         {"barreNavigationTP505", "btCorrige", "Corriger"},
     };
     for (const auto& c : cas) {
