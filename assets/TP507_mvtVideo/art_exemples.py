@@ -110,8 +110,8 @@ def exemples():
                    [circle(x, y, 2, "#e01b1b") for x, y in centres[::2]], 4))
     pl.append(inst("rebondAnim", "rebond", 0, 0, 4))
     symbole("ecranMethode", pl, frames=7)
-    symbole("rebondAnim", [inst("balleVideo", None, x, y, k + 1, scale=2) for k, (x, y) in enumerate(centres)],
-            frames=REBOND_IMAGES)
+    cles = [{"f": k + 1, "x": x, "y": y} for k, (x, y) in enumerate(centres)]
+    symbole("rebondAnim", [dict(inst("balleVideo", "balle", *centres[0], scale=2), keys=cles)], frames=REBOND_IMAGES)
 
 
 NOMS = ["ecranMethode", "roueScooter", "scooterCorps", "scootLigne", "scootUniforme", "scootAccelere", "scootRalenti",
