@@ -70,12 +70,17 @@ def bureau():
             rect(135, 150, 50, 30, "#3d4650"), rect(140, 154, 40, 20, "#9fc6e8"),
             rect(40, 205, 40, 40, "#5c7c4f"), rect(250, 185, 40, 60, "#8a6a4a")]
     pl = [draw(fond)]
-    # cables along the wall, from the switches to the lamps
+    # cables along the wall, from the switches to the lamps, none crossing another: a two-way switch
+    # sends one cable to each of its two ways, K2 of circuit 4 takes L1's line to L2 on a cable of
+    # its own above L2's, and circuit 5's two two-way switches are joined by their two cables, the lamp fed
+    # along the ceiling from K2's side
     cables = {1: [[K1, (40, 20), (L2[0], 20), L2], [(L1[0], 20), L1]],
-              2: [[K1, (40, 20), (L2[0], 20), L2], [(L1[0], 20), L1]],
+              2: [[(44, K1[1]), (44, 20), (L1[0], 20), L1], [(36, K1[1]), (36, 12), (L2[0], 12), L2]],
               3: [[K1, (40, 20), (L1[0], 20), L1], [K2, (290, 20), (L2[0], 20), L2]],
-              4: [[K1, (40, 20), (L1[0], 20), L1], [(L1[0], 20), (290, 20), K2], [(290, 30), (L2[0], 30), L2]],
-              5: [[K1, (40, 20), (290, 20), K2], [(L_SEULE[0], 20), L_SEULE]]}
+              4: [[K1, (40, 20), (L1[0], 20), L1], [(L1[0], 20), (L1[0], 12), (294, 12), (294, K2[1])],
+                  [(286, K2[1]), (286, 30), (L2[0], 30), L2]],
+              5: [[(44, K1[1]), (44, 78), (286, 78), (286, K2[1])], [(36, K1[1]), (36, 70), (294, 70), (294, K2[1])],
+                  [(302, K2[1]), (302, 12), (L_SEULE[0], 12), L_SEULE]]}
     for f, traits in cables.items():
         pl.append(draw([polyline(t, "#b9a98a", 2) for t in traits], f))
     pl += [
