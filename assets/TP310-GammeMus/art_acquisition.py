@@ -10,6 +10,8 @@ PANNEAU = "#e8eef5"
 # window shows the whole recording at one tenth.
 PX_PAR_DIXIEME = 400
 LARGEUR_FENETRE = 360
+# the program's width; the computer around it ends at the stage's right edge
+LARGEUR_PROGRAMME, X_PROGRAMME, X_GRAPHIQUE = 470, 318, 28
 DUREE_DIXIEMES = LARGEUR_FENETRE * 10 / PX_PAR_DIXIEME
 Y_SIGNAL, AMPLITUDE = 58, 30
 # patterns in 0,1 s, by curve frame: white keys Do 3 to Do 4, then the sharps
@@ -37,9 +39,11 @@ def courbes():
         gauche = x0 + (x1 - x0) * (f - 1) / 34
         masque.append(draw([rect(round(gauche, 1), -1, round(x1 - gauche, 1), 106, FENETRE)], f))
     symbole("masqueCourbe", masque, frames=35)
+    # what the stretched curve would show beyond the window, up to the program's edge; the
+    # computer's frame covers it from there to the stage's edge
+    bord = LARGEUR_PROGRAMME - X_GRAPHIQUE
     symbole("courbesMask", [inst("courbeNote", "courbe0"), inst("masqueCourbe", "masque"),
-                            # what the stretched curve would show beyond the window, up to the stage's edge
-                            draw([rect(x1, -1, 120, 106, PANNEAU)])], cls="courbesMask")
+                            draw([rect(x1, -1, bord - x1, 106, PANNEAU)])], cls="courbesMask")
     return ["courbeNote", "masqueCourbe", "courbesMask"]
 
 
@@ -97,23 +101,26 @@ def boutons_zoom():
 
 def programme():
     symbole("accueilAcquis", [
-        draw([rect(0, 0, 484, 148, PANNEAU), rect(0, 0, 484, 18, BLEU)]),
+        draw([rect(0, 0, LARGEUR_PROGRAMME, 148, PANNEAU), rect(0, 0, LARGEUR_PROGRAMME, 18, BLEU)]),
         text("Acquisition audio", 6, 1, 12, BLANC, w=200, bold=True),
-        text("Clique sur « Go ! » pour lancer l'acquisition.", 0, 36, 14, ENCRE, w=484, align="centre"),
-        inst("Bt_Ovale", "btLancer", 242, 96),
+        text("Clique sur « Go ! » pour lancer l'acquisition.", 0, 36, 14, ENCRE, w=LARGEUR_PROGRAMME, align="centre"),
+        inst("Bt_Ovale", "btLancer", LARGEUR_PROGRAMME / 2, 96),
     ])
     symbole("acquisAudio", [
-        draw([rect(0, 0, 484, 148, PANNEAU), rect(0, 0, 484, 18, BLEU)]),
+        draw([rect(0, 0, LARGEUR_PROGRAMME, 148, PANNEAU), rect(0, 0, LARGEUR_PROGRAMME, 18, BLEU)]),
         text("Acquisition audio : signal du son enregistré", 6, 1, 12, BLANC, w=380, bold=True),
-        inst("graphiqueAcquis", "graphique", 28, 24),
-        inst("boutonsZoom", "Bt_Zooms", 392, 36),
+        inst("graphiqueAcquis", "graphique", X_GRAPHIQUE, 24),
+        inst("boutonsZoom", "Bt_Zooms", 380, 36),
         # the welcome screen hides the program until "Go !"
         inst("accueilAcquis", "accueil", overlay=True),
     ], cls="acquisAudio")
+    droite = X_PROGRAMME + LARGEUR_PROGRAMME
     symbole("ordiAcquisition", [
-        draw([rrect(300, 222, 512, 330, 12, "#3b4048", "#23272d", 2), rect(310, 232, 490, 314, "#10161c")]),
-        inst("acquisAudio", "acquisition", 316, 236),
-        inst("pianoVirtuel", "pianoVirt2", 420, 388, scale=0.9),
+        draw([rrect(306, 222, 800 - 306, 330, 12, "#3b4048", "#23272d", 2), rect(312, 230, 794 - 312, 316, "#10161c")]),
+        inst("acquisAudio", "acquisition", X_PROGRAMME, 236),
+        # the frame over the stretched curve, from the program's edge to the stage's
+        draw([rect(droite, 258, 794 - droite, 110, "#10161c"), rect(794, 258, 6, 110, "#3b4048")]),
+        inst("pianoVirtuel", "pianoVirt2", 414, 388, scale=0.9),
     ])
     return ["accueilAcquis", "acquisAudio", "ordiAcquisition"]
 

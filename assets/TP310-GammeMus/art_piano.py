@@ -3,7 +3,7 @@ import math
 import os
 import wave
 
-from artwork import circle, draw, ellipse, field, inst, line, rect, symbole, text
+from artwork import circle, draw, ellipse, field, inst, line, path, rect, symbole, text
 
 ICI = os.path.dirname(os.path.abspath(__file__))
 
@@ -76,25 +76,60 @@ def piano():
     return ["sonClarinette"] + touches() + ["pianoVirtuel"]
 
 
-def solfege():
-    """The staff: frame 1 the white keys' notes, frame 2 the chromatic octave with its sharps."""
-    lignes = [line(0, 20 + 10 * k, 250, 20 + 10 * k, "#222222", 1) for k in range(5)]
-    pl = [draw([rect(-6, 0, 262, 86, "#ffffff")] + lignes)]
-    symbole("signeNote", [draw([ellipse(0, 0, 7, 5, None, "#9aa0a6", 1.5)], 1),
-                          draw([ellipse(0, 0, 7, 5, "#b3261e", "#6e1712", 1.5), line(7, 0, 7, -26, "#6e1712", 1.5)], 2)],
+ENCRE_PORTEE = "#222222"
+# the staff's lines, 10 apart; the note on the line below the staff (y 70) is Do 3
+Y_DO3, DEMI_INTERLIGNE = 70, 5
+LARGEUR_PORTEE = 270
+CLE_DE_SOL = ("M 7 68 C 7 74 14 74 13 68 L 10 6 C 9 0 17 2 15 12 C 13 22 2 30 3 44 "
+              "C 4 56 20 58 20 48 C 20 40 9 38 9 47 C 9 51 12 53 14 52")
+
+
+def signe_note(nom, queue):
+    """A note head, lit with its stem on frame 2: up on its right, or down on its left from the middle line."""
+    symbole(nom, [draw([ellipse(0, 0, 6, 5, None, "#9aa0a6", 1.5)], 1),
+                  draw([ellipse(0, 0, 6, 5, "#b3261e", "#6e1712", 1.5), line(6 * queue, 0, 6 * queue, -26 * queue, "#6e1712", 1.5)], 2)],
             frames=2)
+
+
+def diese(x, y):
+    return [line(x - 1.5, y - 7, x - 1.5, y + 8, ENCRE_PORTEE, 1), line(x + 1.5, y - 8, x + 1.5, y + 7, ENCRE_PORTEE, 1),
+            line(x - 4, y - 1, x + 4, y - 3, ENCRE_PORTEE, 2), line(x - 4, y + 4, x + 4, y + 2, ENCRE_PORTEE, 2)]
+
+
+def solfege():
+    """The staff under its G clef: frame 1 the white keys' notes, frame 2 the chromatic octave with its
+    sharps, each sharp before its head; Do 3 on its ledger line."""
+    lignes = [line(0, 20 + 10 * k, LARGEUR_PORTEE, 20 + 10 * k, ENCRE_PORTEE, 1) for k in range(5)]
+    pl = [draw([rect(-6, 0, LARGEUR_PORTEE + 6, 86, "#ffffff")] + lignes + [path(CLE_DE_SOL, None, ENCRE_PORTEE, 2.2),
+                                                             circle(7, 68, 2.2, ENCRE_PORTEE)])]
+    signe_note("signeNote", 1)
+    signe_note("signeNoteBas", -1)
+    y_de = lambda degre: Y_DO3 - DEMI_INTERLIGNE * degre
+    sur_ligne_haute = lambda degre: y_de(degre) <= 40
+
+    def note(nom, x, degre, frames):
+        sym = "signeNoteBas" if sur_ligne_haute(degre) else "signeNote"
+        pl.append(inst(sym, nom, x, y_de(degre), frames))
+
     for k in range(1, 9):
-        pl.append(inst("signeNote", f"note{k}", 40 + 26 * (k - 1), 70 - 5 * (k - 1), 1))
-    # Do, Do#, Ré, ... Do: a sharp stands on its natural's line, its sign before it
+        note(f"note{k}", 44 + 30 * (k - 1), k - 1, 1)
+    pl.append(draw([line(34, Y_DO3, 54, Y_DO3, ENCRE_PORTEE, 1)], 1))
+    # Do, Do#, Ré, ... Do: a sharp stands on its natural's line, drawn just before its head
     chromatique = [1, 11, 2, 12, 3, 4, 13, 5, 14, 6, 15, 7, 8]
     degre = {1: 0, 11: 0, 2: 1, 12: 1, 3: 2, 4: 3, 13: 3, 5: 4, 14: 4, 6: 5, 15: 5, 7: 6, 8: 7}
-    for i, n in enumerate(chromatique):
-        x, y = 16 + 19 * i, 70 - 5 * degre[n]
-        pl.append(inst("signeNote", f"note{n}", x, y, 2))
+    x, dieses, portees = 28, [], []
+    for n in chromatique:
         if n > 10:
-            pl.append(text("#", x - 19, y - 8, 10, "#222222", 2, w=12, align="right", bold=True))
+            dieses += diese(x + 4, y_de(degre[n]))
+            x += 9
+        centre = x + 6
+        if degre[n] == 0:
+            portees.append(line(centre - 10, Y_DO3, centre + 10, Y_DO3, ENCRE_PORTEE, 1))
+        note(f"note{n}", centre, degre[n], 2)
+        x = centre + 6 + 3
+    pl.append(draw(dieses + portees, 2))
     symbole("solfege", pl, frames=2)
-    return ["signeNote", "solfege"]
+    return ["signeNote", "signeNoteBas", "solfege"]
 
 
 def clavier_dessine(x0, y0, largeur, hauteur):

@@ -55,6 +55,15 @@ def axes(x, y, largeur, hauteur, legende):
             text(legende, x, y + hauteur / 2 + 2, 10, "#c8e6c9", w=largeur, align="centre")]
 
 
+def exemple_frequence(y, numero, motifs):
+    """One second of a signal of `motifs` patterns, under its title and over its time axis."""
+    return [text(f"Exemple {numero} : {motifs} motifs en 1 s", 10, y + 1, 11, ENCRE, w=256, align="centre"),
+            line(10, y + 42, 266, y + 42, "#888", 1), signal(10, y + 42, 256, 20, motifs, BLEU),
+            line(10, y + 66, 266, y + 66, ENCRE, 1), line(10, y + 63, 10, y + 69, ENCRE, 1),
+            line(266, y + 63, 266, y + 69, ENCRE, 1),
+            text("0", 4, y + 68, 10, ENCRE, w=12, align="centre"), text("1 s", 248, y + 68, 10, ENCRE, w=24, align="centre")]
+
+
 def ordi():
     # drawn around a point near its centre, so that its scale keeps it where it stands
     ecran = [rrect(-150, -80, 300, 210, 12, "#3b4048", "#23272d", 2), rect(-138, -68, 276, 170, "#10161c"),
@@ -62,7 +71,7 @@ def ordi():
     symbole("accueilProgramme", [
         draw([rect(0, 0, 276, 170, "#e8eef5"), rect(0, 0, 276, 20, BLEU)]),
         text("Acquisition audio", 6, 2, 12, BLANC, bold=True),
-        text("Appuie sur une touche du clavier\npour lancer le programme", 0, 70, 13, ENCRE, w=276,
+        text("Appuie sur une touche du clavier\npour lancer le programme", 0, 66, 13, ENCRE, w=276, h=40,
              align="centre", multiline=True),
     ])
     courbes = []
@@ -76,14 +85,10 @@ def ordi():
         courbes.append(nom)
     g = [draw(axes(10, 45, 256, 70, "") + axes(10, 125, 256, 70, ""), 1),
          inst("courbeH", "courbeH", 0, 0, 1), inst("courbeB", "courbeB", 0, 0, 1),
-         draw(axes(10, 45, 256, 70, "Perceuse : signal désordonné") + [bruit(10, 45, 256, 28)]
-              + axes(10, 125, 256, 70, "Flûte : signal périodique") + [signal(10, 125, 256, 28, 8)], 2),
-         draw([rect(0, 0, 276, 170, "#ffffff"),
-               line(10, 60, 266, 60, "#888", 1), signal(10, 60, 256, 26, 3, BLEU),
-               text("Exemple 1 : 3 motifs en 1 s", 10, 2, 11, ENCRE, w=256, align="centre"),
-               line(10, 140, 266, 140, "#888", 1), signal(10, 140, 256, 22, 6, BLEU),
-               text("Exemple 2 : 6 motifs en 1 s", 10, 90, 11, ENCRE, w=256, align="centre"),
-               text("0", 4, 150, 9, ENCRE), text("1 s", 250, 150, 9, ENCRE)], 3),
+         # the sources only: which signal is periodic is the question the pupil answers
+         draw(axes(10, 45, 256, 70, "Signal de la perceuse") + [bruit(10, 45, 256, 28)]
+              + axes(10, 125, 256, 70, "Signal de la flûte") + [signal(10, 125, 256, 28, 8)], 2),
+         draw([rect(0, 0, 276, 170, "#ffffff")] + exemple_frequence(0, 1, 3) + exemple_frequence(82, 2, 6), 3),
          draw(axes(10, 42, 256, 64, "Acquisition 1 : durée 0,1 s") + [signal(10, 42, 256, 24, 6)]
               + axes(10, 125, 256, 64, "Acquisition 2 : durée 0,1 s") + [signal(10, 125, 256, 24, 15)], 4)]
     symbole("graphique", g, frames=4)
@@ -132,8 +137,8 @@ def feuille_met3():
 def ordi_piano():
     symbole("ordiPiano", [
         draw([rrect(300, 196, 334, 230, 12, "#3b4048", "#23272d", 2), rect(310, 206, 314, 210, "#10161c"),
-               rrect(24, 176, 274, 98, 8, "#ffffff", "#8aa4bf", 1.5)]),
-        inst("solfege", "solfege", 36, 182),
+               rrect(10, 176, 288, 98, 8, "#ffffff", "#8aa4bf", 1.5)]),
+        inst("solfege", "solfege", 22, 182),
         inst("pianoVirtuel", "pianoVirt", 326, 226),
     ])
     noms = ["Do", "Ré", "Mi", "Fa", "Sol", "La", "Si", "Do"]

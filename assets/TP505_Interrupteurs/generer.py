@@ -70,12 +70,17 @@ def bureau():
             rect(135, 150, 50, 30, "#3d4650"), rect(140, 154, 40, 20, "#9fc6e8"),
             rect(40, 205, 40, 40, "#5c7c4f"), rect(250, 185, 40, 60, "#8a6a4a")]
     pl = [draw(fond)]
-    # cables along the wall, from the switches to the lamps
+    # cables along the wall, from the switches to the lamps, none crossing another: a two-way switch
+    # sends one cable to each of its two ways, K2 of circuit 4 takes L1's line to L2 on a cable of
+    # its own above L2's, and circuit 5's two two-way switches are joined by their two cables, the lamp fed
+    # along the ceiling from K2's side
     cables = {1: [[K1, (40, 20), (L2[0], 20), L2], [(L1[0], 20), L1]],
-              2: [[K1, (40, 20), (L2[0], 20), L2], [(L1[0], 20), L1]],
+              2: [[(44, K1[1]), (44, 20), (L1[0], 20), L1], [(36, K1[1]), (36, 12), (L2[0], 12), L2]],
               3: [[K1, (40, 20), (L1[0], 20), L1], [K2, (290, 20), (L2[0], 20), L2]],
-              4: [[K1, (40, 20), (L1[0], 20), L1], [(L1[0], 20), (290, 20), K2], [(290, 30), (L2[0], 30), L2]],
-              5: [[K1, (40, 20), (290, 20), K2], [(L_SEULE[0], 20), L_SEULE]]}
+              4: [[K1, (40, 20), (L1[0], 20), L1], [(L1[0], 20), (L1[0], 12), (294, 12), (294, K2[1])],
+                  [(286, K2[1]), (286, 30), (L2[0], 30), L2]],
+              5: [[(44, K1[1]), (44, 78), (286, 78), (286, K2[1])], [(36, K1[1]), (36, 70), (294, 70), (294, K2[1])],
+                  [(302, K2[1]), (302, 12), (L_SEULE[0], 12), L_SEULE]]}
     for f, traits in cables.items():
         pl.append(draw([polyline(t, "#b9a98a", 2) for t in traits], f))
     pl += [
@@ -92,18 +97,18 @@ def bureau():
         inst("zoneClic", "bt1", K1[0], K1[1], hand=True),
         inst("zoneClic", "bt2", K2[0], K2[1], [3, 5], hand=True),
     ]
-    for f, (x, y) in ((1, L1), (2, L1), (3, L1), (4, L1), (5, L_SEULE)):
-        pl.append(text("L1", x - 10, y + 14, 12, ENCRE, f, w=20, align="centre", bold=True))
-    pl.append(text("L2", L2[0] - 10, L2[1] + 14, 12, ENCRE, [1, 4], w=20, align="centre", bold=True))
-    pl.append(text("K1", K1[0] - 13, K1[1] + 24, 12, ENCRE, w=26, align="centre", bold=True))
-    pl.append(text("K2", K2[0] - 13, K2[1] + 24, 12, ENCRE, [3, 5], w=26, align="centre", bold=True))
+    # above the night mask, on a light plate: the names stay readable in the dark room
+    for nom, (x, y), frames in (("L1", L1, [1, 4]), ("L1", L_SEULE, 5), ("L2", L2, [1, 4]),
+                                ("K1", (K1[0], K1[1] + 10), None), ("K2", (K2[0], K2[1] + 10), [3, 5])):
+        pl.append(draw([rrect(x - 13, y + 13, 26, 18, 4, "#fbfbfb", "#8a8a8a", 1)], frames))
+        pl.append(text(nom, x - 13, y + 14, 12, ENCRE, frames, w=26, align="centre", bold=True))
     symbole("animBureau", pl, frames=5, cls="animBureau")
 
 
 # --- question block ----------------------------------------------------------------------------
-TITRES = {1: "Un interrupteur, deux lampes", 2: "Un interrupteur double-allumage, deux lampes",
+TITRES = {1: "Un interrupteur, deux lampes", 2: "Un interrupteur va-et-vient, deux lampes",
           3: "Deux interrupteurs, deux lampes", 4: "Deux interrupteurs, deux lampes",
-          5: "Deux interrupteurs double-allumage, une lampe"}
+          5: "Deux interrupteurs va-et-vient, une lampe"}
 
 
 def bloc_texte():
@@ -127,8 +132,9 @@ def pieces_schema():
     deux_voies = lambda y: [line(-18, 0, -8, 0, NOIR, 2), circle(-8, 0, 2, NOIR, NOIR), line(-8, 0, 8, y, NOIR, 2),
                             circle(10, -10, 2, NOIR, NOIR), circle(10, 10, 2, NOIR, NOIR),
                             line(10, -10, 10, -19, NOIR, 2), line(10, 10, 10, 19, NOIR, 2)]
+    # A white strip under the simple switch: the wire it is dropped on stops at its terminals.
     symbole("interShema", [
-        draw([line(-18, 0, -10, 0, NOIR, 2), circle(-10, 0, 2, NOIR, NOIR), line(-10, 0, 8, -9, NOIR, 2),
+        draw([rect(-9, -3, 18, 6, "#ffffff"), line(-18, 0, -10, 0, NOIR, 2), circle(-10, 0, 2, NOIR, NOIR), line(-10, 0, 8, -9, NOIR, 2),
               line(10, 0, 18, 0, NOIR, 2)], 1),
         draw([line(-18, 0, 18, 0, NOIR, 2), circle(-10, 0, 2, NOIR, NOIR), circle(10, 0, 2, NOIR, NOIR)], 2),
         draw(deux_voies(-10), 3),
@@ -157,9 +163,9 @@ def fils_schema():
 
 
 def schema():
-    # the tray's caption under the parts waiting in it, two-way leads included
-    pl = [draw([rrect(0, 0, 250, 255, 10, "#ffffff", "#8aa4bf", 1.5), rect(6, 6, 238, 58, "#eef3f7")]),
-          text("Dipôles à placer", 8, 50, 10, "#8a94a6", w=120, h=14)]
+    # the tray ends above the top spot's switch box (y 55), its caption over the schematic
+    pl = [draw([rrect(0, 0, 250, 255, 10, "#ffffff", "#8aa4bf", 1.5), rect(6, 6, 238, 46, "#eef3f7")]),
+          text("Dipôles à placer", 4, -20, 12, "#5a6474", w=200, h=18)]
     for f, traits in fils_schema().items():
         pl.append(draw([polyline(t, FIL, 2) for t in traits], f))
     pl += [
@@ -187,19 +193,23 @@ def feuilles_methode():
         draw([rect(-30, -20, 60, 40), line(-25, 0, 25, 0, NOIR, 3), circle(-10, 0, 3, NOIR, NOIR),
               circle(12, 0, 3, NOIR, NOIR)], 2),
     ], frames=2)
+    # position 1 towards the lower contact, which feeds lamp 1 on example 2
     symbole("interDouble", [
         draw([rect(-30, -24, 60, 48), line(-25, 0, -10, 0, NOIR, 3), circle(-10, 0, 3, NOIR, NOIR),
-              line(-10, 0, 14, -12, NOIR, 3), line(14, -12, 25, -12, NOIR, 3), line(14, 12, 25, 12, NOIR, 3)], 1),
+              line(-10, 0, 14, 12, NOIR, 3), line(14, -12, 25, -12, NOIR, 3), line(14, 12, 25, 12, NOIR, 3)], 1),
         draw([rect(-30, -24, 60, 48), line(-25, 0, -10, 0, NOIR, 3), circle(-10, 0, 3, NOIR, NOIR),
-              line(-10, 0, 14, 12, NOIR, 3), line(14, -12, 25, -12, NOIR, 3), line(14, 12, 25, 12, NOIR, 3)], 2),
+              line(-10, 0, 14, -12, NOIR, 3), line(14, -12, 25, -12, NOIR, 3), line(14, 12, 25, 12, NOIR, 3)], 2),
     ], frames=2)
     pl = [draw([rrect(0, 0, 500, 260, 10, "#ffffff", "#8aa4bf", 1.5)])]
     pl += [text("Interrupteur 1", 60, 40, 13, ENCRE, 1, w=140, align="centre", bold=True),
            text("Interrupteur 2", 300, 40, 13, ENCRE, 1, w=140, align="centre", bold=True)]
-    circ2 = [polyline([(130, 130), (60, 130), (60, 220), (440, 220), (440, 130), (160, 130)], FIL, 2),
-             line(300, 130, 300, 220, FIL, 2)]
-    circ3 = [polyline([(130, 130), (60, 130), (60, 220), (440, 220), (440, 145), (164, 145)], FIL, 2),
-             polyline([(164, 115), (300, 115), (300, 220)], FIL, 2)]
+    # The wires end at the switches' terminals; a dot marks each junction. On example 2 the lower
+    # contact feeds lamp 1 and the upper one runs above it to lamp 2, so that no wire crosses another.
+    noeud = lambda x, y: circle(x, y, 3, FIL, FIL)
+    circ2 = [polyline([(105, 130), (60, 130), (60, 220), (440, 220), (440, 130), (155, 130)], FIL, 2),
+             line(300, 130, 300, 220, FIL, 2), noeud(300, 130), noeud(300, 220)]
+    circ3 = [polyline([(115, 130), (60, 130), (60, 220), (440, 220), (440, 118), (165, 118)], FIL, 2),
+             polyline([(165, 142), (300, 142), (300, 220)], FIL, 2), noeud(300, 220)]
     pl += [draw(circ2, 2), draw(circ3, 3),
            inst("pileShema", "dipole0", 60, 175, [2, 3], rotation=90)]
     pl += [inst("interSimple", "int1", 130, 130, [1, 2], hand=True),
@@ -210,8 +220,8 @@ def feuilles_methode():
            # The current arrows run just above the wire that carries the current.
            inst("flecheCourant", "flech1", 230, 122, 2),
            inst("flecheCourant", "flech2", 370, 212, 2, rotation=180),
-           inst("flecheCourant", "flech1", 230, 107, 3),
-           inst("flecheCourant", "flech2", 230, 137, 3),
+           inst("flecheCourant", "flech1", 230, 134, 3),
+           inst("flecheCourant", "flech2", 230, 110, 3),
            field("etiquette", [50, 200, 400, 30], 16, "#b3261e", None, bold=True, align="centre")]
     symbole("schemasInterurpteurs", pl, frames=3, cls="schemasInterurpteurs")
 

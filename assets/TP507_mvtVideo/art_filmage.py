@@ -10,17 +10,22 @@ PEAU, PEAU_FONCE = "#f1c7a1", "#b98a62"
 RAYON = 10        # the ball, in bench units
 IMAGES = 102      # the roll: image 1 at rest, then one image per tick
 HAUTEUR = 100     # the two slopes of the curved plane
+# The slopes' and the flat part's lengths put the tour's pointings 1 to 8 on the way down,
+# 9 and 10 on the flat part and 11 and 12 on the way up: its table reads accelerated, uniform,
+# then slowed, as the lesson says. Bench units: 10 to the centimetre, as on its ruler.
+PENTE, PLAT = 160, 70
+FIN = 2 * PENTE + PLAT
 
 
 def relief(x):
     """Height of the plane's surface above its flat part, from the top plateau (x < 0) on."""
     if x < 0:
         return HAUTEUR
-    if x < 140:
-        return HAUTEUR * (1 - x / 140) ** 2
-    if x < 300:
+    if x < PENTE:
+        return HAUTEUR * (1 - x / PENTE) ** 2
+    if x < PENTE + PLAT:
         return 0
-    return HAUTEUR * (min(x, 440) - 300) ** 2 / 140 ** 2
+    return HAUTEUR * (min(x, FIN) - PENTE - PLAT) ** 2 / PENTE ** 2
 
 
 def surface(x):
@@ -28,7 +33,7 @@ def surface(x):
 
 
 def _abscisses():
-    xs = [-30 + 0.5 * i for i in range(960)]
+    xs = [-30 + 0.5 * i for i in range(2 * (FIN + 40))]
     s = [0.0]
     for a, b in zip(xs, xs[1:]):
         s.append(s[-1] + math.hypot(b - a, surface(b) - surface(a)))
@@ -47,7 +52,7 @@ def roulement():
     """The ball's centre on each image: pushed from rest, down the slope, along the flat part,
     slowing up the other slope until it stands still."""
     xs, s = _abscisses()
-    g, frottement, v0, d0 = 0.5, 0.02, 0.8, 20.0
+    g, frottement, v0, d0 = 0.2, 0.01, 1.0, 20.0
     d, centres = d0, []
     for _ in range(IMAGES):
         centres.append(_centre(d, xs, s))
@@ -59,9 +64,10 @@ def roulement():
 
 
 def dessin_plan():
-    pts = [(x, surface(x)) for x in range(-30, 451, 5)]
-    return [polygon(pts + [(450, 170), (-30, 170)], BOIS, BOIS_FONCE, 1.5),
-            rect(-34, 170, 488, 6, BOIS_FONCE)]
+    fin = FIN + 10
+    pts = [(x, surface(x)) for x in range(-30, fin + 1, 5)]
+    return [polygon(pts + [(fin, 170), (-30, 170)], BOIS, BOIS_FONCE, 1.5),
+            rect(-34, 170, fin + 38, 6, BOIS_FONCE)]
 
 
 def ballon_dessin():

@@ -30,22 +30,30 @@ def tablette_commune():
         draw([line(0, 0, 10, 0, "#1e8c3a", 1.5), line(0, 0, 0, -10, "#1e8c3a", 1.5)], 2),
         draw([polygon([(0, 0), (3, -8), (-3, -8)], "#1f5fa8"), line(0, -8, 0, -12, "#1f5fa8", 1)], 3),
     ], frames=3)
-    symbole("flecheH", [draw([line(0, 0, 215, 0, "#1e8c3a", 1), polygon([(218, 0), (212, -3), (212, 3)], "#1e8c3a")])])
-    symbole("flecheV", [draw([line(0, 150, 0, 12, "#1e8c3a", 1), polygon([(0, 9), (-3, 15), (3, 15)], "#1e8c3a")])])
+    # the axes span the video's picture (12 to 224 across, 12 to 144 down), each named at its arrow
+    vert = "#1e8c3a"
+    symbole("flecheH", [draw([line(13, 0, 219, 0, vert, 1), polygon([(223, 0), (217, -3), (217, 3)], vert)]),
+                        text("x", 210, 2, 8, vert, w=12, h=14, bold=True)])
+    symbole("flecheV", [draw([line(0, 143, 0, 16, vert, 1), polygon([(0, 13), (-3, 19), (3, 19)], vert)]),
+                        text("y", 3, 10, 8, vert, w=12, h=14, bold=True)])
+    symbole("flecheVBas", [draw([line(0, 13, 0, 140, vert, 1), polygon([(0, 143), (-3, 137), (3, 137)], vert)]),
+                           text("y", -13, 128, 8, vert, w=12, h=14, bold=True)])
     symbole("loupe", [
         draw([rrect(0, 0, 20, 20, 4, "#34495e"), circle(9, 9, 4.5, None, "#e8eef5", 1.5), line(12, 12, 16, 16, "#e8eef5", 2)], 1),
         draw([rrect(0, 0, 20, 20, 4, "#1f5fa8"), circle(9, 9, 4.5, None, "#ffffff", 1.5), line(12, 12, 16, 16, "#ffffff", 2),
               line(7, 9, 11, 9, "#ffffff", 1)], 2),
     ], frames=2)
-    # the rulers: 10 of their own units to the centimetre, shown at half size in the tablet
-    for nom, cms in (("regleVideo", 40), ("regleVideoCourte", 25)):
+    # the rulers: 10 of their own units to the centimetre; the TP tablets show theirs at half size,
+    # the tour the bench's 30 cm ruler at the bench's scale, its figures larger to stay as readable
+    for nom, cms, taille in (("regleVideo", 40, 9), ("regleVideoCourte", 25, 9), ("regleBanc", 30, 12)):
         graduations = [rect(0, 0, cms * 10, 26, "#f7dc6f", "#b7950b", 1)]
         for cm in range(0, cms + 1):
             graduations.append(line(cm * 10, 0, cm * 10, 12 if cm % 5 == 0 else 7, NOIR, 1))
         pl = [draw(graduations)]
         # the last figure stands inside the ruler's end, clear of the tools beside it
-        pl += [text(str(cm), cm * 10 - 8, 13, 9, NOIR, w=16, align="centre") for cm in range(0, cms, 5)]
-        pl.append(text(str(cms), cms * 10 - 16, 13, 9, NOIR, w=16, align="right"))
+        w = round(taille * 16 / 9)
+        pl += [text(str(cm), cm * 10 - w / 2, 13, taille, NOIR, w=w, align="centre") for cm in range(0, cms, 5)]
+        pl.append(text(str(cms), cms * 10 - w, 13, taille, NOIR, w=w, align="right"))
         pl += [inst("traitRegle", "trait", 0, 0), inst("pointRegle", "pt1", 0, 0), inst("pointRegle", "pt2", 0, 0)]
         symbole(nom, pl)
     symbole("pointRegle", [draw([polygon([(0, 0), (-4, -8), (4, -8)], "#d62020")])])
@@ -73,15 +81,17 @@ def sheet():
     symbole("feuilleTableur", pl, frames=2)
 
 
-def tablette(nom, video, regle, extra=(), symbole_regle="regleVideo", frames=1, marqueurs=17, feuille=True, vue2=()):
-    """A tablet: `video` and `extra` stand on frame 1 only when the tablet has a frame 2, `vue2`."""
+def tablette(nom, video, regle, extra=(), symbole_regle="regleVideo", frames=1, marqueurs=17, feuille=True, vue2=(),
+             axe_y="flecheV", echelle_regle=0.5):
+    """A tablet: `video` and `extra` stand on frame 1 only when the tablet has a frame 2, `vue2`;
+    `axe_y` "flecheVBas" for a y axis pointing down."""
     f1 = 1 if frames > 1 else None
     pl = [draw([rrect(0, 0, 250, 180, 12, "#2c3e50", "#17202a", 2), rect(12, 12, 212, 132, "#fdfefe", "#95a5a6", 1)])]
     pl += list(vue2)
     pl += [dict(p, frames=1) if f1 else p for p in video]
-    pl.append(inst(symbole_regle, "regle", *regle[:2], f1, scale=0.5, rotation=regle[2]))
+    pl.append(inst(symbole_regle, "regle", *regle[:2], f1, scale=echelle_regle, rotation=regle[2]))
     pl += [dict(p, frames=1) if f1 else p for p in extra]
-    pl += [inst("flecheH", "flechH", 0, 0, f1), inst("flecheV", "flechV", 0, 0, f1)]
+    pl += [inst("flecheH", "flechH", 0, 0, f1), inst(axe_y, "flechV", 0, 0, f1)]
     if feuille:
         pl.append(inst("feuilleTableur", "f_Tableur", 15, 14, overlay=True))
     pl += [inst("Pointage", f"pt{k}", -20, -20, overlay=True) for k in range(1, marqueurs + 1)]

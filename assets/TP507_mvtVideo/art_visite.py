@@ -8,8 +8,9 @@ from artwork import NOIR, draw, field, inst, rect, symbole, text
 REDUIT = 0.58          # the bench as the video shows it
 VUE = 0.72             # the video inside the tablet
 VIDEO_X, VIDEO_Y = 30, 40
-REGLE = (50, 118, 0)   # the short ruler: 5 tablet pixels to the centimetre
-PX_PAR_CM = 5
+# the bench's own 30 cm ruler, filmed where it lies on the bench (75, 195 in bench units), at the bench's scale
+REGLE = (round(VIDEO_X + 75 * REDUIT * VUE, 1), round(VIDEO_Y + 195 * REDUIT * VUE, 1), 0)
+UNITES_PAR_CM = 10
 PREMIERE, PAS, POINTES = 15, 5, 12
 
 
@@ -20,7 +21,6 @@ def video():
     plan = [draw([dict(forme) for forme in dessin_plan()], scale=REDUIT)]
     ballon = dict(inst("ballonVideo", "ballon", cles[0]["x"], cles[0]["y"]), keys=cles)
     symbole("videoBallon", plan + [ballon], frames=IMAGES)
-    return centres
 
 
 def virgule(v, chiffres):
@@ -28,13 +28,12 @@ def virgule(v, chiffres):
     return "0" if t in ("-0", "") else t.replace(".", ",")
 
 
-def resultats(centres):
+def resultats():
     """The table of the pointed positions, in centimetres from the first one, and the speed along x."""
-    vus = [(VIDEO_X + x * VUE, VIDEO_Y + y * VUE) for x, y in centres]
-    pointes = [vus[PREMIERE - 1 + PAS * k] for k in range(POINTES + 1)]
+    pointes = [roulement()[PREMIERE - 1 + PAS * k] for k in range(POINTES + 1)]
     x0, y0 = pointes[0]
-    xs = [(x - x0) / PX_PAR_CM for x, _ in pointes]
-    ys = [(y0 - y) / PX_PAR_CM for _, y in pointes]
+    xs = [(x - x0) / UNITES_PAR_CM for x, _ in pointes]
+    ys = [(y0 - y) / UNITES_PAR_CM for _, y in pointes]
     duree = PAS * 0.05
     lignes = [["Numéro", "Date (s)", "x (cm)", "y (cm)", "vx (m/s)"]]
     for k in range(POINTES):
@@ -49,10 +48,11 @@ def resultats(centres):
 
 
 def tablette_visite():
-    centres = video()
+    video()
     extra = [field("affichageTab", [14, 15, 208, 24], 8, "#b3261e", multiline=True, wrap=True, bold=True)]
     tablette("ordiTablette2", [inst("videoBallon", "aniMvt", VIDEO_X, VIDEO_Y, scale=VUE)], REGLE, extra,
-             symbole_regle="regleVideoCourte", frames=2, marqueurs=14, feuille=False, vue2=resultats(centres))
+             symbole_regle="regleBanc", echelle_regle=REDUIT * VUE, frames=2, marqueurs=14, feuille=False,
+             vue2=resultats())
 
 
 NOMS = ["ordiTablette2", "videoBallon", "ballonVideo"]

@@ -46,7 +46,8 @@ def tablettes():
     images += [inst("balleVideo", "balle", 0, y - 20, k) for k, y in enumerate(Y1 + [140], 1)]
     symbole("chuteBalle", images, frames=11)
     symbole("balleVideo", [draw([circle(0, 0, 4, "#e67e22", "#a04000", 1)])])
-    tablette("ordiTabletteTP1", [inst("chuteBalle", "main", X1, 20)], (60, 18, 90), symbole_regle="regleVideoCourte")
+    tablette("ordiTabletteTP1", [inst("chuteBalle", "main", X1, 20)], (60, 18, 90), symbole_regle="regleVideoCourte",
+             axe_y="flecheVBas")
 
     # TP 2: the cannon ball; the clip stands at the first position
     ouvrages = [draw([rect(-22, 6, 26, 8, "#6e4b2a"), circle(-14, 16, 5, "#4d3319", "#2b1c0e", 1)])]
@@ -58,7 +59,7 @@ def tablettes():
     symbole("canonVideo", [draw([polygon([(-18, 8), (-2, -6), (3, 0), (-12, 12)], "#7b7d7d", "#424949", 1)])])
     symbole("canon2", ouvrages + [inst("canonVideo", "canon0", 0, 0)] + fr, frames=16, cls="canon2")
     tablette("ordiTabletteTP2", [draw([rect(12, 120, 212, 24, "#d5f5e3")]), inst("canon2", "canon", 29, 112)],
-             (24, 26, 0))
+             (24, 26, 0), axe_y="flecheVBas")
 
     # TP 3: a marble on sandpaper; the marble rides on the bench's images
     pl = [draw([rect(-290, 31, 200, 10, "#c8a96e", "#8d6e3f", 1)])]
@@ -76,7 +77,7 @@ def tablettes():
     symbole("bobineVideo", [draw([rect(0, 0, 30, 40, "#d68910", "#7e5109", 1)] +
                                  [line(0, 4 + 4 * k, 30, 4 + 4 * k, "#7e5109", 0.6) for k in range(9)])])
     tablette("ordiTabletteTP4", [inst("aimantVideo", "aimant", 118, 89)], (24, 130, 0),
-             [inst("bobineVideo", "bobine", 175, 70)])
+             [inst("bobineVideo", "bobine", 175, 70)], axe_y="flecheVBas")
 
 
 def questions():
@@ -153,7 +154,7 @@ if __name__ == "__main__":
     principal()
     ecrire("tp507.json", ["TP507", "Bt_Couleur", "marque", "no_TP", "afficheNote_TP", "qestionsTP1"])
     ecrire("tablettes.json", ["ordiTabletteTP1", "ordiTabletteTP2", "ordiTabletteTP3", "ordiTabletteTP4", "Pointage",
-                              "curseurVideo", "flecheH", "flecheV", "loupe", "regleVideo", "regleVideoCourte", "pointRegle", "traitRegle",
+                              "curseurVideo", "flecheH", "flecheV", "flecheVBas", "loupe", "regleVideo", "regleVideoCourte", "regleBanc", "pointRegle", "traitRegle",
                               "feuilleTableur"] + [f"outil{k}" for k in range(1, 10)])
     ecrire("videos.json", ["chuteBalle", "balleVideo", "canon2", "bouletVideo", "canonVideo", "papierVerre",
                            "billeImages", "aimantVideo", "bobineVideo"])

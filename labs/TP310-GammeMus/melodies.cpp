@@ -64,7 +64,34 @@ void TP310::initialiserMelodie(int n)
     bande->setPosition(kXDepart, kYBande);
     bande->gotoAndStop(1);
     child("questionTP")->setVisible(false);
+    toucheRelayee.clear();
+    bande->on(rt::Ev::Press, this, &TP310::relayerAppui);
+    bande->on(rt::Ev::Release, this, &TP310::relayerRelache);
+    bande->on(rt::Ev::Click, this, &TP310::relayerClic);
 }
+
+void TP310::relayer(rt::Ev type, rt::DisplayObject* touche, rt::Point pos)
+{
+    if (!touche) return;
+    rt::Event e(type, touche, touche, pos);
+    touche->dispatch(e);
+}
+
+void TP310::relayerAppui(rt::Event& e)
+{
+    auto* touche = piano("ordi.pianoVirt")->toucheSous(e.stagePos);
+    toucheRelayee = touche ? touche->name() : "";
+    relayer(rt::Ev::Press, touche, e.stagePos);
+}
+
+void TP310::relayerRelache(rt::Event& e)
+{
+    if (toucheRelayee.empty()) return;
+    relayer(rt::Ev::Release, piano("ordi.pianoVirt")->child(toucheRelayee).get(), e.stagePos);
+    toucheRelayee.clear();
+}
+
+void TP310::relayerClic(rt::Event& e) { relayer(rt::Ev::Click, piano("ordi.pianoVirt")->toucheSous(e.stagePos), e.stagePos); }
 
 void TP310::initialiserImg14()
 {

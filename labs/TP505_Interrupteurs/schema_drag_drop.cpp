@@ -26,6 +26,7 @@ bool dans(Zone z, double x, double y)
     return false;
 }
 
+constexpr double kAlphaInutile = 0.375;
 const Place kHaut{115, 67, 0}, kGauche{39, 145, 90};
 const Place kInterMilieu{180, 110, 90}, kInterDroite{218, 110, 90};
 const Place kLampeMilieu{180, 180, 90}, kLampeDroite{218, 180, 90};
@@ -138,6 +139,7 @@ void SchemaDragDrop::initialiserPlacements()
         if (k < 2) montrerPosition(k, 1);
         else d->gotoAndStop(1);
         d->setVisible(true);
+        d->setAlpha(1);
         d->child("bouton")->setVisible(true);
         kit::attacherGarde(*d, rt::Ev::Press, this, &SchemaDragDrop::glisserDipole);
         kit::attacherGarde(*d, rt::Ev::Release, this, &SchemaDragDrop::placerDipole);
@@ -301,6 +303,8 @@ void SchemaDragDrop::figer()
     for (int k = 0; k < 4; ++k) {
         auto d = dipole(k);
         if (s.facesCachees[std::size_t(k)]) d->child("bouton")->setVisible(false);
+        // a part the circuit does not use stays in the tray, dimmed: it is no longer offered
+        if (!s.places[std::size_t(k)]) d->setAlpha(kAlphaInutile);
         d->off(rt::Ev::Press, this, &SchemaDragDrop::glisserDipole);
         d->off(rt::Ev::Release, this, &SchemaDragDrop::placerDipole);
         if (d->isDragged()) d->stopDrag();

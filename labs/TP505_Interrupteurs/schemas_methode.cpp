@@ -50,7 +50,7 @@ void SchemasInterurpteurs::nommmerInter(rt::Event& e)
     unsigned k = kit::chiffreDuNom(*e.currentTarget, 3);
     auto etiquette = child<rt::TextField>("etiquette");
     if (k == 1) etiquette->setText("Interrupteur simple-allumage");
-    if (k == 2) etiquette->setText("Interrupteur double-allumage");
+    if (k == 2) etiquette->setText("Interrupteur va-et-vient");
 }
 
 void SchemasInterurpteurs::nommerRien() { child<rt::TextField>("etiquette")->setText(""); }

@@ -82,14 +82,17 @@ void TP505::initialiserImg11()
     g->child("nuit")->setVisible(false);
     g->child<rt::Clip>("lampe1")->gotoAndStop(1);
     g->child<rt::Clip>("lampe2")->gotoAndStop(2);
+    // each still shows the switch positions that light its lamps
+    g->child<rt::Clip>("inter2")->gotoAndStop(2);
     g->setMouseChildren(false);
     auto d = child<AnimBureau>("bureauD");
     d->fixe = true;
     d->gotoAndStop(5);
     d->child("nuit")->setVisible(false);
     d->child<rt::Clip>("lampe1")->gotoAndStop(2);
+    d->child<rt::Clip>("inter1")->gotoAndStop(2);
     d->setMouseChildren(false);
-    champ("affichage")->setText("");
+    ligne1 = message("mess_TP00");
 }
 
 void TP505::poursuivre()

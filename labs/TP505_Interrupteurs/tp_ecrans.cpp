@@ -207,6 +207,11 @@ void TP505::modeCorrection(int n)
         s->child("drag2")->setX(s->child("drag0")->x());
         s->child("drag3")->setX(s->child("drag1")->x());
     }
+    // the two-way switch's position 2 feeds the middle branch, where L1 then lights
+    if (n == 2) {
+        s->child("drag2")->setX(180);
+        s->child("drag3")->setX(218);
+    }
     if (n == 4) {
         s->poser(0, {115, 67, 0});
         s->poser(1, {218, 110, 90});

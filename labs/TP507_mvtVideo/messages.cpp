@@ -42,7 +42,7 @@ kit::ActiviteTP::Messages messagesTP507()
         {"mess_MD270", "Le tableau rend les résultats plus faciles à exploiter."},
         {"mess_MD271", "La dernière colonne (vitesse selon l'axe x) montre un mouvement d'abord accéléré\n"
                        "(points 1 à 8), puis uniforme (points 9 et 10),"},
-        {"mess_MD272", "puis ralenti (points 11 à 14)."},
+        {"mess_MD272", "puis ralenti (points 11 et 12)."},
         {"mess_MD30", "Une trajectoire est l'ensemble des positions successives occupées par l'objet."},
         {"mess_MD31", "Clique sur les numéros pour distinguer les différents types de trajectoire."},
         {"mess_MD32", "Une trajectoire en ligne droite correspond à un mouvement rectiligne."},

@@ -1,7 +1,6 @@
 #include "tablette.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "kit/nom_instance.h"
 #include "platform/core/text_field.h"
@@ -210,13 +209,7 @@ void TabletteTP::placerRepere()
 {
     if (item != 1) return;
     clip(c_.avantRepere)->gotoAndStop(1);
-    auto [ox, oy] = c_.origine;
-    if (std::isnan(ox)) {
-        auto cible = child(c_.cibleRepere);
-        ox = cible->x();
-        oy = cible->y();
-    }
-    placerAxes(ox, oy);
+    placerAxes(c_.origine.first, c_.origine.second);
     item = 2;
 }
 

@@ -25,7 +25,7 @@ struct ConfigTablette {
     bool boucle = false;          // pointing steps back to image 1 from the last one
     bool jouerLie = false;        // "Lecture" plays both clips until the video's last image
     std::vector<std::pair<double, double>> positions;  // marker k takes entry k - 1
-    std::pair<double, double> origine{};  // axes origin; NaN x: the axes target's place
+    std::pair<double, double> origine{};  // axes origin
     std::pair<double, double> dernier{};  // where the ending press puts marker nMax; x < 0: none
     std::string avantRepere;      // sent to its image 1 before the axes are placed
     std::vector<std::vector<std::string>> colonnes;  // num, date, abs, ord[, vit], 13 rows each

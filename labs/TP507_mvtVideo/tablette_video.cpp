@@ -73,7 +73,9 @@ double TabletteVideo::lireRegle(bool verticale) const
 {
     rt::Point p = pointeur();
     double d = verticale ? p.y - double(yR) : p.x - double(xR);
-    return 10 * std::floor(d / 5 + 0.5);
+    // the ruler has 10 units to the centimetre; the reading snaps to whole centimetres
+    const double pxParCm = 10 * child("regle")->scaleX();
+    return 10 * std::floor(d / pxParCm + 0.5);
 }
 
 void TabletteVideo::curseurEtZone(double xMax, const std::string& pointage, const std::string& repere)
