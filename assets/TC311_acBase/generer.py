@@ -12,9 +12,9 @@ from functools import partial
 ICI = os.path.dirname(os.path.abspath(__file__))
 
 sys.path.insert(0, os.path.dirname(ICI))
-from artwork import (BLANC, ENCRE, NOIR, affichage, afficheNote_TP, bouton_option, circle, draw, ecrire_dans,
-                     ellipse, entete, field, inst, line, liste, marque, no_TP, panneau_notes, path, polygon,
-                     polyline, rect, rrect, symbole, text)
+from artwork import (BLANC, ENCRE, NOIR, affichage, afficheNote_TP, aire_polygone, bouton_option, circle, draw,
+                     ecrire_dans, ellipse, entete, field, inst, line, liste, marque, no_TP, panneau_notes, path,
+                     polygon, polyline, rect, rrect, symbole, text)
 
 ecrire = partial(ecrire_dans, ICI)
 
@@ -189,10 +189,6 @@ def verre_dessin(niveau, couleur, angle=0, surligne=False):
     return d
 
 
-def aire(pts):
-    return abs(sum(x1 * y2 - x2 * y1 for (x1, y1), (x2, y2) in zip(pts, pts[1:] + pts[:1]))) / 2
-
-
 def sous_niveau(pts, niveau):
     """The part of a polygon below the horizontal line y = niveau (y grows downward)."""
     garde = []
@@ -209,7 +205,7 @@ def liquide_niveau(interieur, volume, bec_y):
     haut, bas = min(y for _, y in interieur), max(y for _, y in interieur)
     for _ in range(40):
         milieu = (haut + bas) / 2
-        haut, bas = (milieu, bas) if aire(sous_niveau(interieur, milieu)) > volume else (haut, milieu)
+        haut, bas = (milieu, bas) if aire_polygone(sous_niveau(interieur, milieu)) > volume else (haut, milieu)
     niveau = max(bas, bec_y)
     return [(round(x, 2), round(y, 2)) for x, y in sous_niveau(interieur, niveau)], niveau == bec_y
 
@@ -235,14 +231,14 @@ def verres():
     # soda: rest, grabbed, tipping and pouring into the acid glass (frames 3 to 17), back upright
     # (18, 19), then home empty
     pl = [draw(verre_dessin(0.6, SOUDE), 1), draw(verre_dessin(0.6, SOUDE, surligne=True), 2)]
-    volume = aire([(-26 - 2.4, -78 * 0.6), (-26, 0), (26, 0), (26 + 2.4, -78 * 0.6)])
+    volume = aire_polygone([(-26 - 2.4, -78 * 0.6), (-26, 0), (26, 0), (26 + 2.4, -78 * 0.6)])
     for f in range(3, 20):
         verre = verre_penche(f)
         bec = verre[-1]
         d = []
         if f < 18:
             liquide, verse = liquide_niveau(verre, volume, bec[1])
-            volume = aire(liquide)
+            volume = aire_polygone(liquide)
             d.append(polygon(liquide, SOUDE))
             if verse and volume > 20:
                 d.append(line(round(bec[0], 2), round(bec[1], 2), round(bec[0], 2) + 2, 70, SOUDE, 5))
