@@ -161,10 +161,12 @@ def main_dessinee(x, y):
 
 
 def objets():
-    # the object's bottom at y 34 on its spot (bench, pan); the hand takes it by its top
+    # the object's bottom at y 34 on its spot (bench, pan); the hand takes it by its top. Series 7's
+    # pan spot stands 10 px higher than the others: its bolt reaches 10 px lower, to stand on the pan.
     for k in SOLIDES:
-        haut = round(34 - hauteur_objet(k), 2)
-        pl = [draw(dessin_objet(k, 34), [1, 3]),
+        bas = 44 if k == 7 else 34
+        haut = round(bas - hauteur_objet(k), 2)
+        pl = [draw(dessin_objet(k, bas), [1, 3]),
               draw(main_dessinee(-2, haut - 6), 2),
               draw([ellipse(3, 38, 16, 3, "#00000033")], 3),
               draw(main_dessinee(-10, haut - 14), 3),
