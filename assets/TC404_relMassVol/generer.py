@@ -30,9 +30,9 @@ def bouton_et_marques():
 
 # The graduated cylinder of the bench, drawn right of its origin and with its 0 mark ZERO_Y below
 # it: on the bench (scale 1, origin at stage y 316) it stands on the worktop; magnified three times
-# about its origin it reaches from under the instructions (its 250 mark at y 85) to above the
+# about its origin it reaches from under the instructions (its 250 mark at y 145) to above the
 # navigation bar (its foot at y 547), its levels read in place.
-PX_CM3 = 0.58
+PX_CM3 = 0.5
 DEMI = 21  # half the glass's width: the widest object, the ball, fits inside
 ZERO_Y = 68
 RUNS = [(1, 10, 150, 170), (11, 21, 100, 190), (22, 31, 130, 200), (32, 41, 100, 115),
@@ -59,9 +59,10 @@ def verre(haut, bas, demi):
 def eprouvette():
     haut, bas = y_eprouv(250), y_eprouv(0)
     interieur = DEMI - 1
-    # an object let go just above the mouth drops in: the cylinder's hit box reaches up to the
+    # an object let go just above the mouth drops in: the cylinder's hit box reaches up past the
     # cylinder spot (stage y 150), unpainted
-    pl = [draw([rect(-DEMI, haut - 90, 2 * DEMI, 90)]), draw(verre(haut, bas, DEMI))]
+    dessus = 140 - EPROUV_Y
+    pl = [draw([rect(-DEMI, dessus, 2 * DEMI, haut - dessus)]), draw(verre(haut, bas, DEMI))]
     for f in range(1, 83):
         y = y_eprouv(niveau_de(f))
         pl.append(draw([rect(-interieur, y, 2 * interieur, bas - y, "#7fc4ee"),
