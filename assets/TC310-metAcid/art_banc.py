@@ -113,7 +113,8 @@ def ph_metre_frame(f, halo):
         ellipse(-45, tige[1] + 1, 3.2, 4, fill="#c9d7df", stroke="#6a7a86", width=0.8),
     ]
     if not dipped:
-        shapes += [rect(-56, 108, 22, 8, fill="#566573"), rect(-52, 60, 3, 48, fill="#7f8c8d")]
+        # the electrode's holder, clear of the matchbox on its left in TP 2
+        shapes += [rect(-50, 108, 16, 8, fill="#566573"), rect(-50, 60, 3, 48, fill="#7f8c8d")]
     shapes += [
         rrect(0, 84 + dy, 64, 66, 8, fill="#f0f3f6" if f != 3 else "#ffffff", stroke="#34495e", width=1.6),
         rrect(5, 88 + dy, 54, 8, 2, fill="#34495e"),
