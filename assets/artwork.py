@@ -76,6 +76,11 @@ def path(d, fill=None, stroke=None, width=1):
     return paint({"path": d}, fill, stroke, width)
 
 
+def aire_polygone(pts):
+    """The area of a polygon given as (x, y) pairs (the shoelace formula)."""
+    return abs(sum(x1 * y2 - x2 * y1 for (x1, y1), (x2, y2) in zip(pts, pts[1:] + pts[:1]))) / 2
+
+
 def paint(shape, fill, stroke, width):
     if fill:
         shape["fill"] = fill

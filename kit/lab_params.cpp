@@ -134,7 +134,7 @@ std::vector<LabParams> construire()
                               {3, "Appliquer la relation entre masse et volume"},
                               {4, "Tableau de proportionnalité"},
                               {5, "Comment mesurer le volume d'un solide ?"}}),
-        .boutonsTP = unTP("Appliquer la relation de proportionnalié"),
+        .boutonsTP = unTP("Appliquer la relation de proportionnalité"),
         .nombreDeTP = 7,
         .ecransTP = suiteDe(10, 8),
         .maxima = {4, 4, 4, 4, 4, 4, 4},

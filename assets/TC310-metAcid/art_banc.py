@@ -25,12 +25,22 @@ def liquide_tube(couleur):
 S["liquideTubeAcide"] = liquide_tube("#86bfe6")
 S["liquideTubeFer"] = liquide_tube("#a6cf78")
 
-flocons = [(-3, -38), (2, -32), (-1, -26), (3, -41), (-4, -20), (1, -14), (-2, -35), (4, -24), (0, -18), (-3, -29)]
+# A precipitate is tinted by the lab: every point of it takes one colour. It shows by its shape: a
+# cloud of flakes gathering in the middle of the liquid, the clear liquid above and below it, so that
+# a white one stands out against the liquid of the tube, its glass and the bench.
+def nuage_precipite(haut, bas, demi):
+    bords = " ".join(f"Q {x + 1.5} {haut - 2.5 if i % 2 == 0 else haut + 1.5} {x + 3} {haut}"
+                     for i, x in enumerate(range(-demi, demi, 3)))
+    return path(f"M {-demi} {bas} L {-demi} {haut} {bords} L {demi} {bas} "
+                f"Q {demi / 2} {bas + 2.5} 0 {bas} Q {-demi / 2} {bas - 2.5} {-demi} {bas} Z", fill="#ffffff")
+
+def flocons_precipite(points, r):
+    return [circle(x, y, r, fill="#ffffff") for x, y in points]
+
+flocons = [(-3, -40), (2, -34), (-4, -30), (3, -42), (4, -37), (-1, -38), (0, -11), (-3, -8), (3, -6)]
 S["precipiteTube"] = sym(20, [
-    draw([path("M -6.3 -43 L -6.3 0 A 6.3 6.3 0 0 0 6.3 0 L 6.3 -43 Z", fill="#f0f0f0")],
-         frames=[2, 20], alpha=0.05, keys=[{"f": 20, "alpha": 0.92}]),
-    draw([circle(x, y, 1.9, fill="#ffffff") for x, y in flocons], frames=[2, 20], alpha=0.2,
-         keys=[{"f": 10, "alpha": 1}, {"f": 20, "y": 4}]),
+    draw([nuage_precipite(-27, -10, 6)], frames=[2, 20], alpha=0.05, keys=[{"f": 20, "alpha": 0.95}]),
+    draw(flocons_precipite(flocons, 1.5), frames=[2, 20], alpha=0.2, keys=[{"f": 10, "alpha": 1}]),
 ], cls="animUnique")
 
 S["tubeVide"] = sym(2, [
@@ -38,19 +48,20 @@ S["tubeVide"] = sym(2, [
     inst("liquideTubeAcide", "liquide", 0, 0, frames=1),
     inst("liquideTubeFer", "liquide", 0, 0, frames=2),
     draw(tube_outline()),
-    # the number shows between the rack's two bars
-    draw([rrect(-6, 24, 12, 13, 2, fill="#ffffff", stroke="#8a8a8a", width=0.8)]),
-    field("etiquette", -6, 23.5, 12, 14, size=9, colour="#203040", align="centre", bold=True),
+    # the number stands beside the glass, between the rack's two bars, clear of the liquid
+    draw([rrect(9, 24, 12, 13, 2, fill="#ffffff", stroke="#8a8a8a", width=0.8)]),
+    field("etiquette", 9, 23.5, 12, 14, size=9, colour="#203040", align="centre", bold=True),
 ], cls="TubeVide")
 
 # --- rack (supportGauche), at (188, 170): holes at x -48, -16, 16, 48
 WOOD = "#b07a45"
 WOOD_D = "#7d5228"
 S["portoir"] = sym(1, [
-    draw([rect(-72, -2, 6, 64, fill=WOOD_D), rect(66, -2, 6, 64, fill=WOOD_D),
-          rect(-72, 48, 144, 8, fill=WOOD, stroke=WOOD_D),
-          rect(-76, 56, 152, 8, fill=WOOD_D),
-          rect(-72, 2, 144, 9, fill=WOOD, stroke=WOOD_D)] +
+    # wide enough that the number beside tube 4 stays clear of the right post
+    draw([rect(-80, -2, 6, 64, fill=WOOD_D), rect(74, -2, 6, 64, fill=WOOD_D),
+          rect(-80, 48, 160, 8, fill=WOOD, stroke=WOOD_D),
+          rect(-84, 56, 168, 8, fill=WOOD_D),
+          rect(-80, 2, 160, 9, fill=WOOD, stroke=WOOD_D)] +
          [ellipse(x, 6, 9.5, 2.6, fill="#5a3a1a") for x in (-48, -16, 16, 48)]),
 ])
 
@@ -83,26 +94,43 @@ def afficheur(w, h, size):
 S["afficheurPH"] = afficheur(46, 20, 13)
 S["afficheurPHGrand"] = afficheur(110, 40, 24)
 
-# --- bench pH meter: 4 frames (rest, hovered, carried, dipped); electrode tip at (-45, 160)
+# --- bench pH meter: 4 frames (rest, hovered, carried, dipped). At home (570, 304) it stands on
+# the worktop (y 420) with its electrode in a holder beside it; dipped (175, 230) it stands on the
+# worktop right of the glass, its electrode down in the acid (tip at stage 130, 400).
+PH_CORPS_DY = {1: -34, 2: -34, 3: -34, 4: 38}  # the body's shift from its drawing at y 84
+
 def ph_metre_frame(f, halo):
+    dy = PH_CORPS_DY[f]
+    dipped = f == 4
+    tige = (108, 166) if dipped else (48, 106)  # the electrode's top and tip
     shapes = []
     if halo:
-        shapes.append(rrect(-6, 78, 78, 78, 10, fill="#ffe08a77"))
+        shapes.append(rrect(-6, 78 + dy, 78, 78, 10, fill="#ffe08a77"))
     shapes += [
-        path("M -45 82 C -45 60 0 70 12 96", stroke="#222", width=2.2),
-        rrect(-49, 78, 8, 16, 2, fill="#333"),
-        rect(-47, 94, 4, 62, fill="#e8eef2", stroke="#6a7a86", width=0.8),
-        ellipse(-45, 157, 3.2, 4, fill="#c9d7df", stroke="#6a7a86", width=0.8),
-        rrect(0, 84, 64, 66, 8, fill="#f0f3f6" if f != 3 else "#ffffff", stroke="#34495e", width=1.6),
-        rrect(5, 88, 54, 8, 2, fill="#34495e"),
-        circle(14, 136, 4, fill="#c0392b"), circle(32, 136, 4, fill="#27ae60"), circle(50, 136, 4, fill="#7f8c8d"),
+        path(f"M -45 {tige[0] - 16} C -45 {tige[0] - 40} 0 {70 + dy} 12 {96 + dy}", stroke="#222", width=2.2),
+        rrect(-49, tige[0] - 16, 8, 16, 2, fill="#333"),
+        rect(-47, tige[0], 4, tige[1] - tige[0], fill="#e8eef2", stroke="#6a7a86", width=0.8),
+        ellipse(-45, tige[1] + 1, 3.2, 4, fill="#c9d7df", stroke="#6a7a86", width=0.8),
+    ]
+    if not dipped:
+        # the electrode's holder, clear of the matchbox on its left in TP 2
+        shapes += [rect(-50, 108, 16, 8, fill="#566573"), rect(-50, 60, 3, 48, fill="#7f8c8d")]
+    shapes += [
+        rrect(0, 84 + dy, 64, 66, 8, fill="#f0f3f6" if f != 3 else "#ffffff", stroke="#34495e", width=1.6),
+        rrect(5, 88 + dy, 54, 8, 2, fill="#34495e"),
+        circle(14, 136 + dy, 4, fill="#c0392b"), circle(32, 136 + dy, 4, fill="#27ae60"),
+        circle(50, 136 + dy, 4, fill="#7f8c8d"),
     ]
     return draw(shapes, frames=f)
 
 S["phMetreBanc"] = sym(4, [ph_metre_frame(1, False), ph_metre_frame(2, True), ph_metre_frame(3, True),
                            ph_metre_frame(4, False),
-                           text("pH-mètre", 5, 88, 54, 8, size=6.5, colour="#ffffff", align="centre"),
-                           inst("afficheurPH", "phMetre0", 32, 112)])
+                           text("pH-mètre", 5, 88 + PH_CORPS_DY[1], 54, 8, size=6.5, colour="#ffffff", align="centre",
+                                frames=[1, 3]),
+                           text("pH-mètre", 5, 88 + PH_CORPS_DY[4], 54, 8, size=6.5, colour="#ffffff", align="centre",
+                                frames=4),
+                           inst("afficheurPH", "phMetre0", 32, 112 + PH_CORPS_DY[1],
+                                keys=[{"f": 3, "y": 112 + PH_CORPS_DY[3]}, {"f": 4, "y": 112 + PH_CORPS_DY[4]}])])
 
 # --- glass of the bench (acide): upright body, bottom at +105, spout on the right rim
 def verre_shapes(couleur, niveau=40):
@@ -226,7 +254,8 @@ S["mainAllumette"] = sym(32, [
     draw(flamme(0.8), frames=[15, 32]),
     draw([circle(0, 0, 30, fill="#fff3b0"), circle(0, 0, 18, fill="#ffd166")], frames=[16, 28], scale=0.2, alpha=1,
          keys=[{"f": 20, "scale": 2.2, "alpha": 0.9}, {"f": 28, "scale": 3, "alpha": 0}]),
-    text("POP !", -40, -70, 80, 26, size=22, colour="#c0392b", frames=[17, 27], bold=True, align="centre"),
+    # below left of the flame: clear of the rack above the glass (TP 2) and of the gas tube (Méthode 3)
+    text("POP !", -150, 24, 80, 26, size=22, colour="#c0392b", frames=[17, 27], bold=True, align="centre"),
     inst("mainSeule", "mainSeule", 0, 0),
 ], cls="animUnique")
 
@@ -265,9 +294,11 @@ S["bullesGaz"] = sym(24, [
          frames=[1, 24], y=30, keys=[{"f": 12, "y": 0, "alpha": 0.3}, {"f": 13, "y": 70, "alpha": 1}, {"f": 24, "y": 35}]),
 ], autoplay=True)
 
+# the glass is labelled hydrochloric acid while its liquid is still the acid's colour only
 S["liquideSolution"] = sym(60, [
     draw([rrect(-38, 12, 76, 76, 5, fill=ACIDE)]),
     draw([rrect(-38, 12, 76, 76, 5, fill="#a9cf7c")], alpha=0, frames=[1, 60], keys=[{"f": 60, "alpha": 1}]),
+    text("HCl", 14, 20, 24, 12, size=9, colour="#5f7f91", bold=True, frames=[1, 10]),
 ], cls="animUnique")
 
 S["verreSolution"] = sym(1, [
@@ -278,5 +309,4 @@ S["verreSolution"] = sym(1, [
     draw([path("M -44 -66 L -41 86 Q -41 92 -35 92 L 35 92 Q 41 92 41 86 L 44 -66 L 49 -71",
                fill=GLASS_FILL, stroke=GLASS, width=2.2),
           line(-33, -54, -33, 80, "#ffffffbb", 2.2)]),
-    text("HCl", 14, 20, 24, 12, size=9, colour="#5f7f91", bold=True),
 ])

@@ -40,15 +40,20 @@ MODELES = {
     109: ("Al³⁺", "#9fb7c4", 20, "ion aluminium"),
     110: ("Zn²⁺", "#5d86b0", 20, "ion zinc"),
 }
+# A model is drawn right of its origin (centre at x + DX_MODELE), so that the first home slot, 20 px
+# from the panel's edge, holds it whole; a zone's origin stands as far left of its box's centre.
+DX_MODELE = 20
 for n, (lbl, col, r, _) in MODELES.items():
+    c = DX_MODELE
     if n == 107:
-        shapes = [circle(-9, 0, 13, fill="#f4f6f7", stroke="#7f8c8d", width=1.2),
-                  circle(9, 0, 13, fill="#f4f6f7", stroke="#7f8c8d", width=1.2)]
+        shapes = [circle(c - 9, 0, 13, fill="#f4f6f7", stroke="#7f8c8d", width=1.2),
+                  circle(c + 9, 0, 13, fill="#f4f6f7", stroke="#7f8c8d", width=1.2)]
         clr = "#2c3e50"
     else:
-        shapes = [circle(0, 0, r, fill=col, stroke="#34495e", width=1.2), circle(-r * 0.35, -r * 0.35, r * 0.25, fill="#ffffff55")]
+        shapes = [circle(c, 0, r, fill=col, stroke="#34495e", width=1.2),
+                  circle(c - r * 0.35, -r * 0.35, r * 0.25, fill="#ffffff55")]
         clr = "#ffffff" if n not in (108,) else "#2c3e50"
-    S[f"modele{n}"] = sym(1, [draw(shapes), text(lbl, -20, -8, 40, 16, size=11 if len(lbl) < 4 else 10,
+    S[f"modele{n}"] = sym(1, [draw(shapes), text(lbl, c - 20, -8, 40, 16, size=11 if len(lbl) < 4 else 10,
                                                   colour=clr, bold=True, align="centre")])
 
 X0 = [0, 20, 75, 75, 130, 185, 230, 295, 350, 405, 460]
@@ -68,7 +73,8 @@ for f, (acide, metal, chlorure) in enumerate(EQUATIONS, start=1):
            text("+", 400, 30, 20, 18, size=15, colour=INK, align="centre", frames=f),
            text(chlorure, 420, 32, 170, 18, size=11.5, colour=INK, bold=True, align="centre", frames=f)]
 for i, (x, y) in enumerate(ZONES):
-    dm.append(draw([rect(-25, -25, 50, 50, fill="#f4f8fb", stroke="#9fb3c8", width=1.2)], name=f"zone{i + 1}", x=x, y=y))
+    dm.append(draw([rect(DX_MODELE - 25, -25, 50, 50, fill="#f4f8fb", stroke="#9fb3c8", width=1.2)],
+                   name=f"zone{i + 1}", x=x - DX_MODELE, y=y))
 for i, (x, y) in enumerate(ZONES):
     dm.append(inst("marque", f"smiley{i + 1}", x, y + 42))
 dm.append(text("Les modèles :", 16, 161, 200, 14, size=11, colour="#5d6d7e", italic=True))

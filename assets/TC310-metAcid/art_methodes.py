@@ -1,17 +1,17 @@
 from art_outils import *
-from art_banc import tube_outline, GLASS, GLASS_FILL, flamme
+from art_banc import tube_outline, GLASS, GLASS_FILL, flamme, nuage_precipite, flocons_precipite
 
 S = {}
 
 # --- Méthode 1: eight cards (class recIons), one test per frame
 CARTES = [
     ("Soude", "ions cuivre II", "#a9d4f5", "Cu²⁺", "ion cuivre II"),
-    ("Nitrate d'argent", "ions chlorure", "#c9dce8", "Cl⁻", "ion chlorure"),
+    ("Nitrate d'argent", "ions chlorure", "#9cc8e880", "Cl⁻", "ion chlorure"),
     ("Soude", "ions fer II", "#cfe3b0", "Fe²⁺", "ion fer II"),
     ("Soude", "ions fer III", "#f5d9a8", "Fe³⁺", "ion fer III"),
-    ("Soude", "ions zinc", "#c9dce8", "Zn²⁺", "ion zinc"),
-    ("Soude", "ions aluminium", "#c9dce8", "Al³⁺", "ion aluminium"),
-    ("Oxalate d'ammonium", "ions calcium", "#c9dce8", "Ca²⁺", "ion calcium"),
+    ("Soude", "ions zinc", "#9cc8e880", "Zn²⁺", "ion zinc"),
+    ("Soude", "ions aluminium", "#9cc8e880", "Al³⁺", "ion aluminium"),
+    ("Oxalate d'ammonium", "ions calcium", "#9cc8e880", "Ca²⁺", "ion calcium"),
     ("pH-mètre", "solution acide", "#f7d6d6", "H⁺", "ion hydrogène"),
 ]
 
@@ -21,10 +21,9 @@ S["formuleIon"] = sym(8, [
      for k, c in enumerate(CARTES)])
 
 S["precipiteCarte"] = sym(24, [
-    draw([circle(x, y, 2, fill="#d8d8d8") for x, y in [(-4, -26), (3, -20), (-2, -13), (4, -30), (-5, -8), (1, -35), (-3, -22), (5, -12)]],
-         frames=[2, 24], alpha=0.1, keys=[{"f": 14, "alpha": 1}, {"f": 24, "y": 8, "alpha": 0.7}]),
-    draw([path("M -7 -8 L -7 0 A 7 7 0 0 0 7 0 L 7 -8 Z", fill="#e2e2e2")], frames=[10, 24], alpha=0,
-         keys=[{"f": 24, "alpha": 1}]),
+    draw([nuage_precipite(-25, -9, 6)], frames=[2, 24], alpha=0.05, keys=[{"f": 24, "alpha": 0.95}]),
+    draw(flocons_precipite([(-4, -33), (3, -30), (-2, -36), (4, -36), (0, -8), (-3, -6), (3, -5)], 1.6),
+         frames=[2, 24], alpha=0.1, keys=[{"f": 14, "alpha": 1}]),
 ], cls="animUnique")
 
 def tube_carte(couleur):
@@ -42,18 +41,28 @@ for k, c in enumerate(CARTES):
 S["boutonQuestion"] = sym(1, [draw([circle(0, 0, 14, fill="#2e86de", stroke="#1b4f8a", width=1.5)]),
                               text("?", -14, -10, 28, 20, size=16, colour="#ffffff", bold=True, align="centre")])
 
+PRECIPITES_BLANCS = (2, 5, 6, 7)  # cards whose precipitate the lab tints white
+
 def carte_frame(k, c):
     f = k + 1
     ps = [text(c[0] if f < 8 else "Mesure du pH", 6, 6, 173, 16, size=11.5, colour="#1b3a5c", bold=True,
                align="centre", frames=f),
           text(("+ " + c[1]) if f < 8 else c[1], 6, 22, 173, 14, size=10.5, colour="#1b3a5c", align="centre", frames=f)]
+    if f in PRECIPITES_BLANCS:
+        # a white precipitate is looked at against a dark background, as in the lab
+        ps.append(draw([rrect(70, 50, 44, 100, 6, fill="#2c3e50")], frames=f))
     if f < 8:
-        ps.append(draw([path("M 0 0 L 0 28", stroke="#6f8c9c", width=2), ellipse(0, 34, 2, 3, fill="#dfe9ee")], frames=f, x=60, y=48))
+        # the dropper right above the tube's mouth, its drop falling in
+        ps.append(draw([rrect(-4, -4, 8, 8, 4, fill="#c0392b"), path("M 0 4 L 0 10", stroke="#6f8c9c", width=2),
+                        ellipse(0, 13, 1.6, 2.2, fill="#8fb3c8")], frames=f, x=92, y=46))
         ps.append(inst(f"tubeCarte{f}", "tube", 92, 62, frames=f, scale=1.15))
     else:
         ps.append(inst("tubeCarte8", "tube", 60, 62, frames=f, scale=1.15))
+        # the probe goes down the tube into the solution
         ps.append(draw([rrect(100, 58, 60, 56, 6, fill="#f0f3f6", stroke="#34495e", width=1.4),
-                        path("M 130 114 C 130 140 78 120 74 100", stroke="#222", width=1.8)], frames=f))
+                        path("M 130 114 C 130 150 84 38 60 50", stroke="#222", width=1.8),
+                        rect(58.5, 50, 3, 66, fill="#e8eef2", stroke="#6a7a86", width=0.6),
+                        ellipse(60, 117, 2.4, 3, fill="#c9d7df", stroke="#6a7a86", width=0.6)], frames=f))
         ps.append(inst("afficheurPH", "pHmetre", 130, 78, frames=f))
     return ps
 
@@ -84,12 +93,13 @@ S["panneauIons"] = sym(1, [
     text("Les ions de la solution", 0, 210, 240, 16, size=11, colour="#1b3a5c", align="centre", italic=True),
 ])
 
-# --- Méthode 3: gas tube placed at 45 degrees; its mouth lands 35 px above the placement, where the match stops
+# --- Méthode 3: gas tube placed at 45 degrees, mouth down as dihydrogen is collected and carried:
+# its mouth lands 35 px above the placement, where the match stops, its closed end up and right
 S["tubeGaz0"] = sym(1, [draw([
-    path("M -9 -35 L -9 42 A 9 9 0 0 0 9 42 L 9 -35", fill="#ffffff66", stroke=GLASS, width=1.8),
+    path("M -9 -35 L -9 -112 A 9 9 0 0 1 9 -112 L 9 -35", fill="#ffffff66", stroke=GLASS, width=1.8),
     ellipse(0, -35, 9.5, 2.5, stroke=GLASS, width=1.5),
-    line(-5, -28, -5, 38, "#ffffffbb", 1.6)]),
-    text("H₂", -12, -22, 24, 14, size=10, colour="#5f7f91", bold=True, align="centre")])
+    line(-5, -42, -5, -108, "#ffffffbb", 1.6)]),
+    text("H₂", -12, -86, 24, 14, size=10, colour="#5f7f91", bold=True, align="centre")])
 
 S["tubeGaz"] = sym(20, [
     inst("tubeGaz0", "tube0", -24.7, 10.3),

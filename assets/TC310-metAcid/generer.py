@@ -56,10 +56,11 @@ P.append(inst("panneauIons", "animIons2", 50, 268, frames=3))
 P.append(inst("afficheurPHGrand", "phMetre", 600, 318, frames=3))
 P.append(inst("echel_pH1", "echelle", 540, 500, frames=3))
 P.append(panneau_consignes(110, [4, 4]))
-P.append(draw(paillasse() + [rect(330, 170, 8, 250, fill="#7f8c8d"), rect(296, 412, 90, 8, fill="#566573"),
-                             rect(218, 259, 116, 6, fill="#95a5a6")], frames=4))
+# the stand's arm holds the gas tube by its upper half
+P.append(draw(paillasse() + [rect(350, 120, 8, 300, fill="#7f8c8d"), rect(316, 412, 90, 8, fill="#566573"),
+                             rect(300, 160, 54, 6, fill="#95a5a6")], frames=4))
 P.append(inst("tubeGaz", "tubeGaz1", 260, 245, rotation=45, frames=4))
-P.append(draw([rrect(200, 254, 24, 16, 4, fill="#566573")], frames=4))
+P.append(draw([rrect(296, 155, 16, 16, 4, fill="#566573")], frames=4))
 P.append(inst("boiteAllumettes", "allumettes", 480, 404, frames=4))
 P.append(inst("mainAllumette", "mainAllum", 450, 366, frames=4, visible=False, overlay=True))
 

@@ -12,9 +12,9 @@ from functools import partial
 ICI = os.path.dirname(os.path.abspath(__file__))
 
 sys.path.insert(0, os.path.dirname(ICI))
-from artwork import (BLANC, ENCRE, NOIR, affichage, afficheNote_TP, bouton_option, circle, draw, ecrire_dans,
-                     ellipse, entete, field, inst, line, liste, marque, no_TP, panneau_notes, path, polygon,
-                     polyline, rect, rrect, symbole, text)
+from artwork import (BLANC, ENCRE, NOIR, affichage, afficheNote_TP, aire_polygone, bouton_option, circle, draw,
+                     ecrire_dans, ellipse, entete, field, inst, line, liste, marque, no_TP, panneau_notes, path,
+                     polygon, polyline, rect, rrect, symbole, text)
 
 ecrire = partial(ecrire_dans, ICI)
 
@@ -77,38 +77,73 @@ def ions():
 
 
 # --- Méthode 2: beakers, ruler, water ------------------------------------------------------------
-# Ions sit on a grid in the liquid, each label inside its own disc, so none covers another.
+# Ions sit on a grid in the liquid, each label inside its own disc, so none covers another. The
+# mixed beaker holds both solutions: its liquid stands higher, with a row more, so that every ion
+# of beakers 1 and 2 is drawn in it.
 GRILLE_IONS = [(x, y) for y in (-9, 2, 13, 24) for x in (-14, -1, 12)]
+GRILLE_MELANGE = [(x, y) for y in (-20, -9, 2, 13, 24) for x in (-14, -1, 12)]
+COULEUR_ION = {"H": "#e4572e", "OH": "#2f6fce", "Na": "#8e5bd0", "Cl": "#2e9d48"}
+LIBELLE_ION = {"H": "H⁺", "OH": "HO⁻", "Na": "Na⁺", "Cl": "Cl⁻", "E": "H₂O"}
+OXYGENE, HYDROGENE = "#d63a2f", "#ffffff"
 
 
-def petits_ions(sortes):
+def molecule_eau(x, y, r):
+    """A water model as in the model kits: a red oxygen atom bearing two white hydrogen atoms."""
+    return [circle(x - 0.75 * r, y - 0.6 * r, 0.45 * r, HYDROGENE, "#555555", 0.4),
+            circle(x + 0.75 * r, y - 0.6 * r, 0.45 * r, HYDROGENE, "#555555", 0.4),
+            circle(x, y, r, OXYGENE, "#7a1c15", 0.4)]
+
+
+def petits_ions(sortes, grille, r):
     d = []
-    for (x, y), sorte in zip(GRILLE_IONS, sortes):
-        couleur = {"H": "#e4572e", "OH": "#2f6fce", "Na": "#8e5bd0", "Cl": "#2e9d48", "E": "#58a6d8"}[sorte]
-        d.append(circle(x, y, 6.4, couleur, "#333333", 0.4))
-        libelle = {"H": "H⁺", "OH": "HO⁻", "Na": "Na⁺", "Cl": "Cl⁻", "E": "H₂O"}[sorte]
+    for (x, y), sorte in zip(grille, sortes):
+        if sorte is None:
+            continue
+        d += molecule_eau(x, y, 0.85 * r) if sorte == "E" else [circle(x, y, r, COULEUR_ION[sorte], "#333333", 0.4)]
+        libelle = LIBELLE_ION[sorte]
         d.append(text(libelle, x - 8, y - 3.4, 5 if len(libelle) > 2 else 5.5, BLANC, w=16, align="centre", bold=True))
     return d
 
 
+# What each beaker holds: the mix holds every ion of beakers 1 and 2, and after the reaction each
+# H⁺ + HO⁻ pair has become one water molecule while Na⁺ and Cl⁻ stay.
+ACIDE_IONS = ["H", "Cl", "H", "Cl", "H", "Cl", "OH"]
+SOUDE_IONS = ["OH", "Na", "OH", "Na", "OH", "Na", "H"]
+MELANGE_IONS = ["H", "Cl", "OH", "Na", "OH", "H", "Cl", "H", "Na", "OH", "Na", "OH", "H", "Cl"]
+
+
+def apres_reaction(ions):
+    """Each H⁺ becomes a water molecule where it stood, and one HO⁻ goes with it."""
+    reste = list(ions)
+    while "H" in reste and "OH" in reste:
+        reste[reste.index("H")] = "E"
+        reste[reste.index("OH")] = None
+    return reste
+
+
+# The beaker is drawn below its origin, so that enlarged four times at y 250 its mixed liquid
+# stays under the instruction lines.
+BECHER_BAS = 8
+
+
 def becher_md2():
+    assert sorted(MELANGE_IONS) == sorted(ACIDE_IONS + SOUDE_IONS)
     contour = [path("M -26 -30 L -24 26 Q -24 30 -20 30 L 20 30 Q 24 30 24 26 L 26 -30", None, VERRE, 1.5)]
-    liquides = {1: ACIDE, 2: SOUDE, 3: "#c9a6e8", 4: "#cfe8ff"}
-    contenus = {
-        1: ["H", "Cl", "H", "Cl", "H", "Cl", "H", "Cl", "OH"],
-        2: ["OH", "Na", "OH", "Na", "OH", "Na", "OH", "Na", "H"],
-        3: ["H", "OH", "H", "Na", "Cl", "Na", "OH", "Cl", "OH", "H"],
-        4: ["E", "E", "E", "Na", "Cl", "Na", "Cl", "E", "E"],
-    }
+    contenus = {1: (ACIDE, -14, ACIDE_IONS, GRILLE_IONS, 6.4), 2: (SOUDE, -14, SOUDE_IONS, GRILLE_IONS, 6.4),
+                3: ("#c9a6e8", -28, MELANGE_IONS, GRILLE_MELANGE, 6.4),
+                4: ("#cfe8ff", -28, apres_reaction(MELANGE_IONS), GRILLE_MELANGE, 6.4)}
     pl = []
-    for f, c in liquides.items():
-        pl.append(draw([path("M -25 -14 L -24 26 Q -24 30 -20 30 L 20 30 Q 24 30 24 26 L 25 -14 Z", c, None)]
-                       + petits_ions(contenus[f]), f))
-    pl.append(draw(contour))
+    for f, (couleur, niveau, ions, grille, r) in contenus.items():
+        bord = round(26 - 2 * (niveau + 30) / 56, 2)  # the wall's x at the liquid's surface
+        pl.append(draw([path(f"M {-bord} {niveau + BECHER_BAS} L -24 {26 + BECHER_BAS} Q -24 {30 + BECHER_BAS} -20 "
+                             f"{30 + BECHER_BAS} L 20 {30 + BECHER_BAS} Q 24 {30 + BECHER_BAS} 24 {26 + BECHER_BAS} "
+                             f"L {bord} {niveau + BECHER_BAS} Z", couleur, None)]
+                       + petits_ions(ions, [(x, y + BECHER_BAS) for x, y in grille], r), f))
+    pl.append(draw(contour, y=BECHER_BAS))
     # The meter stands beside the beaker, its probe bent into the liquid: enlarged four times,
     # nothing of it rises above the beaker's rim into the instructions.
-    pl.append(inst("phMetreSonde", "phMetre", 30, -18, scale=0.5))
-    pl.append(field("etiquette", [-29, 32, 58, 12], 9, ENCRE, bold=True, align="centre"))
+    pl.append(inst("phMetreSonde", "phMetre", 30, BECHER_BAS - 18, scale=0.5))
+    pl.append(field("etiquette", [-29, BECHER_BAS + 32, 58, 12], 9, ENCRE, bold=True, align="centre"))
     symbole("becherMD2", pl, frames=5)
 
 
@@ -125,16 +160,18 @@ def regle_md2():
 def eau():
     pl = [draw([rrect(0, 0, 260, 110, 12, "#ffffff", "#8aa4bf", 1.5)]),
           text("H⁺  +  HO⁻  →  H₂O", 0, 84, 14, ENCRE, w=260, align="centre", bold=True)]
+    # the hydrogen ion joins the hydroxide ion on the free side of its oxygen: the atoms drawn before
+    # are the atoms of the water molecule after
     for f in range(1, 21):
         t = min(1.0, (f - 1) / 12)
         if f <= 13:
-            hx, ox = 40 + 70 * t, 220 - 70 * t
-            pl.append(draw([circle(hx, 42, 16, "#e4572e", "#9b2f14", 1.5), circle(ox, 42, 18, "#2f6fce", "#1b4582", 1.5)],
-                           f))
+            hx, ox = 40 + 71 * t, 220 - 90 * t
+            pl.append(draw([circle(hx, 33, 13, HYDROGENE, "#555555", 1)] + molecule_eau(ox, 46, 24)[1:], f))
+            pl.append(text("H⁺", hx - 13, 24, 12, ENCRE, f, w=26, align="centre", bold=True))
+            pl.append(text("HO⁻", ox - 20, 42, 12, BLANC, f, w=40, align="centre", bold=True))
         else:
-            pl.append(draw([ellipse(130, 42, 34, 22, "#58a6d8", "#1b4582", 1.5), circle(104, 30, 9, "#e4572e"),
-                            circle(156, 30, 9, "#e4572e")], f))
-            pl.append(text("H₂O", 100, 34, 14, BLANC, f, w=60, align="centre", bold=True))
+            pl.append(draw(molecule_eau(130, 46, 24), f))
+            pl.append(text("H₂O", 100, 40, 14, BLANC, f, w=60, align="centre", bold=True))
     symbole("explicEau", pl, frames=20)
 
 
@@ -152,24 +189,69 @@ def verre_dessin(niveau, couleur, angle=0, surligne=False):
     return d
 
 
+def sous_niveau(pts, niveau):
+    """The part of a polygon below the horizontal line y = niveau (y grows downward)."""
+    garde = []
+    for (x1, y1), (x2, y2) in zip(pts, pts[1:] + pts[:1]):
+        if y1 >= niveau:
+            garde.append((x1, y1))
+        if (y1 >= niveau) != (y2 >= niveau):
+            garde.append((x1 + (x2 - x1) * (niveau - y1) / (y2 - y1), niveau))
+    return garde
+
+
+def liquide_niveau(interieur, volume, bec_y):
+    """The liquid of a tilted glass: its surface level, never above the spout, where it pours out."""
+    haut, bas = min(y for _, y in interieur), max(y for _, y in interieur)
+    for _ in range(40):
+        milieu = (haut + bas) / 2
+        haut, bas = (milieu, bas) if aire_polygone(sous_niveau(interieur, milieu)) > volume else (haut, milieu)
+    niveau = max(bas, bec_y)
+    return [(round(x, 2), round(y, 2)) for x, y in sous_niveau(interieur, niveau)], niveau == bec_y
+
+
+# The soda glass tips about its spout, which it holds above the acid glass's mouth (stage x 268,
+# y 196 once the glass is put at 230, 220): it pours from above, clear of the acid glass.
+BEC, BEC_FIN = (30, -80), (38, -24)
+
+
+# tipped slowly until the liquid reaches the spout (frame 10), when the acid glass starts filling;
+# it pours until frame 17
+ANGLES_VERSE = [0, 8, 16, 24, 32, 40, 46, 52, 58, 64, 70, 78, 86, 95, 105, 60, 20]  # frames 3 to 19
+
+
+def verre_penche(f):
+    angle = ANGLES_VERSE[f - 3]
+    part = angle / 105
+    dx, dy = (BEC_FIN[0] - BEC[0]) * part, (BEC_FIN[1] - BEC[1]) * part
+    return [(x + BEC[0] + dx, y + BEC[1] + dy) for x, y in rot([(px - BEC[0], py - BEC[1]) for px, py in VERRE_PTS], angle)]
+
+
 def verres():
-    # soda: rest, grabbed, tilting over the acid glass (frames 3 to 19), then back up and empty
+    # soda: rest, grabbed, tipping and pouring into the acid glass (frames 3 to 17), back upright
+    # (18, 19), then home empty
     pl = [draw(verre_dessin(0.6, SOUDE), 1), draw(verre_dessin(0.6, SOUDE, surligne=True), 2)]
+    volume = aire_polygone([(-26 - 2.4, -78 * 0.6), (-26, 0), (26, 0), (26 + 2.4, -78 * 0.6)])
     for f in range(3, 20):
-        a = min(105, 105 * (f - 3) / 8)
-        reste = max(0.0, 0.6 * (1 - (f - 3) / 15))
-        d = verre_dessin(reste, SOUDE, a)
-        if 7 <= f <= 17:
-            bec = rot([(30, -80)], a)[0]
-            d.append(line(bec[0], bec[1], bec[0] - 2, 70, "#8fb8ea", 5))
+        verre = verre_penche(f)
+        bec = verre[-1]
+        d = []
+        if f < 18:
+            liquide, verse = liquide_niveau(verre, volume, bec[1])
+            volume = aire_polygone(liquide)
+            d.append(polygon(liquide, SOUDE))
+            if verse and volume > 20:
+                d.append(line(round(bec[0], 2), round(bec[1], 2), round(bec[0], 2) + 2, 70, SOUDE, 5))
+        d.append(polyline([(round(x, 2), round(y, 2)) for x, y in verre], VERRE, 2))
         pl.append(draw(d, f))
     pl.append(draw(verre_dessin(0, SOUDE), 20))
     pl.append(text("Soude", -30, 4, 12, ENCRE, w=60, align="centre", bold=True))
     symbole("verreSoude", pl, frames=20)
+    # the acid glass fills while the soda pours (its first ten frames), then the mixture settles
     pl = []
     for f in range(1, 21):
-        t = (f - 1) / 19
-        couleur = ACIDE if f < 12 else MELANGE
+        t = min(1.0, (f - 1) / 9)
+        couleur = ACIDE if f < 8 else MELANGE
         pl.append(draw(verre_dessin(0.4 + 0.45 * t, couleur), f))
     pl.append(text("Acide", -30, 4, 12, ENCRE, w=60, align="centre", bold=True))
     symbole("verreAcide", pl, frames=20)
@@ -200,7 +282,7 @@ def sonde():
 
 # the hand's offset from its home on each frame: empty to the right, grabs the meter (7), rinses the
 # probe under the jet (15 to 25), comes back holding it (36)
-MAIN_CLES = [{"f": 1, "x": 70, "y": 60}, {"f": 7, "x": 0, "y": 0}, {"f": 15, "x": -30, "y": -60},
+MAIN_CLES = [{"f": 1, "x": 40, "y": 60}, {"f": 7, "x": 0, "y": 0}, {"f": 15, "x": -30, "y": -60},
              {"f": 25, "x": -30, "y": -60}, {"f": 36, "x": 0, "y": 0}]
 
 
@@ -208,7 +290,7 @@ def main_tp1():
     main = [path("M -22 -96 Q -10 -112 10 -100 L 40 -80 L 60 -40 L 30 -30 L 0 -40 Q -24 -50 -22 -96 Z",
                  "#f1c9a5", "#a0714f", 1.5),
             path("M -22 -96 Q -40 -90 -30 -76 M -22 -80 Q -40 -72 -28 -60", None, "#a0714f", 1.5)]
-    pl = [draw(main, x=70, y=60, keys=MAIN_CLES),
+    pl = [draw(main, x=40, y=60, keys=MAIN_CLES),
           inst("mainPip", "mainPip", 0, 0, [7, 36], keys=[k for k in MAIN_CLES if k["f"] >= 7])]
     symbole("mainEnDeplacement", pl, frames=36, cls="mainEnDeplacement")
     symbole("filetEau", [draw([line(0, 0, 0, 50, "#5aa0f0", 4)])])
@@ -439,7 +521,7 @@ def principal():
            inst("becherMD2", "becher2", 580, 330, 3, scale=2),
            inst("becherMD2", "becher3", 400, 330, 3, scale=2),
            inst("loupe", "bt_Loupe", 210, 460, 3, hand=True),
-           inst("explicEau", "explicEau", 520, 150, 3)]
+           inst("explicEau", "explicEau", 525, 300, 3)]
 
     # TP 1
     meuble = [rect(0, 320, 800, 14, "#c2a47c"), rect(0, 334, 800, 6, "#8f7350"), rect(20, 340, 760, 200, "#d9c6a5")]

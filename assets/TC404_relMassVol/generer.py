@@ -4,6 +4,7 @@
 The drawings are repetitive (the cylinder's eighty-two levels, seven objects, three sheets),
 so they are generated; run `python3 generer.py` after a change and keep both in the tree.
 """
+import math
 import os
 import sys
 from functools import partial
@@ -11,7 +12,7 @@ from functools import partial
 ICI = os.path.dirname(os.path.abspath(__file__))
 
 sys.path.insert(0, os.path.dirname(ICI))
-from artwork import (BLANC, afficheNote_TP, affichage, bouton_option, circle, draw, ecrire_dans, ellipse,
+from artwork import (BLANC, afficheNote_TP, aire_polygone, affichage, bouton_option, circle, draw, ecrire_dans, ellipse,
                      entete, field, inst, line, liste, marque, no_TP, panneau_notes, path, polygon,
                      rect, rrect, span, symbole, text)
 
@@ -27,11 +28,16 @@ def bouton_et_marques():
     afficheNote_TP()
 
 
-# The graduated cylinder of the bench: its origin stands at the 160 cm3 mark, so that the
-# magnifier (a scale about the origin) keeps every level of the series on the stage.
-PX_CM3 = 0.85
+# The graduated cylinder of the bench, drawn right of its origin and with its 0 mark ZERO_Y below
+# it: on the bench (scale 1, origin at stage y 316) it stands on the worktop; magnified three times
+# about its origin it reaches from under the instructions (its 250 mark at y 145) to above the
+# navigation bar (its foot at y 547), its levels read in place.
+PX_CM3 = 0.5
+DEMI = 21  # half the glass's width: the widest object, the ball, fits inside
+ZERO_Y = 68
 RUNS = [(1, 10, 150, 170), (11, 21, 100, 190), (22, 31, 130, 200), (32, 41, 100, 115),
         (42, 51, 100, 100), (52, 61, 110, 160), (62, 62, 100, 100), (63, 72, 100, 130), (73, 82, 140, 210)]
+SERIE_DU_RUN = [1, 2, 3, 4, None, 5, None, 6, 7]
 
 
 def niveau_de(frame):
@@ -42,7 +48,7 @@ def niveau_de(frame):
 
 
 def y_eprouv(l):
-    return (160 - l) * PX_CM3
+    return ZERO_Y - l * PX_CM3
 
 
 def verre(haut, bas, demi):
@@ -52,27 +58,83 @@ def verre(haut, bas, demi):
 
 def eprouvette():
     haut, bas = y_eprouv(250), y_eprouv(0)
-    pl = [draw(verre(haut, bas, 15))]
+    interieur = DEMI - 1
+    # an object let go just above the mouth drops in: the cylinder's hit box reaches up past the
+    # cylinder spot (stage y 150), unpainted
+    dessus = 140 - EPROUV_Y
+    pl = [draw([rect(-DEMI, dessus, 2 * DEMI, haut - dessus)]), draw(verre(haut, bas, DEMI))]
     for f in range(1, 83):
         y = y_eprouv(niveau_de(f))
-        pl.append(draw([rect(-14, y, 28, bas - y, "#7fc4ee"), line(-14, y, 14, y, "#2f7fb5", 1.5)], f))
+        pl.append(draw([rect(-interieur, y, 2 * interieur, bas - y, "#7fc4ee"),
+                        line(-interieur, y, interieur, y, "#2f7fb5", 1.5)], f))
+    # the object seen inside the liquid, drawn as on the bench: each series' run of levels holds its own
+    for (f0, f1, _, _), serie in zip(RUNS, SERIE_DU_RUN):
+        pl.append(draw(dessin_objet(serie, bas) if serie else [], [f0, f1], name="metal"))
     grad = []
     for l in range(0, 251, 10):
         y = y_eprouv(l)
-        grad.append(line(-15, y, -15 + (9 if l % 50 == 0 else 5), y, "#23425f", 1 if l % 50 else 1.5))
+        grad.append(line(-DEMI, y, -DEMI + (9 if l % 50 == 0 else 5), y, "#23425f", 1 if l % 50 else 1.5))
     pl.append(draw(grad))
     for l in range(50, 251, 50):
-        pl.append(text(str(l), -42, y_eprouv(l) - 7, 9, "#23425f", w=24, align="right"))
-    pl.append(text("cm3", 18, haut - 2, 9, "#23425f"))
-    pl.append(draw([rrect(-8, 108, 16, 16, 3, "#8d6e63", "#4e342e", 1)], name="metal"))
+        pl.append(text(str(l), -DEMI - 27, y_eprouv(l) - 7, 9, "#23425f", w=24, align="right"))
+    pl.append(text("cm3", DEMI + 3, haut - 2, 9, "#23425f"))
     for p in pl:
-        p["x"], p["y"] = EPROUV_DX, EPROUV_DY
+        p["x"] = EPROUV_DX
     symbole("eprouvetteTP", pl, frames=82)
 
 
-# The cylinder's drawing stands right of and below its origin, so that magnified three times
-# about it (the magnifier) it grows right and down, clear of the stage's edge and the title.
-EPROUV_DX, EPROUV_DY = 60, -y_eprouv(250) + 4
+EPROUV_DX, EPROUV_Y = 60, 316
+
+
+# Each object is drawn at its size: its area is the area of the liquid it displaces in the cylinder
+# (its volume times PX_CM3 times the cylinder's inner width), so a bigger volume is a bigger object.
+# Outlines are given with y upward from the object's bottom, then scaled to that area.
+SOLIDES = {
+    1: (20, "#c58b3c", "#7a4f14", [(-10, 0), (10, 0), (10, 23), (-10, 23)]),  # bronze cylinder
+    2: (90, "#d4a72c", "#7d5c06", [(-15, 0), (15, 0), (15, 10), (10, 10), (9, 40), (14, 46), (12, 52), (5, 54),
+                                   (6, 58), (8, 64), (6, 70), (0, 72), (-6, 70), (-8, 64), (-6, 58), (-5, 54),
+                                   (-12, 52), (-14, 46), (-9, 40), (-10, 10), (-15, 10)]),  # brass statuette
+    3: (70, "#f5f5f0", "#9e9e8e", [(-18, 0), (18, 0), (18, 42), (15, 45), (-15, 45), (-18, 42)]),  # chalk block
+    4: (15, "#fff8e1", "#a1887f", [(-9, 0), (9, 0), (9, 4), (6, 5), (7, 12), (9, 18), (8, 24), (3, 28),
+                                   (-2, 27), (-7, 22), (-9, 18), (-4, 16), (-5, 10), (-7, 5), (-9, 4)]),  # knight
+    5: (50, "#cfd8dc", "#78909c", None),  # aluminium ball
+    6: (30, "#c7672e", "#7a3510", [(-15, 0), (14, 0), (16, 8), (12, 18), (4, 24), (-6, 22), (-13, 15),
+                                   (-16, 6)]),  # copper piece
+    7: (70, "#90a4ae", "#455a64", [(-9, 0), (9, 0), (9, 68), (18, 68), (18, 79), (-18, 79), (-18, 68),
+                                   (-9, 68)]),  # steel bolt, head up
+}
+
+
+def aire_deplacee(volume):
+    return volume * PX_CM3 * 2 * (DEMI - 1)
+
+
+def contour_objet(serie):
+    volume, _, _, pts = SOLIDES[serie]
+    k = math.sqrt(aire_deplacee(volume) / aire_polygone(pts))
+    return [(round(x * k, 2), round(y * k, 2)) for x, y in pts]
+
+
+def rayon_boule(serie):
+    return round(math.sqrt(aire_deplacee(SOLIDES[serie][0]) / math.pi), 2)
+
+
+def hauteur_objet(serie):
+    return 2 * rayon_boule(serie) if SOLIDES[serie][3] is None else max(y for _, y in contour_objet(serie))
+
+
+def dessin_objet(serie, bas):
+    """The object standing with its bottom at y = bas."""
+    _, fond, trait, pts = SOLIDES[serie]
+    if pts is None:
+        r = rayon_boule(serie)
+        return [circle(0, bas - r, r, fond, trait, 1.5), circle(-r * 0.35, bas - r * 1.35, r * 0.25, "#eceff1")]
+    d = [polygon([(x, round(bas - y, 2)) for x, y in contour_objet(serie)], fond, trait, 1.5)]
+    if serie == 1:
+        d.append(ellipse(0, round(bas - hauteur_objet(1), 2), 10, 3, "#e0a95a", trait, 1))
+    if serie == 7:
+        d += [line(-8, round(bas - y, 2), 8, round(bas - y - 2, 2), trait, 1) for y in range(6, 60, 7)]
+    return d
 
 
 def balance():
@@ -95,29 +157,20 @@ def loupe():
     ])
 
 
-OBJETS = {
-    1: [rect(-14, 6, 28, 28, "#c58b3c", "#7a4f14", 1.5), ellipse(0, 6, 14, 4, "#e0a95a", "#7a4f14", 1)],
-    2: [path("M -6 0 Q 6 -2 4 8 Q 12 12 8 22 L 12 34 L -12 34 L -8 22 Q -14 12 -4 8 Q -10 0 -6 0 Z",
-             "#d4a72c", "#7d5c06", 1.5)],
-    3: [rect(-18, 12, 36, 22, "#f5f5f0", "#9e9e8e", 1.5), line(-18, 18, 18, 18, "#d0d0c4", 1)],
-    4: [path("M -10 34 L 10 34 L 8 26 L 4 20 Q 10 12 4 4 Q -4 -2 -10 6 L -4 10 L -8 20 L -8 26 Z",
-             "#fff8e1", "#a1887f", 1.5)],
-    5: [circle(0, 20, 14, "#cfd8dc", "#78909c", 1.5), circle(-5, 15, 4, "#eceff1")],
-    6: [polygon([(-16, 34), (16, 34), (12, 14), (-8, 10)], "#c7672e", "#7a3510", 1.5)],
-    7: [rect(-6, 8, 12, 26, "#90a4ae", "#455a64", 1.5), rect(-15, 2, 30, 8, "#78909c", "#455a64", 1.5)],
-}
-
-
 def main_dessinee(x, y):
     return [rrect(x, y, 22, 14, 6, "#f2c9a0", "#8a5a3c", 1), rrect(x + 2, y - 7, 5, 10, 2, "#f2c9a0", "#8a5a3c", 1)]
 
 
 def objets():
-    for k, formes in OBJETS.items():
-        pl = [draw(formes, [1, 3]),
-              draw(main_dessinee(-2, -6), 2),
+    # the object's bottom at y 34 on its spot (bench, pan); the hand takes it by its top. Series 7's
+    # pan spot stands 10 px higher than the others: its bolt reaches 10 px lower, to stand on the pan.
+    for k in SOLIDES:
+        bas = 44 if k == 7 else 34
+        haut = round(bas - hauteur_objet(k), 2)
+        pl = [draw(dessin_objet(k, bas), [1, 3]),
+              draw(main_dessinee(-2, haut - 6), 2),
               draw([ellipse(3, 38, 16, 3, "#00000033")], 3),
-              draw(main_dessinee(-10, -14), 3),
+              draw(main_dessinee(-10, haut - 14), 3),
               draw([rect(-10, 10, 20, 24)], 4)]  # in the cylinder: only its copy there shows
         symbole(f"objet{k}", pl, frames=4)
 
@@ -325,7 +378,7 @@ def principal():
     # the bench of the TP screens
     pl += [draw([rect(0, 395, 440, 14, "#c9a978", "#8d6e47", 1.5), rect(10, 409, 10, 120, "#8d6e47"),
                  rect(420, 409, 10, 120, "#8d6e47")], [10, 17]),
-           inst("eprouvetteTP", "eprouvette", 105 - EPROUV_DX, 250 - EPROUV_DY, [10, 17]),
+           inst("eprouvetteTP", "eprouvette", 105 - EPROUV_DX, EPROUV_Y, [10, 17]),
            inst("balance", "balance", 190, 340, [10, 17])]
     pl += [inst("objet1", "objet", 400, 360, [10, 11])]
     pl += [inst(f"objet{k}", "objet", 400, 360, 10 + k) for k in range(2, 8)]

@@ -38,7 +38,7 @@ kit::ActiviteTP::Messages messagesTC310()
         {"mess_TP03", "Si tu as bien noté tes observations, clique sur le bouton \"Questions\"."},
         {"mess_TP10", "Le verre à expérience est rempli d'acide chlorhydrique. "},
         {"mess_TP11", "Commence par mesurer le pH de l'acide. "},
-        {"mess_TP12", "Note la valeur du pH. Quel ion est mis en evidence ?"},
+        {"mess_TP12", "Note la valeur du pH. Quel ion est mis en évidence ?"},
         {"mess_TP13", "Place ensuite les tubes 1 et 2 sur la paillasse. "},
         {"mess_TP14", "Verse un peu d'acide dans ces 2 tubes."},
         {"mess_TP15", "Dépose quelques gouttes de nitrate d'argent dans le tube 1\net de soude dans le tube 2."},
@@ -49,7 +49,7 @@ kit::ActiviteTP::Messages messagesTC310()
         {"mess_TP202", "Prends un peu de zinc et laisse-le tomber dans le verre d'acide chlorhydrique."},
         {"mess_TP203", "Prends un peu d'aluminium et laisse-le tomber dans le verre d'acide chlorhydrique."},
         {"mess_TP21", "Note tes observations."},
-        {"mess_TP22", "Allume une allumette et approche la au-dessus du verre."},
+        {"mess_TP22", "Allume une allumette et approche-la au-dessus du verre."},
         {"mess_TP23", "Quelle est la nature du gaz qui se dégage ? "},
         {"mess_TP24", "En fin d'expérience, comment se comporte le métal ? La solution change-t-elle de couleur ? "},
         {"mess_TP30", "La solution obtenue a changé de couleur, donc ce n'est plus de l'acide chlorhydrique."},
@@ -81,7 +81,7 @@ kit::ActiviteTP::Messages messagesTC310()
         {"mess_R211", "Le fer a disparu alors qu'un gaz apparaît."},
         {"mess_R212", "Le zinc a disparu alors qu'un gaz apparaît."},
         {"mess_R213", "L'aluminium a disparu alors qu'un gaz apparaît."},
-        {"mess_R22", "Quand on présente une allumette, le gaz s'enflamme, sa combustion est détonnante, "
+        {"mess_R22", "Quand on présente une allumette, le gaz s'enflamme, sa combustion est détonante, "
                      "c'est donc du dihydrogène."},
         {"mess_R231", "La solution a changé de couleur (verdâtre), ce n'est donc plus de l'acide chlorhydrique."},
         {"mess_R232", "La solution n'a pas changé de couleur. On ne peut donc rien affirmer pour le moment. "
@@ -114,7 +114,7 @@ kit::ActiviteTP::Messages messagesTC310()
         {"mess_R522", "Pour les produits : \n- dihydrogène = molécule de dihydrogène,\n"
                       "- chlorure de zinc = ion chlorure + ion zinc."},
         {"mess_R523", "Pour les produits : \n- dihydrogène = molécule de dihydrogène,\n"
-                      "- chlorure d'aluminium = ion chlorure + ion aliminium."},
+                      "- chlorure d'aluminium = ion chlorure + ion aluminium."},
         {"mess_R61", "Les ions chlorure sont présents en début et en fin de réaction."},
         {"mess_R62", "Ils n'interviennent pas dans la réaction, ce sont eux les ions \"spectateurs\"."},
         {"mess_R63", "On peut donc simplifier cette équation en les supprimant."},

@@ -1,6 +1,7 @@
 #include "tc310.h"
 
 #include "messages.h"
+#include "platform/core/text_field.h"
 
 namespace tc310 {
 
@@ -56,6 +57,13 @@ void TC310::initialiserConstantes()
     vert = rt::Rgb::fromHex(0x33642E);
     bleuFonc = rt::Rgb::fromHex(0x0000FF);
     rouille = rt::Rgb::fromHex(0xFF6633);
+}
+
+// The mark counts the verified notes, as the score bar beside it does; a row may still show the
+// live note of a TP left before "Vérifier".
+void TC310::initialiserBilan()
+{
+    child<rt::TextField>("afficheFinal")->setText(std::to_string(noteTot) + " / 20");
 }
 
 void TC310::definirEcrans()

@@ -73,6 +73,7 @@ public:
 
 protected:
     void initialiserConstantes() override;
+    void initialiserBilan() override;
 
 private:
     void exposerMembres();

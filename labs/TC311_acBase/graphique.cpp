@@ -120,6 +120,8 @@ void PointsAPlacer1::dropCurseur()
 {
     auto curseur = child("curseur");
     curseur->stopDrag();
+    // The hint names what the drag does: once the point is placed it no longer applies.
+    consigne("");
     if (ctrlCrayon) {
         auto crayon = child("curseur.crayon");
         for (int k = 1; k <= 7; ++k) {

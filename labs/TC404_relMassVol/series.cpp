@@ -211,16 +211,20 @@ void TC404::etapeVerifiee(const Serie& s)
     auto eprouvette = child<rt::Clip>("eprouvette");
     if (s.genre == Genre::PeseeEtImmersion) return;
     montee_ = false;
-    eprouvette->gotoAndStop(noImg1);
-    child("eprouvette.metal")->setVisible(true);
     auto objet = child<rt::Clip>("objet");
+    if (s.genre == Genre::Immersion && child("bulleExplic")->visible()) {
+        placerObjet(X1, Y1, 1);
+        objet->setVisible(true);
+    }
+    // The object is in one place at a time: taken out onto the pan, it leaves the liquid at the
+    // level it started from.
+    bool surLaBalance = s.genre == Genre::Immersion && surLeSpot(X1, Y1);
+    eprouvette->gotoAndStop(surLaBalance ? noImg0 : noImg1);
+    child("eprouvette.metal")->setVisible(!surLaBalance);
     if (s.genre == Genre::Pesee) {
         objet->setVisible(false);
         objet->setPosition(X0, Y0);
         child("questionTP")->setVisible(eprouvette->scaleX() != 3);
-    } else if (child("bulleExplic")->visible()) {
-        placerObjet(X1, Y1, 1);
-        objet->setVisible(true);
     }
 }
 
