@@ -9,8 +9,9 @@ namespace rtqt {
 
 std::unique_ptr<AudioOutput> loadAudioOutput()
 {
-    // Beside the program first, then where the build put it.
-    const QStringList places = {QCoreApplication::applicationDirPath() + QStringLiteral("/" PAILLASSE_AUDIO_MODULE_NAME),
+    // Where the installation puts it, relative to the program, then where the build put it.
+    const QStringList places = {QCoreApplication::applicationDirPath() +
+                                    QStringLiteral("/" PAILLASSE_INSTALLED_AUDIO_MODULE "/" PAILLASSE_AUDIO_MODULE_NAME),
                                 QStringLiteral(PAILLASSE_AUDIO_MODULE)};
     for (const QString& place : places) {
         QLibrary module(place);
