@@ -1,8 +1,4 @@
 #include <QApplication>
-#include <QIcon>
-#include <QPainter>
-#include <QPixmap>
-#include <QSvgRenderer>
 #include <filesystem>
 #include <iostream>
 #include <optional>
@@ -13,6 +9,7 @@
 #include "monkey.h"
 #include "platform/qt/front_end.h"
 #include "program.h"
+#include "program_icon.h"
 #include "scenario.h"
 #include "settings.h"
 
@@ -23,17 +20,6 @@
 #endif
 
 namespace {
-
-// Drawn by the SVG module we link, so that no icon plugin is needed.
-QIcon iconFromSvg(const QString& file)
-{
-    QSvgRenderer svg(file);
-    QPixmap picture(256, 256);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-    svg.render(&painter);
-    return QIcon(picture);
-}
 
 constexpr const char* kLauncherMissing = "paillasse: the launcher's artwork did not load (the reasons are above)\n";
 
@@ -146,7 +132,7 @@ int main(int argc, char** argv)
     Program program({&text, &sound, &system}, readSettings());
     if (!o.open.empty() && !program.open(o.open)) std::cerr << "paillasse: " << o.open << " did not load\n";
     QGuiApplication::setDesktopFileName(QStringLiteral(PAILLASSE_APP_ID));
-    QApplication::setWindowIcon(iconFromSvg(QStringLiteral(":/icon.svg")));
+    QApplication::setWindowIcon(programIcon());
     rtqt::StageWindow window(program.stage(), system, !o.windowed);
     window.show();
     return app.exec();

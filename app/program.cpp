@@ -11,7 +11,7 @@ namespace fs = std::filesystem;
 namespace {
 // Said on the stage when the launcher's artwork cannot be used, in place of a blank screen.
 constexpr const char* kSansImages =
-    "Les images de Paillasse sont introuvables ou abîmées : le programme doit être réinstallé.";
+    "Les images de Paillasse sont introuvables ou abîmées\u00a0: le programme doit être réinstallé.";
 
 // A program left where the build made it (build/<preset>/app, tests, bench) reads the
 // source tree's artwork; any other, installed or copied, reads only what is installed with it.
@@ -51,16 +51,20 @@ Program::Program(rt::Services services, const launcher::Settings& settings)
 {
     launcher_ = launcher::start(*stage_, settings);
     if (!launcher_) {
-        ownHost_ = std::make_shared<rt::ModuleHost>();
-        stage_->addChild(ownHost_);
+        // Under the host, so that a lab opened there is not covered.
         auto notice = std::make_shared<rt::TextField>();
         notice->setBox(600, 120);
         notice->setPosition(100, 240);
         notice->setMultiline(true);
         notice->setWordWrap(true);
-        notice->setFontSize(22);
+        rt::TextStyle style;
+        style.size = 22;
+        style.align = rt::TextStyle::Align::Centre;
+        notice->setStyle(style);
         notice->setText(kSansImages);
         stage_->addChild(notice);
+        ownHost_ = std::make_shared<rt::ModuleHost>();
+        stage_->addChild(ownHost_);
     }
     stage_->settle();
 }
