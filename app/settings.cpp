@@ -1,6 +1,7 @@
 #include "settings.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <iostream>
 #include <optional>
@@ -49,10 +50,20 @@ Found lookUp(const std::optional<SettingsFile>& system, const std::optional<Sett
 
 SettingsPaths settingsPaths()
 {
-    const QStringList places = QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation);
-    auto file = [](const QString& dir) { return QDir(dir).filePath("paillasse/paillasse.conf").toStdString(); };
-    return {file(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)),
-            file(places.size() > 1 ? places[1] : QStringLiteral("/etc/xdg"))};
+    auto file = [](const QString& dir) { return QDir(dir).filePath("paillasse/paillasse.conf"); };
+    // A desktop session may put folders of its own before /etc/xdg, where root wrote the file:
+    // the first folder that holds one is the school's.
+    QStringList system = QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation);
+    system.removeFirst();  // the user's own
+    if (system.isEmpty()) system.append(QStringLiteral("/etc/xdg"));
+    QString school = file(system.first());
+    for (const QString& dir : system)
+        if (QFileInfo::exists(file(dir))) {
+            school = file(dir);
+            break;
+        }
+    return {file(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)).toStdString(),
+            school.toStdString()};
 }
 
 launcher::Settings readSettings() { return readSettingsFrom(settingsPaths(), std::cerr); }

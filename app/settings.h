@@ -9,7 +9,8 @@
 // What the school's file holds, a user's own file cannot replace.
 struct SettingsPaths {
     std::string user;    // ~/.config/paillasse/paillasse.conf (the user's configuration folder)
-    std::string system;  // paillasse/paillasse.conf in the first system configuration folder (/etc/xdg)
+    std::string system;  // paillasse/paillasse.conf in the first system configuration folder
+                         // ($XDG_CONFIG_DIRS, /etc/xdg) that holds one, else in the first
 };
 SettingsPaths settingsPaths();
 

@@ -54,6 +54,9 @@ rm "$work/home/paillasse/paillasse.conf"
 input=$'abc\n' expect 0 "teacher password stored in $work/etc/paillasse/paillasse.conf" -- --set-teacher-password --system
 input=$'xyz\n' expect 1 "holds the teacher password; a user's own file cannot replace it" -- --set-teacher-password
 [ ! -e "$work/home/paillasse/paillasse.conf" ] || { echo "FAIL: a pupil's own password was written"; failures=$((failures + 1)); }
+# A desktop session's own configuration folder first: the school's file is still found.
+XDG_CONFIG_DIRS=$work/session:$work/etc input=$'xyz\n' \
+    expect 1 "$work/etc/paillasse/paillasse.conf holds the teacher password" -- --set-teacher-password
 run="setpriv --reuid=65534 --regid=65534 --clear-groups $program" input=$'abc\n' \
     expect 1 "only root can write the school's settings file" -- --set-teacher-password --system
 
