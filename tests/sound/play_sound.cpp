@@ -1,24 +1,35 @@
-// Plays one WAV file through the program's sound player and its audio module, for a
-// given time, as the program does when a lab plays a note.
-// Usage: play_sound FILE MILLISECONDS
+// Plays one WAV file through the program's sound player and its audio module once a second,
+// as a lab does when the pupil plays a note, and says for each time whether it reached an output.
+// Usage: play_sound FILE TIMES
 #include <QCoreApplication>
 #include <QTimer>
 #include <iostream>
+#include <string>
 
 #include "platform/qt/sound_player.h"
 
 int main(int argc, char** argv)
 {
-    if (argc != 3) {
-        std::cerr << "usage: play_sound FILE MILLISECONDS\n";
+    const int times = argc == 3 ? std::atoi(argv[2]) : 0;
+    if (times <= 0) {
+        std::cerr << "usage: play_sound FILE TIMES\n";
         return 2;
     }
     QCoreApplication app(argc, argv);
     rtqt::QtSoundPlayer player;
-    const int id = player.play(argv[1], 1);
-    const bool started = player.isPlaying(id);
-    QTimer::singleShot(std::atoi(argv[2]), &app, &QCoreApplication::quit);
+    int played = 0;
+    QTimer each;
+    each.setInterval(1000);
+    QObject::connect(&each, &QTimer::timeout, [&] {
+        if (played == times) {
+            app.quit();
+            return;
+        }
+        const int id = player.play(argv[1], 1);
+        std::cout << (player.isPlaying(id) ? "played" : "silent") << std::endl;
+        ++played;
+    });
+    each.start();
     app.exec();
-    std::cout << (started ? "played" : "not played") << "\n";
-    return started ? 0 : 1;
+    return 0;
 }
