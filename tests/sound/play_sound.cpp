@@ -1,7 +1,8 @@
 // Plays one WAV file through the program's sound player and its audio module once a second,
-// as a lab does when the pupil plays a note, and says for each time whether it reached an output.
+// in an application like the program's, as a lab does when the pupil plays a note, and says
+// for each time whether it reached an output.
 // Usage: play_sound FILE TIMES
-#include <QCoreApplication>
+#include <QApplication>
 #include <QTimer>
 #include <iostream>
 #include <string>
@@ -15,7 +16,7 @@ int main(int argc, char** argv)
         std::cerr << "usage: play_sound FILE TIMES\n";
         return 2;
     }
-    QCoreApplication app(argc, argv);
+    QApplication app(argc, argv);  // as the program, with its window system
     rtqt::QtSoundPlayer player;
     int played = 0;
     QTimer each;
