@@ -51,14 +51,26 @@ for host in 0x7f.1 2130706433 0 0177.0.0.1 "[::1]"; do
     expect 0 "the web site's host '$host' is not a valid host name" -- --screenshot "$work/x.png"
 done
 rm "$work/home/paillasse/paillasse.conf"
-input=$'abc\n' expect 0 "teacher password stored in $work/etc/paillasse/paillasse.conf" -- --set-teacher-password --system
+# The school's file as root writes it; a pupil is nobody, or the user running the tests.
+pupil=$program
+if [ "$(id -u)" = 0 ]; then
+    input=$'abc\n' expect 0 "teacher password stored in $work/etc/paillasse/paillasse.conf" -- --set-teacher-password --system
+    pupil="setpriv --reuid=65534 --regid=65534 --clear-groups $program"
+    $pupil --help >/dev/null 2>&1 || pupil=""  # the build tree is not open to others
+else
+    XDG_CONFIG_HOME=$work/school input=$'abc\n' expect 0 "teacher password stored" -- --set-teacher-password
+    mkdir -p "$work/etc/paillasse" && cp "$work/school/paillasse/paillasse.conf" "$work/etc/paillasse/"
+fi
 input=$'xyz\n' expect 1 "holds the teacher password; a user's own file cannot replace it" -- --set-teacher-password
 [ ! -e "$work/home/paillasse/paillasse.conf" ] || { echo "FAIL: a pupil's own password was written"; failures=$((failures + 1)); }
 # A desktop session's own configuration folder first: the school's file is still found.
 XDG_CONFIG_DIRS=$work/session:$work/etc input=$'xyz\n' \
     expect 1 "$work/etc/paillasse/paillasse.conf holds the teacher password" -- --set-teacher-password
-run="setpriv --reuid=65534 --regid=65534 --clear-groups $program" input=$'abc\n' \
-    expect 1 "only root can write the school's settings file" -- --set-teacher-password --system
+if [ -n "$pupil" ]; then
+    run=$pupil input=$'abc\n' expect 1 "only root can write the school's settings file" -- --set-teacher-password --system
+else
+    echo "skipped: no other user can run $program, so a pupil's --system is not tried"
+fi
 
 # A program away from the build tree reads only the artwork installed with it, never the
 # source tree's; artwork that does not load is a failure, not a blank picture.
