@@ -4,25 +4,43 @@
 
 #include "kit/kit.h"
 #include "labs/labs.h"
+#include "platform/core/text_field.h"
 
-#ifndef PAILLASSE_SOURCE_ASSETS
-#define PAILLASSE_SOURCE_ASSETS ""
-#endif
+namespace fs = std::filesystem;
 
-void setUpRegistries(const std::string& programDir)
+namespace {
+// Said on the stage when the launcher's artwork cannot be used, in place of a blank screen.
+constexpr const char* kSansImages =
+    "Les images de Paillasse sont introuvables ou abîmées\u00a0: le programme doit être réinstallé.";
+
+// A program left where the build made it (build/<preset>/app, tests, bench) reads the
+// source tree's artwork; any other, installed or copied, reads only what is installed with it.
+bool inBuildTree(const fs::path& programDir)
+{
+    std::error_code ec;
+    return fs::weakly_canonical(programDir, ec).parent_path() == fs::weakly_canonical(PAILLASSE_BUILD_DIR, ec);
+}
+
+fs::path artworkFolder(const fs::path& programDir)
+{
+    return inBuildTree(programDir) ? fs::path(PAILLASSE_SOURCE_ASSETS) : programDir / PAILLASSE_INSTALLED_ASSETS;
+}
+}  // namespace
+
+fs::path programFolder()
+{
+    std::error_code ec;
+    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    return ec ? fs::current_path(ec) : exe.parent_path();
+}
+
+void setUpRegistries(const fs::path& programDir)
 {
     static bool done = false;
     if (done) return;
     done = true;
-    namespace fs = std::filesystem;
-    // Next to an installed program first, then the source tree of a development build.
-    fs::path installed = fs::path(programDir) / ".." / "share" / "paillasse" / "assets";
-    fs::path beside = fs::path(programDir) / "assets";
-    fs::path root = fs::is_directory(installed) ? installed
-                    : fs::is_directory(beside)  ? beside
-                                                : fs::path(PAILLASSE_SOURCE_ASSETS);
     auto& modules = rt::ModuleRegistry::global();
-    modules.setAssetsRoot(root);
+    modules.setAssetsRoot(artworkFolder(programDir).lexically_normal());
     kit::registerClasses(rt::ClassRegistry::global());
     launcher::registerClasses(rt::ClassRegistry::global());
     lab_modules::registerModules(modules);
@@ -33,6 +51,18 @@ Program::Program(rt::Services services, const launcher::Settings& settings)
 {
     launcher_ = launcher::start(*stage_, settings);
     if (!launcher_) {
+        // Under the host, so that a lab opened there is not covered.
+        auto notice = std::make_shared<rt::TextField>();
+        notice->setBox(600, 120);
+        notice->setPosition(100, 240);
+        notice->setMultiline(true);
+        notice->setWordWrap(true);
+        rt::TextStyle style;
+        style.size = 22;
+        style.align = rt::TextStyle::Align::Centre;
+        notice->setStyle(style);
+        notice->setText(kSansImages);
+        stage_->addChild(notice);
         ownHost_ = std::make_shared<rt::ModuleHost>();
         stage_->addChild(ownHost_);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -15,6 +16,7 @@ public:
     ~Program();
 
     rt::Stage& stage() { return *stage_; }
+    // Null when the launcher's artwork could not be used; the stage then says so.
     rt::Clip* launcherClip() const { return launcher_.get(); }
     // The main clip of the loaded lab, if any.
     rt::Clip* labClip() const;
@@ -31,5 +33,9 @@ private:
     std::shared_ptr<rt::ModuleHost> ownHost_;  // only when the launcher's artwork is missing
 };
 
-// Registers the launcher, kit and lab classes and modules once, and finds the artwork.
-void setUpRegistries(const std::string& programDir);
+// The folder of the running program.
+std::filesystem::path programFolder();
+// Registers the launcher, kit and lab classes and modules once, with the artwork of a program
+// in `programDir`: the source tree's for a program the build left in place, the installed
+// artwork for any other.
+void setUpRegistries(const std::filesystem::path& programDir);

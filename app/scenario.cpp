@@ -458,7 +458,7 @@ static std::string applySetting(const std::vector<std::string>& w, launcher::Set
     const std::string& key = w[1];
     const std::string& value = w[2];
     if (key == "password") {
-        settings.passwordRecord = launcher::makePasswordRecord(value, "scenario-salt");
+        settings.passwordRecord = launcher::makePasswordRecord(value);
     } else if (key == "host") {
         settings.host = value;
     } else if (key == "OS_windows") {

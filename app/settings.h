@@ -5,15 +5,23 @@
 
 #include "launcher/launcher.h"
 
-// The installed settings: ~/.config/paillasse/paillasse.conf (the user's configuration
-// folder), with the teacher password as a salted hash and the web site's host.
-std::string settingsFilePath();
-launcher::Settings readSettings();
-// The same from `path`. What a teacher needs to know (a file that cannot be used, a host
-// or a password record that is refused) goes to `err`, once per reading.
-launcher::Settings readSettingsFrom(const std::string& path, std::ostream& err);
+// Where the settings live: the school's file, set once for the machine, and each user's own.
+// What the school's file holds, a user's own file cannot replace.
+struct SettingsPaths {
+    std::string user;    // ~/.config/paillasse/paillasse.conf (the user's configuration folder)
+    std::string system;  // paillasse/paillasse.conf in the first system configuration folder
+                         // ($XDG_CONFIG_DIRS, /etc/xdg) that holds one, else in the first
+};
+SettingsPaths settingsPaths();
 
-// Reads the password from standard input and stores its salted hash; returns the exit code.
-int setTeacherPassword();
-// The same into `path`, keeping every other line of it.
-int storeTeacherPassword(const std::string& path, std::istream& in, std::ostream& out, std::ostream& err);
+launcher::Settings readSettings();
+// The same from `paths`. What a teacher needs to know (a file that cannot be used, a host
+// or a password record that is refused) goes to `err`, once per reading.
+launcher::Settings readSettingsFrom(const SettingsPaths& paths, std::ostream& err);
+
+// Reads the password from standard input and stores its hashed record, in the school's
+// file (`system`, for root only) or in the user's own; returns the exit code.
+int setTeacherPassword(bool system);
+// The same into the file `system` chooses from `paths`, keeping every other line of it.
+int storeTeacherPassword(const SettingsPaths& paths, bool system, std::istream& in, std::ostream& out,
+                         std::ostream& err);

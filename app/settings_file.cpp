@@ -4,6 +4,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -122,9 +123,16 @@ std::optional<std::string> readRegularFile(const std::string& path, std::string&
         error = "is not a regular file";
         return std::nullopt;
     }
+    const std::string tooLarge = "is larger than " + std::to_string(kMaxSettingsBytes / 1024) + " KiB";
+    if (std::uint64_t(st.st_size) > kMaxSettingsBytes) {
+        ::close(fd);
+        error = tooLarge;
+        return std::nullopt;
+    }
     std::string text;
     char buf[4096];
-    for (;;) {
+    // Bounded again while reading: the file may grow after it was measured.
+    while (text.size() <= kMaxSettingsBytes) {
         ssize_t n = ::read(fd, buf, sizeof buf);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
@@ -136,30 +144,64 @@ std::optional<std::string> readRegularFile(const std::string& path, std::string&
         text.append(buf, std::size_t(n));
     }
     ::close(fd);
+    if (text.size() > kMaxSettingsBytes) {
+        error = tooLarge;
+        return std::nullopt;
+    }
     return text;
 }
 
-bool replaceFile(const std::string& path, std::string_view content, std::string& error)
+namespace {
+
+// An exclusive lock on a folder, held while it lives; given up after a few seconds, so that
+// a program that keeps the folder locked cannot hang the one that writes.
+class FolderLock {
+public:
+    explicit FolderLock(const std::string& folder) : fd_(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
+    {
+        for (int tries = 0; fd_ >= 0 && tries < 100; ++tries) {
+            if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) {
+                locked_ = true;
+                return;
+            }
+            if (errno != EWOULDBLOCK && errno != EINTR) return;
+            ::usleep(50 * 1000);
+        }
+    }
+    ~FolderLock()
+    {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+    bool locked() const { return locked_; }
+
+private:
+    int fd_;
+    bool locked_ = false;
+};
+
+bool makeFolder(const std::filesystem::path& folder, unsigned mode, std::string& error)
 {
-    namespace fs = std::filesystem;
     std::error_code ec;
-    // Through a symbolic link, the file it names is the one replaced.
-    fs::path target = fs::exists(fs::symlink_status(path, ec)) ? fs::weakly_canonical(path, ec) : fs::path(path);
-    if (ec) target = path;
-    fs::create_directories(target.parent_path(), ec);
-    struct stat old {};
-    const bool existed = ::stat(target.c_str(), &old) == 0;
-    if (existed && !S_ISREG(old.st_mode)) {
-        error = "it is not a regular file";
+    std::filesystem::create_directories(folder, ec);
+    if (ec || ::chmod(folder.c_str(), mode) != 0) {
+        error = ec ? ec.message() : systemError();
         return false;
     }
+    return true;
+}
+
+bool writeThroughRename(const std::filesystem::path& target, std::string_view content, unsigned mode,
+                        std::string& error)
+{
     std::string temp = target.string() + ".XXXXXX";
-    int fd = ::mkstemp(temp.data());  // mode 0600
+    int fd = ::mkstemp(temp.data());
     if (fd < 0) {
         error = systemError();
         return false;
     }
-    bool ok = writeAll(fd, content) && (!existed || ::fchmod(fd, old.st_mode & 07777) == 0) && ::fsync(fd) == 0;
+    bool ok = ::fchmod(fd, mode) == 0 && writeAll(fd, content) && ::fsync(fd) == 0;
     if (!ok) error = systemError();
     if (::close(fd) != 0 && ok) {
         error = systemError();
@@ -171,4 +213,28 @@ bool replaceFile(const std::string& path, std::string_view content, std::string&
     }
     if (!ok) ::unlink(temp.c_str());
     return ok;
+}
+
+}  // namespace
+
+bool updateFile(const std::string& path, FileModes modes,
+                const std::function<std::string(const std::optional<std::string>&)>& edit, std::string& error)
+{
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    // Through a symbolic link, the file it names is the one replaced.
+    fs::path target = fs::exists(fs::symlink_status(path, ec)) ? fs::weakly_canonical(path, ec) : fs::path(path);
+    if (ec) target = path;
+    if (!makeFolder(target.parent_path(), modes.folder, error)) return false;
+    FolderLock lock(target.parent_path());
+    if (!lock.locked()) {
+        error = "its folder stays locked by another program";
+        return false;
+    }
+    auto text = readRegularFile(target, error);
+    if (!error.empty()) {
+        error = "it " + error;
+        return false;
+    }
+    return writeThroughRename(target, edit(text), modes.file, error);
 }

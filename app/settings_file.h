@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,10 +32,26 @@ private:
     std::vector<Line> lines_;
 };
 
-// The whole content of a regular file; a FIFO, a device or a folder is refused without
-// being waited on. Nothing when `path` does not exist; `error` says what else went wrong.
+// Settings files are small; anything larger is not one.
+inline constexpr std::size_t kMaxSettingsBytes = 64 * 1024;
+
+// The whole content of a regular file of at most kMaxSettingsBytes; a FIFO, a device, a folder
+// or a larger file is refused without being waited on or read whole. Nothing when `path` does
+// not exist; `error` says what else went wrong.
 std::optional<std::string> readRegularFile(const std::string& path, std::string& error);
 
-// Replaces the file's content through a new file renamed over it, so that a failure leaves
-// the old content whole. A new file gets mode 0600, an existing one keeps its mode.
-bool replaceFile(const std::string& path, std::string_view content, std::string& error);
+// Who may read a settings file once it is written: a pupil's own is theirs alone, the
+// school's is read by every pupil.
+struct FileModes {
+    unsigned file;
+    unsigned folder;
+};
+inline constexpr FileModes kOwnerOnly{0600, 0700};
+inline constexpr FileModes kReadByAll{0644, 0755};
+
+// Reads the file, lets `edit` change its text (nothing when it does not exist yet) and writes
+// it through a new file renamed over it, so that a failure leaves the old content whole. The
+// folder is locked from the reading to the renaming, so that two writers never lose each
+// other's lines. The file and its folder get `modes`, whatever they had.
+bool updateFile(const std::string& path, FileModes modes,
+                const std::function<std::string(const std::optional<std::string>&)>& edit, std::string& error);

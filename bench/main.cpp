@@ -206,10 +206,15 @@ int main(int argc, char** argv)
 {
     if (argc == 3 && std::string(argv[1]) == "--first-picture") return firstPicture(argc, argv, argv[2]);
     const auto start = Clock::now();
+    const char* const kUsage = "usage: paillasse_bench [--all-cores] [--size WxH ...] [--objects N] [--no-labs]\n"
+                               "       paillasse_bench --first-picture WxH\n";
+    if (argc == 2 && (std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h")) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
     Options o;
     if (!parse(argc, argv, o)) {
-        std::fprintf(stderr, "usage: paillasse_bench [--all-cores] [--size WxH ...] [--objects N] [--no-labs]\n"
-                             "       paillasse_bench --first-picture WxH\n");
+        std::fputs(kUsage, stderr);
         return 2;
     }
     int core = -1;

@@ -11,11 +11,19 @@ namespace {
 constexpr int kPageMotPasse = 1;
 constexpr int kPageRefus = 2;
 constexpr int kPageFiches = 3;
+
+const char* const mess_Refus = "Mot de passe incorrect.";
+const char* const mess_Reessayer = "Cliquer sur « Retour », puis rouvrir l’accès aux T. P. pour réessayer.";
+const char* const mess_SansMotPasse = "Aucun mot de passe défini.";
+const char* const mess_DefinirMotPasse =
+    "Le mot de passe se définit une fois pour cet ordinateur, à l’installation (voir la notice). "
+    "Cliquer sur « Retour ».";
 }  // namespace
 
 avertissementProff::avertissementProff()
 {
     frameScript(kPageMotPasse, [this] { initialiserPage1(); });
+    frameScript(kPageRefus, [this] { initialiserPage2(); });
     frameScript(kPageFiches, [this] { initialiserPage3(); });
 }
 
@@ -47,6 +55,15 @@ void avertissementProff::initialiserPage1()
     child("bt_Masquer")->on(rt::Ev::Click, this, &avertissementProff::masquerAvis);
     child("bt_Valider")->on(rt::Ev::Click, this, &avertissementProff::validerMotPass);
     child("bt_ConnexionSite")->on(rt::Ev::Click, this, &avertissementProff::connecterAuSite);
+}
+
+// With no password set anywhere, no typing can succeed: the page says so instead.
+void avertissementProff::initialiserPage2()
+{
+    const bool aucun = motPasse_.empty();
+    child<rt::TextField>("titreRefus")->setText(aucun ? mess_SansMotPasse : mess_Refus);
+    child<rt::TextField>("texteRefus")->setText(aucun ? mess_DefinirMotPasse : mess_Reessayer);
+    stop();
 }
 
 void avertissementProff::initialiserPage3()

@@ -8,7 +8,7 @@
 namespace launcher {
 
 // The teacher panel: page 1 asks the password (and offers the web site), page 2 says it
-// was wrong, page 3 links to the worksheet indexes.
+// was wrong (or that none is set), page 3 links to the worksheet indexes.
 class avertissementProff : public rt::Clip {
 public:
     avertissementProff();
@@ -22,6 +22,7 @@ public:
 
 private:
     void initialiserPage1();
+    void initialiserPage2();
     void initialiserPage3();
     void validerMotPass();
     void masquerAvis();

@@ -1,5 +1,7 @@
 #include "site.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 
 #include "launcher.h"
@@ -15,6 +17,15 @@ bool isValidLabel(std::string_view label)
     for (char c : label)
         if (!isAsciiAlnum(c) && c != '-') return false;
     return true;
+}
+
+// A label a URL parser reads as a number (decimal, octal, or hexadecimal after "0x"); a host
+// that ends in one is taken for an IP address in one of its many spellings.
+bool isNumber(std::string_view label)
+{
+    if (label.size() >= 2 && label[0] == '0' && (label[1] == 'x' || label[1] == 'X'))
+        return std::all_of(label.begin() + 2, label.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); });
+    return std::all_of(label.begin(), label.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 bool isValidPort(std::string_view port)
@@ -35,8 +46,9 @@ bool isValidHost(std::string_view host)
     if (host.empty() || host.size() > 253) return false;
     while (true) {
         auto dot = host.find('.');
-        if (!isValidLabel(host.substr(0, dot))) return false;
-        if (dot == std::string_view::npos) return true;
+        std::string_view label = host.substr(0, dot);
+        if (!isValidLabel(label)) return false;
+        if (dot == std::string_view::npos) return !isNumber(label);
         host = host.substr(dot + 1);
     }
 }

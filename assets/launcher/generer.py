@@ -392,9 +392,11 @@ p = [
     # Page 2: the password was wrong.
     draw([circle(38, 84, 15, fill="#e74c3c")], span=frames(2)),
     text("!", [28, 70, 20, 28], 20, WHITE, bold=True, align="centre", span=frames(2)),
-    text("Mot de passe incorrect.", [64, 72, 276, 24], 16, "#c0392b", bold=True, span=frames(2)),
-    text(fr("Cliquer sur « Retour », puis rouvrir l’accès aux T. P. pour réessayer."), [20, 114, 320, 40], 13, INK,
-         wrap=True, span=frames(2)),
+    # Written by the panel: a wrong password, or none set on this computer.
+    {"frames": frames(2), "field": {"name": "titreRefus", "box": [64, 72, 276, 24], "size": 16, "colour": "#c0392b",
+                                    "bold": True}},
+    {"frames": frames(2), "field": {"name": "texteRefus", "box": [20, 114, 320, 58], "size": 13, "colour": INK,
+                                    "multiline": True, "wrap": True}},
     # Page 3: the worksheet indexes.
     text(fr("Fiches des TP pour l’enseignant :"), [20, 56, 320, 20], 14, INK, bold=True, span=frames(3)),
     inst("lienFichesPdf", "bt_FichPdfl", 20, 84, span=frames(3)),

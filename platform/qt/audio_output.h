@@ -24,7 +24,8 @@ public:
 using MakeAudioOutput = AudioOutput* (*)();
 inline constexpr const char* kMakeAudioOutput = "paillasse_make_audio_output";
 
-// The output from the module, or null when the module or the device is missing.
+// The output from the module, or null when the module or the device is missing. The module
+// is loaded afresh for each output and unloaded with it.
 std::unique_ptr<AudioOutput> loadAudioOutput();
 
 }  // namespace rtqt

@@ -3,6 +3,7 @@
 #include <QTimer>
 #include <iostream>
 #include <map>
+#include <optional>
 
 #include "audio_output.h"
 #include "mixer.h"
@@ -12,10 +13,19 @@ namespace rtqt {
 
 namespace {
 constexpr int kFeedMs = 10;
+constexpr std::chrono::seconds kRetryAfter{1};
 }  // namespace
 
 struct QtSoundPlayer::Output {
-    bool tried = false;
+    Output(OpenOutput o, Clock c) : openOutput(std::move(o)), clock(std::move(c))
+    {
+        feeder.setInterval(kFeedMs);
+        QObject::connect(&feeder, &QTimer::timeout, [this] { feed(); });
+    }
+
+    OpenOutput openOutput;
+    Clock clock;
+    std::optional<std::chrono::steady_clock::time_point> lastTry;
     std::unique_ptr<AudioOutput> sink;
     QTimer feeder;
     std::unique_ptr<Mixer> mixer;
@@ -24,19 +34,18 @@ struct QtSoundPlayer::Output {
 
     bool ready()
     {
-        if (!tried) open();
         if (sink && sink->failed()) close();
+        if (!sink && (!lastTry || clock() - *lastTry >= kRetryAfter)) open();
         return sink != nullptr;
     }
 
     void open()
     {
-        tried = true;
-        sink = loadAudioOutput();
+        lastTry = clock();
+        sink = openOutput();
         if (!sink) return;
         mixer = std::make_unique<Mixer>(sink->channels());
-        feeder.setInterval(kFeedMs);
-        QObject::connect(&feeder, &QTimer::timeout, [this] { feed(); });
+        sounds.clear();  // converted for the last output, whose rate may differ
     }
 
     void close()
@@ -49,7 +58,10 @@ struct QtSoundPlayer::Output {
 
     void feed()
     {
-        if (!ready()) return;
+        if (!sink || sink->failed()) {
+            close();
+            return;
+        }
         if (mixer->idle()) {
             feeder.stop();
             return;
@@ -75,7 +87,12 @@ struct QtSoundPlayer::Output {
     }
 };
 
-QtSoundPlayer::QtSoundPlayer() : out_(std::make_unique<Output>()) {}
+QtSoundPlayer::QtSoundPlayer() : QtSoundPlayer(loadAudioOutput, std::chrono::steady_clock::now) {}
+
+QtSoundPlayer::QtSoundPlayer(OpenOutput open, Clock clock)
+    : out_(std::make_unique<Output>(std::move(open), std::move(clock)))
+{
+}
 
 QtSoundPlayer::~QtSoundPlayer() { out_->close(); }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -7,12 +9,20 @@
 
 namespace rtqt {
 
+class AudioOutput;
+
 // Plays the artwork's WAV files through the default audio output, converted to its rate
 // and mixed into one stream. Without an output device, or when it fails, sounds are silently skipped.
-// The device is looked up at the first sound, not at start.
+// The output is opened at the first sound, not at start; when that failed or the stream broke
+// (a sound server that restarted, or started late), the next sound opens it again, at most
+// once a second.
 class QtSoundPlayer : public rt::SoundPlayer {
 public:
-    QtSoundPlayer();
+    using OpenOutput = std::function<std::unique_ptr<AudioOutput>()>;
+    using Clock = std::function<std::chrono::steady_clock::time_point()>;
+
+    QtSoundPlayer();  // the system's output, on the system's clock
+    QtSoundPlayer(OpenOutput open, Clock clock);
     ~QtSoundPlayer() override;
     QtSoundPlayer(const QtSoundPlayer&) = delete;
     QtSoundPlayer& operator=(const QtSoundPlayer&) = delete;

@@ -7,12 +7,13 @@ work=$2
 rm -rf "$work" && mkdir -p "$work/a-folder"
 failures=0
 
-# expect CODE MESSAGE -- ARGS...: the program exits with CODE and prints MESSAGE.
+# expect CODE MESSAGE -- ARGS...: the program exits with CODE and prints MESSAGE; it reads
+# $input on standard input, and runs as $run (the program by default).
 expect() {
     local code=$1 message=$2
     shift 3
     local out got
-    out=$("$program" "$@" 2>&1 </dev/null)
+    out=$(printf '%s' "${input:-}" | ${run:-"$program"} "$@" 2>&1)
     got=$?
     if [ "$got" != "$code" ] || [[ "$out" != *"$message"* ]]; then
         echo "FAIL: paillasse $* -> exit $got (want $code), output:"
@@ -34,6 +35,55 @@ expect 2 "--open needs a value" -- --open
 expect 2 "--script needs at least one file" -- --script
 expect 1 "the folder $work/none does not exist" -- --screenshot "$work/none/x.png"
 expect 0 "--output-dir DIR" -- --help
+expect 0 "TP507_mvtVideo" -- --help
+expect 2 "--open: no lab is named 'Nope'" -- --screenshot "$work/x.png" --open Nope
+expect 2 "--system goes with --set-teacher-password" -- --system
+expect 2 "-platform needs a value" -- -platform
+expect 0 "" -- -platform offscreen --screenshot "$work/qt-option.png"
+
+# Settings: the school's file and a pupil's own, in folders of the test's own.
+export XDG_CONFIG_HOME=$work/home XDG_CONFIG_DIRS=$work/etc
+mkdir -p "$work/home/paillasse"
+truncate -s 3G "$work/home/paillasse/paillasse.conf"
+expect 0 "paillasse.conf is larger than 64 KiB; it is not used" -- --screenshot "$work/x.png"
+for host in 0x7f.1 2130706433 0 0177.0.0.1 "[::1]"; do
+    printf '[site]\nhost=%s\n' "$host" >"$work/home/paillasse/paillasse.conf"
+    expect 0 "the web site's host '$host' is not a valid host name" -- --screenshot "$work/x.png"
+done
+rm "$work/home/paillasse/paillasse.conf"
+# The school's file as root writes it; a pupil is nobody, or the user running the tests.
+pupil=$program
+if [ "$(id -u)" = 0 ]; then
+    input=$'abc\n' expect 0 "teacher password stored in $work/etc/paillasse/paillasse.conf" -- --set-teacher-password --system
+    pupil="setpriv --reuid=65534 --regid=65534 --clear-groups $program"
+    $pupil --help >/dev/null 2>&1 || pupil=""  # the build tree is not open to others
+else
+    XDG_CONFIG_HOME=$work/school input=$'abc\n' expect 0 "teacher password stored" -- --set-teacher-password
+    mkdir -p "$work/etc/paillasse" && cp "$work/school/paillasse/paillasse.conf" "$work/etc/paillasse/"
+fi
+input=$'xyz\n' expect 1 "holds the teacher password; a user's own file cannot replace it" -- --set-teacher-password
+[ ! -e "$work/home/paillasse/paillasse.conf" ] || { echo "FAIL: a pupil's own password was written"; failures=$((failures + 1)); }
+# A desktop session's own configuration folder first: the school's file is still found.
+XDG_CONFIG_DIRS=$work/session:$work/etc input=$'xyz\n' \
+    expect 1 "$work/etc/paillasse/paillasse.conf holds the teacher password" -- --set-teacher-password
+if [ -n "$pupil" ]; then
+    run=$pupil input=$'abc\n' expect 1 "only root can write the school's settings file" -- --set-teacher-password --system
+else
+    echo "skipped: no other user can run $program, so a pupil's --system is not tried"
+fi
+
+# A program away from the build tree reads only the artwork installed with it, never the
+# source tree's; artwork that does not load is a failure, not a blank picture.
+mkdir -p "$work/installed/bin" "$work/installed/share/paillasse/launcher"
+ln -f "$program" "$work/installed/bin/paillasse" 2>/dev/null || cp "$program" "$work/installed/bin/paillasse"
+run=$work/installed/bin/paillasse expect 1 "the launcher's artwork did not load" -- --screenshot "$work/blank.png"
+run=$work/installed/bin/paillasse expect 1 "the launcher's artwork did not load" -- --monkey 10
+printf 'screenshot from-script.png\n' >"$work/blank.txt"
+run=$work/installed/bin/paillasse expect 1 "the launcher's artwork did not load" -- --script "$work/blank.txt" --output-dir "$work"
+rm -r "$work/installed/share"
+run=$work/installed/bin/paillasse expect 1 "no artwork found" -- --screenshot "$work/blank.png"
+[ ! -e "$work/blank.png" ] || { echo "FAIL: a blank picture was written"; failures=$((failures + 1)); }
+unset XDG_CONFIG_HOME XDG_CONFIG_DIRS
 
 # Scenario files that hold nothing to run, or cannot be read.
 : >"$work/empty.txt"

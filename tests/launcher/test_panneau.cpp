@@ -6,7 +6,7 @@ namespace {
 
 launcher::Settings withPassword(const std::string& pw, const std::string& host = "tp.example.org")
 {
-    return {false, launcher::makePasswordRecord(pw, "9c1e"), host};
+    return {false, launcher::makePasswordRecord(pw), host};
 }
 
 rt::TextField* passwordField(LauncherHarness& h) { return dynamic_cast<rt::TextField*>(h.find("accesTP.motPasse")); }
@@ -40,13 +40,15 @@ TEST(TeacherPanel, OpensOnThePasswordPageWithAMaskedEmptyField)
 
 TEST(TeacherPanel, OnlyTheExactPasswordOpensTheWorksheets)
 {
+    const std::string wrong = "Mot de passe incorrect.", none = "Aucun mot de passe défini.";
     struct Case {
         const char* installed;  // "" when none is configured
         const char* typed;
         int page;
+        std::string heading;  // on page 2
     } cases[] = {
-        {"abc", "abc", 3}, {"abc", "Abc", 2}, {"abc", "abc ", 2}, {"abc", " abc", 2}, {"abc", "abd", 2},
-        {"abc", "", 2},    {"", "", 2},       {"", "abc", 2},
+        {"abc", "abc", 3, ""},     {"abc", "Abc", 2, wrong}, {"abc", "abc ", 2, wrong}, {"abc", " abc", 2, wrong},
+        {"abc", "abd", 2, wrong},  {"abc", "", 2, wrong},    {"", "", 2, none},         {"", "abc", 2, none},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string("installed '") + c.installed + "', typed '" + c.typed + "'");
@@ -55,6 +57,9 @@ TEST(TeacherPanel, OnlyTheExactPasswordOpensTheWorksheets)
         h.click("accesTP.bt_Valider");
         EXPECT_EQ(h.clip("accesTP")->currentFrame(), c.page);
         EXPECT_TRUE(h.find("accesTP")->visible());
+        if (c.page == 2) {
+            EXPECT_EQ(h.text("accesTP.titreRefus"), c.heading);
+        }
     }
 }
 

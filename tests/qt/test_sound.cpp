@@ -4,8 +4,10 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 
 #include "platform/core/wav.h"
+#include "platform/qt/audio_output.h"
 #include "platform/qt/mixer.h"
 #include "platform/qt/sound_player.h"
 #include "qt_test_support.h"
@@ -266,6 +268,74 @@ TEST(SoundPlayer, NeverReusesIdsAndNeverBlocks)
     player.stop(12345);
     EXPECT_GT(player.play(bad.toStdString(), 1), b);
     EXPECT_LT(clock.elapsed(), 3000);
+}
+
+// An output that is there or not, as the test decides, and that can break.
+struct StubOutput : rtqt::AudioOutput {
+    explicit StubOutput(std::int64_t& w) : written(w) {}
+    bool broken = false;
+    std::int64_t& written;  // by every output the test made
+    bool open() override { return true; }
+    int sampleRate() const override { return 8000; }
+    int channels() const override { return 1; }
+    bool failed() const override { return broken; }
+    std::int64_t bytesFree() const override { return 256; }
+    void write(const std::int16_t*, std::int64_t bytes) override { written += bytes; }
+    void close() override {}
+};
+
+// A sound server that restarts, or starts after the first sound: the next sound opens the
+// output again, but no more than once a second, so a missing server costs nothing per sound.
+TEST(SoundPlayer, OpensTheOutputAgainAfterAFailureAtMostOnceASecond)
+{
+    qtApp();
+    QTemporaryDir dir;
+    const std::string note = dir.filePath("note.wav").toStdString();
+    std::ofstream(note, std::ios::binary) << wav({.samples = std::vector<std::int16_t>(4000, 9000)});
+
+    using namespace std::chrono_literals;
+    std::chrono::steady_clock::time_point now{};
+    bool serverUp = false;
+    int tries = 0;
+    std::int64_t written = 0;
+    StubOutput* current = nullptr;
+    rtqt::QtSoundPlayer player(
+        [&]() -> std::unique_ptr<rtqt::AudioOutput> {
+            ++tries;
+            if (!serverUp) return nullptr;
+            auto out = std::make_unique<StubOutput>(written);
+            current = out.get();
+            return out;
+        },
+        [&] { return now; });
+
+    struct Step {
+        std::chrono::milliseconds at;
+        bool serverUp, breakStream;
+        int tries;     // open attempts so far
+        bool playing;  // the sound just played reaches an output
+    } steps[] = {
+        {0ms, false, false, 1, false},     // no server at the first sound
+        {500ms, true, false, 1, false},    // the server is up, but the last try is too recent
+        {1000ms, true, false, 2, true},    // a second later: opened
+        {1100ms, true, false, 2, true},    // working: no new try
+        {1300ms, true, true, 2, false},    // the stream breaks: closed, the last try too recent
+        {1999ms, true, false, 2, false},
+        {2000ms, true, false, 3, true},    // opened again
+        {2200ms, false, true, 3, false},   // the server goes away
+        {3500ms, false, false, 4, false},  // tried again, still away
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(std::to_string(s.at.count()) + " ms");
+        now = std::chrono::steady_clock::time_point(s.at);
+        serverUp = s.serverUp;
+        if (s.breakStream && current) current->broken = true;
+        const std::int64_t before = written;
+        int id = player.play(note, 1);
+        EXPECT_EQ(tries, s.tries);
+        EXPECT_EQ(player.isPlaying(id), s.playing);
+        EXPECT_EQ(written > before, s.playing) << "what reached the output";
+    }
 }
 
 }  // namespace
