@@ -24,6 +24,7 @@ struct Options {
     std::vector<std::string> scripts;
     std::string outputDir;
     std::uint64_t monkeyEachScreen = 0;
+    bool checkEachScreen = false;
     std::optional<std::uint64_t> monkeyEvents;
     std::uint64_t seed = 1;
     std::string open;
@@ -36,6 +37,7 @@ struct Options {
 const char* const kUsage =
     "usage: paillasse [--windowed] [--open STEM]\n"
     "       paillasse --script FILE [FILE ...] [--output-dir DIR] [--monkey-each-screen N]\n"
+    "                 [--check-each-screen]\n"
     "       paillasse --monkey N [--seed S] [--open STEM]\n"
     "       paillasse --screenshot FILE [--open STEM]\n"
     "       paillasse --set-teacher-password   (reads it from standard input)\n"
@@ -45,6 +47,7 @@ const char* const kUsage =
     "  --script FILE ...       runs scenario files headless; prints \"N passed, N failed\"\n"
     "  --output-dir DIR        where the scenarios' screenshots go (default: the current folder)\n"
     "  --monkey-each-screen N  with --script: N monkey events at each new screen a lab shows\n"
+    "  --check-each-screen     with --script: checks the layout and the controls at each new screen\n"
     "  --monkey N              sends N seeded random events headless\n"
     "  --seed S                the monkey's seed (default 1)\n"
     "  --screenshot FILE       writes the first picture as a PNG, headless\n"
@@ -93,6 +96,8 @@ bool parse(int argc, char** argv, Options& o)
             if (!text(o.screenshot)) return false;
         } else if (a == "--monkey-each-screen") {
             if (!count(o.monkeyEachScreen)) return false;
+        } else if (a == "--check-each-screen") {
+            o.checkEachScreen = true;
         } else if (a == "--output-dir") {
             if (!text(o.outputDir)) return false;
         } else if (a == "--windowed") {
@@ -165,6 +170,7 @@ int main(int argc, char** argv)
             [](Program& p, const std::string& file) { return rtqt::renderPng(p.stage(), file); }, std::cout,
             o.outputDir);
         runner.setMonkeyEachScreen(int(std::min<std::uint64_t>(o.monkeyEachScreen, 100000)));
+        runner.setCheckEachScreen(o.checkEachScreen);
         for (const auto& f : o.scripts) {
             runner.runFile(f);
             keep.clear();
