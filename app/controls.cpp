@@ -79,7 +79,7 @@ private:
         const rt::Point mid = r.centre();
         rt::DisplayObject* hit = stage_.hitTarget(mid);
         if (within(hit, &c)) return;
-        if (behindVeil(hit)) return;
+        if (meantToCover(hit, c)) return;
         if (above(hit, c)) return covered(c, hit, mid);
         // Its middle is a hole in it, or painted over by what lets the press through to what lies
         // under it: any point of it will do.
@@ -95,18 +95,19 @@ private:
         fail(c, "has no visible point");
     }
 
-    // A modal panel's veil, flagged overlay and spread over the whole stage, holds back every
-    // press until the panel is answered: what lies under it waits on purpose.
-    static bool behindVeil(const rt::DisplayObject* hit)
+    // What the artwork flags overlay is meant to cover what lies under it (the top of a pile,
+    // beside the control's own panel), and a modal panel's veil over the whole stage holds back
+    // every press until the panel is answered: what lies under them waits on purpose.
+    static bool meantToCover(const rt::DisplayObject* hit, const rt::DisplayObject& c)
     {
         auto veil = [](const rt::DisplayObject& o) {
             auto b = o.visible() && o.overlay() ? o.bounds(nullptr) : std::nullopt;
             return b && b->x <= 0 && b->y <= 0 && b->right() >= rt::Stage::kWidth && b->bottom() >= rt::Stage::kHeight;
         };
         for (; hit; hit = hit->parent()) {
-            if (veil(*hit)) return true;
-            for (const auto& c : hit->children())
-                if (veil(*c)) return true;
+            if (hit->overlay() && !within(&c, hit)) return true;
+            for (const auto& k : hit->children())
+                if (veil(*k)) return true;
         }
         return false;
     }

@@ -38,6 +38,8 @@ TEST(ControlsReachable, EachControlAPressAtItsMiddleDoesNotReach)
          {"reponse covered by tache at (140, 112)"}, "a drawing hides it and lets the press through to what lies under"},
         {champ(100) + R"(, { "name": "tache", "draw": [ { "rect": [90, 90, 60, 40], "fill": "#000000" } ] })", {},
          "half hidden, it still takes a press where it shows"},
+        {champ(100) + R"(, { "symbol": "panneau", "name": "dessus", "x": 50, "y": 80, "overlay": true })", {},
+         "what the artwork flags is meant to cover it, as the top of a pile"},
         {champ(100) + R"(, { "symbol": "Avertissement_TC509", "name": "avertissement", "x": 50, "y": 220 })", {},
          "a modal panel's veil holds presses back on purpose"},
     };
