@@ -372,8 +372,12 @@ private:
         if (what == "controls")
             return w[2] == "reachable" ? expectNone(unreachableControls(p_.stage(), roots()))
                                        : fail("expect controls reachable");
-        if (what == "texts")
-            return w[2] == "readable" ? expectNone(smallTexts(p_.stage(), roots())) : fail("expect texts readable");
+        if (what == "texts") {
+            if (w[2] != "readable") return fail("expect texts readable [PATH]");
+            auto part = w.size() > 3 ? resolve(w[3]) : p_.stage().weak_from_this().lock();
+            if (!part) return fail("no object '" + w[3] + "'");
+            return expectNone(smallTexts(*part, roots()));
+        }
         if (what == "member") {
             if (w.size() < 4) return fail("expect member NAME VALUE");
             return expectMember(w[2], w[3]);

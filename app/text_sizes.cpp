@@ -26,9 +26,11 @@ void walk(const rt::DisplayObject& o, const rt::Matrix& parent, const std::vecto
 
 }  // namespace
 
-std::vector<std::string> smallTexts(const rt::Stage& stage, const std::vector<const rt::DisplayObject*>& roots)
+std::vector<std::string> smallTexts(const rt::DisplayObject& part, const std::vector<const rt::DisplayObject*>& roots)
 {
     std::vector<std::string> out;
-    walk(stage, rt::Matrix{}, roots, out);
+    for (auto* o = part.parent(); o; o = o->parent())
+        if (!o->visible() || o->alpha256() == 0 || o->decoration()) return out;
+    walk(part, part.parent() ? part.parent()->stageMatrix() : rt::Matrix{}, roots, out);
     return out;
 }

@@ -44,8 +44,9 @@ def tablette_commune():
             graduations.append(line(cm * 10, 0, cm * 10, 12 if cm % 5 == 0 else 7, NOIR, 1))
         pl = [draw(graduations)]
         # the last figure stands inside the ruler's end, clear of the tools beside it
-        pl += [text(str(cm), cm * 10 - 8, 13, 9, NOIR, w=16, align="centre") for cm in range(0, cms, 5)]
-        pl.append(text(str(cms), cms * 10 - 16, 13, 9, NOIR, w=16, align="right"))
+        # read at 0.75 of their size on the magnified tablet
+        pl += [text(str(cm), cm * 10 - 12, 7, 16, NOIR, w=24, align="centre") for cm in range(0, cms, 5)]
+        pl.append(text(str(cms), cms * 10 - 24, 7, 16, NOIR, w=24, align="right"))
         pl += [inst("traitRegle", "trait", 0, 0), inst("pointRegle", "pt1", 0, 0), inst("pointRegle", "pt2", 0, 0)]
         symbole(nom, pl)
     symbole("pointRegle", [draw([polygon([(0, 0), (-4, -8), (4, -8)], "#d62020")])])

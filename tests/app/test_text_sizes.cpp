@@ -39,4 +39,14 @@ TEST(TextSizes, TextsUnderTheLeastSizeOnTheStageAreNamedUnlessMarkedAsDecoration
     for (const auto& c : cas) EXPECT_EQ(problemsOf(c.placement, cadran), c.problems) << c.placement;
 }
 
+TEST(TextSizes, APartIsCheckedAloneAndLeftOutWhenItsClipsHideIt)
+{
+    BancKit b(R"("cadran": { "placements": [ )" + text("20m", 6) + R"( ] },)"
+              R"("ecran": { "placements": [ { "symbol": "cadran", "name": "a" }, { "symbol": "cadran", "name": "b", "scale": 2 },)"
+              R"({ "symbol": "cadran", "name": "c", "decoration": true } ] })", "ecran");
+    EXPECT_EQ(smallTexts(*b.get("b"), {b.hote.get()}), std::vector<std::string>{}) << "its own scale counts";
+    EXPECT_EQ(smallTexts(*b.get("a"), {b.hote.get()}), std::vector<std::string>{"a.etiquette text 6 px high, under 12 px"});
+    EXPECT_EQ(smallTexts(*b.get("c.etiquette"), {b.hote.get()}), std::vector<std::string>{}) << "inside a marked label";
+}
+
 }  // namespace
