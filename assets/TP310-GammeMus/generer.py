@@ -59,10 +59,11 @@ def ordi():
     # drawn around a point near its centre, so that its scale keeps it where it stands
     ecran = [rrect(-150, -80, 300, 210, 12, "#3b4048", "#23272d", 2), rect(-138, -68, 276, 170, "#10161c"),
              rect(-20, 130, 40, 20, "#3b4048"), rrect(-60, 148, 120, 10, 4, "#2a2e33")]
+    # read on the computer shown at 0.7 of its size
     symbole("accueilProgramme", [
-        draw([rect(0, 0, 276, 170, "#e8eef5"), rect(0, 0, 276, 20, BLEU)]),
-        text("Acquisition audio", 6, 2, 12, BLANC, bold=True),
-        text("Appuie sur une touche du clavier\npour lancer le programme", 0, 70, 13, ENCRE, w=276,
+        draw([rect(0, 0, 276, 170, "#e8eef5"), rect(0, 0, 276, 28, BLEU)]),
+        text("Acquisition audio", 6, 2, 18, BLANC, bold=True),
+        text("Appuie sur une touche\ndu clavier pour lancer\nle programme", 0, 52, 18, ENCRE, w=276, h=80,
              align="centre", multiline=True),
     ])
     courbes = []
@@ -83,7 +84,7 @@ def ordi():
                text("Exemple 1 : 3 motifs en 1 s", 10, 2, 11, ENCRE, w=256, align="centre"),
                line(10, 140, 266, 140, "#888", 1), signal(10, 140, 256, 22, 6, BLEU),
                text("Exemple 2 : 6 motifs en 1 s", 10, 90, 11, ENCRE, w=256, align="centre"),
-               text("0", 4, 150, 9, ENCRE), text("1 s", 250, 150, 9, ENCRE)], 3),
+               text("0", 4, 150, 10, ENCRE), text("1 s", 246, 150, 10, ENCRE)], 3),
          draw(axes(10, 42, 256, 64, "Acquisition 1 : durée 0,1 s") + [signal(10, 42, 256, 24, 6)]
               + axes(10, 125, 256, 64, "Acquisition 2 : durée 0,1 s") + [signal(10, 125, 256, 24, 15)], 4)]
     symbole("graphique", g, frames=4)
