@@ -84,11 +84,11 @@ def animation_met11():
           text("Les changements d'état", 0, 10, 16, ENCRE, w=480, align="centre", bold=True)]
     pl += boite(185, 45, "GAZ") + boite(40, 225, "SOLIDE") + boite(330, 225, "LIQUIDE")
     fleches = [((150, 235), (330, 235), "fusion", 200, 214), ((330, 255), (150, 255), "solidification", 190, 262),
-               ((380, 225), (280, 85), "vaporisation", 345, 140), ((255, 85), (355, 225), "liquéfaction", 208, 150),
-               ((90, 225), (190, 85), "sublimation", 40, 140), ((210, 85), (110, 225), "condensation", 150, 170)]
+               ((380, 225), (280, 85), "vaporisation", 345, 140), ((255, 85), (355, 225), "liquéfaction", 194, 148),
+               ((90, 225), (190, 85), "sublimation", 26, 140), ((210, 85), (110, 225), "condensation", 150, 170)]
     for (x1, y1), (x2, y2), nom, tx, ty in fleches:
         pl.append(draw([line(x1, y1, x2, y2, ROUGE, 2.5), circle(x2, y2, 4, ROUGE)]))
-        pl.append(text(nom, tx, ty, 12, ROUGE, w=110, bold=True))
+        pl.append(text(nom, tx, ty, 15, ROUGE, w=130, bold=True))  # also read at 0.82 on the index
     symbole("animMet11", pl)
 
 
@@ -345,9 +345,9 @@ def principal():
     # index
     pl += [inst("Bt_Couleur", n, 40, y, 1) for n, y in
            (("bt_MD1", 170), ("bt_MD2", 240), ("bt_MD3", 310), ("bt_TP1", 420))]
-    pl += [draw([rrect(320, 160, 460, 160, 14, "#ffffff", CADRE, 1.5),
-                 rrect(330, 340, 440, 190, 14, "#ffffff", CADRE, 1.5)], 1),
-           inst("animMet11", None, 410, 352, 1, scale=0.58, mouseChildren=False)]
+    pl += [draw([rrect(320, 150, 460, 116, 14, "#ffffff", CADRE, 1.5),
+                 rrect(320, 274, 460, 260, 14, "#ffffff", CADRE, 1.5)], 1),
+           inst("animMet11", "schemaIndex", 353, 281, 1, scale=0.82, mouseChildren=False)]
 
     # Méthodes
     pl += [inst("animMet11", "animMet11", 90, 170, 2),
@@ -373,7 +373,7 @@ def principal():
 
     # the shell's texts and widgets, above the screens
     pl += [
-        affichage([330, 172, 440, 140], 14, 1),
+        affichage([330, 158, 440, 104], 14, 1),
         affichage([20, 48, 560, 118], 13, [2, 4]),
         affichage([20, 46, 530, 176], 12, 10),
         affichage([20, 48, 560, 118], 13, [11, 15]),
