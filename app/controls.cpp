@@ -17,14 +17,14 @@ bool isControl(const rt::DisplayObject& o)
 
 namespace {
 
+constexpr int kSamples = 24;  // points along each side when the middle is a hole in the control
+
 rt::DisplayObject* controlHolding(rt::DisplayObject* o)
 {
     for (; o && !dynamic_cast<rt::Stage*>(o); o = o->parent())
         if (isControl(*o)) return o;
     return nullptr;
 }
-
-constexpr int kSamples = 24;  // points along each side when the middle is a hole in the control
 
 bool within(const rt::DisplayObject* o, const rt::DisplayObject* ancestor)
 {
@@ -72,10 +72,11 @@ private:
         if (list && list->isOpen()) checkRows(*list);
         auto b = c.bounds(nullptr);
         if (!b) return;
+        if (b->x >= rt::Stage::kWidth || b->y >= rt::Stage::kHeight || b->right() <= 0 || b->bottom() <= 0)
+            return fail(c, "has no visible point");
         const rt::Rect r{std::max(b->x, 0.0), std::max(b->y, 0.0),
                          std::min(b->right(), double(rt::Stage::kWidth)) - std::max(b->x, 0.0),
                          std::min(b->bottom(), double(rt::Stage::kHeight)) - std::max(b->y, 0.0)};
-        if (r.w < 0 || r.h < 0) return fail(c, "has no visible point");
         const rt::Point mid = r.centre();
         rt::DisplayObject* hit = stage_.hitTarget(mid);
         if (within(hit, &c)) return;
@@ -89,7 +90,9 @@ private:
         for (rt::Point p : points)
             if (pressReaches(stage_, p, c)) return;
         for (rt::Point p : points) {
-            if (rt::DisplayObject* h = stage_.hitTarget(p); above(h, c)) return covered(c, h, p);
+            rt::DisplayObject* h = stage_.hitTarget(p);
+            if (meantToCover(h, c)) return;
+            if (above(h, c)) return covered(c, h, p);
             if (rt::DisplayObject* top = paintedOver(c, p)) return covered(c, top, p);
         }
         fail(c, "has no visible point");
