@@ -374,7 +374,8 @@ private:
                                        : fail("expect controls reachable");
         if (what == "texts") {
             if (w[2] != "readable") return fail("expect texts readable [PATH]");
-            auto part = w.size() > 3 ? resolve(w[3]) : p_.stage().weak_from_this().lock();
+            if (w.size() < 4) return expectNone(smallTexts(p_.stage(), roots()));
+            auto part = resolve(w[3]);
             if (!part) return fail("no object '" + w[3] + "'");
             return expectNone(smallTexts(*part, roots()));
         }
