@@ -54,6 +54,7 @@ std::string usage(const std::vector<std::string>& stems)
     }
     return "usage: paillasse [--windowed] [--open STEM]\n"
            "       paillasse --script FILE [FILE ...] [--output-dir DIR] [--monkey-each-screen N]\n"
+           "                 [--check-each-screen]\n"
            "       paillasse --monkey N [--seed S] [--open STEM]\n"
            "       paillasse --screenshot FILE [--open STEM]\n"
            "       paillasse --set-teacher-password [--system]   (reads it from standard input)\n"
@@ -63,6 +64,7 @@ std::string usage(const std::vector<std::string>& stems)
            "  --script FILE ...       runs scenario files headless; prints \"N passed, N failed\"\n"
            "  --output-dir DIR        where the scenarios' screenshots go (default: the current folder)\n"
            "  --monkey-each-screen N  with --script: N monkey events at each new screen a lab shows\n"
+           "  --check-each-screen     with --script: checks the layout and the controls at each new screen\n"
            "  --monkey N              sends N seeded random events headless\n"
            "  --seed S                the monkey's seed (default 1)\n"
            "  --screenshot FILE       writes the first picture as a PNG, headless\n"
@@ -118,6 +120,8 @@ bool parseArguments(int argc, char** argv, const std::vector<std::string>& stems
             if (!text(o.screenshot)) return false;
         } else if (a == "--monkey-each-screen") {
             if (!count(o.monkeyEachScreen)) return false;
+        } else if (a == "--check-each-screen") {
+            o.checkEachScreen = true;
         } else if (a == "--output-dir") {
             if (!text(o.outputDir)) return false;
         } else if (a == "--windowed") {

@@ -14,6 +14,7 @@ struct Options {
     std::vector<std::string> scripts;
     std::string outputDir;
     std::uint64_t monkeyEachScreen = 0;
+    bool checkEachScreen = false;
     std::optional<std::uint64_t> monkeyEvents;
     std::uint64_t seed = 1;
     std::string open;

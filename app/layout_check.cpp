@@ -15,6 +15,7 @@
 #include "platform/core/drawing.h"
 #include "platform/core/symbol.h"
 #include "platform/core/text_field.h"
+#include "object_path.h"
 
 namespace {
 
@@ -26,15 +27,6 @@ constexpr double kListLabelRoom = 24;  // a closed list's arrow button and label
 constexpr double kGutter = rt::TextField::kGutter;
 
 std::string px(double v) { return std::to_string(long(std::lround(v))); }
-
-std::string excerpt(const std::string& text)
-{
-    std::string s = text.substr(0, text.find('\n'));
-    if (s.size() <= 40) return s;
-    std::size_t cut = 40;
-    while (cut > 0 && (static_cast<unsigned char>(s[cut]) & 0xC0) == 0x80) --cut;  // whole UTF-8 characters
-    return s.substr(0, cut) + "…";
-}
 
 bool overlaps(const rt::Rect& a, const rt::Rect& b)
 {
@@ -311,21 +303,7 @@ private:
         return false;
     }
 
-    // The nearest root holding it names it; unnamed objects show as "?", texts by their words.
-    std::string pathOf(const rt::DisplayObject* o) const
-    {
-        std::string path;
-        for (const rt::DisplayObject* q = o; q && q != &stage_; q = q->parent()) {
-            if (std::find(roots_.begin(), roots_.end(), q) != roots_.end()) break;
-            std::string part = q->name();
-            if (part.empty()) {
-                auto* f = dynamic_cast<const rt::TextField*>(q);
-                part = f && !f->text().empty() ? "(text \"" + excerpt(f->text()) + "\")" : "?";
-            }
-            path = path.empty() ? part : part + "." + path;
-        }
-        return path.empty() ? "stage" : path;
-    }
+    std::string pathOf(const rt::DisplayObject* o) const { return objectPath(o, roots_); }
 
     void fail(const rt::DisplayObject& o, const std::string& what)
     {

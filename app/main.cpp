@@ -93,6 +93,7 @@ int main(int argc, char** argv)
             [](Program& p, const std::string& file) { return rtqt::renderPng(p.stage(), file); }, std::cout,
             o.outputDir);
         runner.setMonkeyEachScreen(int(std::min<std::uint64_t>(o.monkeyEachScreen, 100000)));
+        runner.setCheckEachScreen(o.checkEachScreen);
         for (const auto& f : o.scripts) {
             runner.runFile(f);
             keep.clear();

@@ -17,6 +17,7 @@
 #include <sanitizer/lsan_interface.h>
 #endif
 
+#include "controls.h"
 #include "platform/core/combo_box.h"
 #include "platform/core/stage.h"
 #include "platform/core/text_field.h"
@@ -110,8 +111,17 @@ private:
         return out;
     }
 
-    // A point on one of the lab's controls; an open list's rows are aimed at row by row.
-    rt::Point aim(const char* onlyKind = nullptr)
+    // A point on one of the lab's controls; an open list's rows are aimed at row by row. A press
+    // aimed there that the hit test gives to another control is counted.
+    rt::Point aim(const char* onlyKind = nullptr, bool press = true)
+    {
+        rt::DisplayObject* aimed = nullptr;
+        rt::Point p = aimAt(onlyKind, aimed);
+        if (press && aimed && controlAt(s_, p) && !pressReaches(s_, p, *aimed)) ++report_.missed;
+        return p;
+    }
+
+    rt::Point aimAt(const char* onlyKind, rt::DisplayObject*& aimed)
     {
         std::vector<Target> targets = this->targets();
         if (onlyKind) std::erase_if(targets, [&](const Target& t) { return std::strcmp(t.kind, onlyKind) != 0; });
@@ -121,6 +131,7 @@ private:
         }
         const Target& t = targets[std::size_t(pick(int(targets.size())))];
         ++report_.hits[t.kind];
+        aimed = t.object;
         if (auto* list = dynamic_cast<rt::ComboBox*>(t.object); list && list->isOpen()) {
             rt::Rect r = list->listRect();
             double row = r.y + (pick(list->rowCount()) + 0.5) * rt::ComboBox::kRowHeight;
@@ -143,7 +154,7 @@ private:
     void drag()
     {
         rt::Point a = aim();
-        rt::Point b = pick(2) ? aim() : randomPoint();
+        rt::Point b = pick(2) ? aim(nullptr, false) : randomPoint();
         s_.pointerMove(a);
         s_.pointerDown(a);
         for (int k = 1; k <= 6; ++k) s_.pointerMove({a.x + (b.x - a.x) * k / 6, a.y + (b.y - a.y) * k / 6});
@@ -191,7 +202,8 @@ std::string MonkeyReport::summary() const
     if (frames.empty()) out << " none";
     out << "; aimed at";
     for (const auto& [kind, n] : hits) out << " " << kind << " " << n << ",";
-    out << " typed " << typed << " (" << typedIntoField << " into a field)";
+    out << " typed " << typed << " (" << typedIntoField << " into a field); " << missed
+        << " press(es) on another control than aimed at";
     return out.str();
 }
 

@@ -14,6 +14,7 @@ struct MonkeyReport {
     std::map<std::string, int> hits;
     int typed = 0;
     int typedIntoField = 0;
+    int missed = 0;  // presses aimed at a control that the hit test gave to another one
     std::string summary() const;
 };
 

@@ -9,7 +9,9 @@
 #include <set>
 #include <sstream>
 
+#include "controls.h"
 #include "layout_check.h"
+#include "text_sizes.h"
 #include "platform/core/combo_box.h"
 #include "platform/core/numbers.h"
 #include "platform/core/text_field.h"
@@ -134,6 +136,20 @@ public:
         std::string err = runMonkeyInCopy(p_, events, seed_ + std::uint64_t(lab->currentFrame()), false, out_,
                                           file_ + ":" + std::to_string(line_) + ": ");
         check(err.empty(), "monkey on screen " + std::to_string(lab->currentFrame()) + ": " + err);
+    }
+
+    // The first time a screen shows (a lab's frame, or the launcher's without a lab), the layout
+    // and the controls are checked there.
+    void checkOnNewScreen()
+    {
+        rt::Clip* screen = p_.labClip() ? p_.labClip() : p_.launcherClip();
+        if (!screen || !checked_.insert({screen->name(), screen->currentFrame()}).second) return;
+        const std::string where = "screen " + screen->name() + " " + std::to_string(screen->currentFrame()) + ": ";
+        auto problems = layoutProblems(p_.stage(), roots());
+        auto controls = unreachableControls(p_.stage(), roots());
+        problems.insert(problems.end(), controls.begin(), controls.end());
+        for (auto& what : problems) what = where + what;
+        expectNone(problems);
     }
 
 private:
@@ -351,7 +367,18 @@ private:
             bool on = sys && sys->fullScreen;
             return check(rt::boolToText(on) == w[2], "fullscreen: expected " + w[2] + ", got " + rt::boolToText(on));
         }
-        if (what == "layout") return expectLayout(w[2]);
+        if (what == "layout")
+            return w[2] == "clean" ? expectNone(layoutProblems(p_.stage(), roots())) : fail("expect layout clean");
+        if (what == "controls")
+            return w[2] == "reachable" ? expectNone(unreachableControls(p_.stage(), roots()))
+                                       : fail("expect controls reachable");
+        if (what == "texts") {
+            if (w[2] != "readable") return fail("expect texts readable [PATH]");
+            if (w.size() < 4) return expectNone(smallTexts(p_.stage(), roots()));
+            auto part = resolve(w[3]);
+            if (!part) return fail("no object '" + w[3] + "'");
+            return expectNone(smallTexts(*part, roots()));
+        }
         if (what == "member") {
             if (w.size() < 4) return fail("expect member NAME VALUE");
             return expectMember(w[2], w[3]);
@@ -403,10 +430,11 @@ private:
         fail("unknown expectation '" + what + "'");
     }
 
-    void expectLayout(const std::string& state)
+    std::vector<const rt::DisplayObject*> roots() const { return {p_.labClip(), p_.launcherClip()}; }
+
+    // A check of the stage as it is now: one failure per problem, else one pass.
+    void expectNone(const std::vector<std::string>& problems)
     {
-        if (state != "clean") return fail("expect layout clean");
-        auto problems = layoutProblems(p_.stage(), {p_.labClip(), p_.launcherClip()});
         for (const auto& what : problems) fail(what);
         if (problems.empty()) pass();
     }
@@ -433,6 +461,7 @@ private:
     const std::filesystem::path& outputDir_;
     std::uint64_t seed_ = 0;
     std::set<int> monkeyed_;
+    std::set<std::pair<std::string, int>> checked_;
     int line_ = 0;
 };
 
@@ -499,6 +528,8 @@ void ScenarioRunner::runFile(const std::string& path)
     for (const auto& l : lines) {
         run.execute(l);
         if (monkeyEachScreen_ > 0) run.monkeyOnNewScreen(monkeyEachScreen_);
+        // A screen sets itself up on the tick after it was entered: it is checked once time ran.
+        if (checkEachScreen_ && (l.words[0] == "tick" || l.words[0] == "wait")) run.checkOnNewScreen();
         if (observer_) observer_(*program, l);
     }
 }

@@ -43,6 +43,8 @@ public:
     const ScenarioTotals& totals() const { return totals_; }
     // Plays a monkey of that many events at each screen a lab reaches (0: none).
     void setMonkeyEachScreen(int events) { monkeyEachScreen_ = events; }
+    // Checks the layout and the controls at the first visit of each screen.
+    void setCheckEachScreen(bool on) { checkEachScreen_ = on; }
     void observeLines(LineObserver observer) { observer_ = std::move(observer); }
 
 private:
@@ -54,5 +56,6 @@ private:
     std::filesystem::path outputDir_;
     ScenarioTotals totals_;
     int monkeyEachScreen_ = 0;
+    bool checkEachScreen_ = false;
     LineObserver observer_;
 };

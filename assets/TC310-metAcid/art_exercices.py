@@ -52,8 +52,8 @@ for n, (lbl, col, r, _) in MODELES.items():
     else:
         shapes = [circle(c, 0, r, fill=col, stroke="#34495e", width=1.2),
                   circle(c - r * 0.35, -r * 0.35, r * 0.25, fill="#ffffff55")]
-        clr = "#ffffff" if n not in (108,) else "#2c3e50"
-    S[f"modele{n}"] = sym(1, [draw(shapes), text(lbl, c - 20, -8, 40, 16, size=11 if len(lbl) < 4 else 10,
+        clr = "#ffffff" if n not in (108, 109) else "#2c3e50"  # dark on the light metals' grey
+    S[f"modele{n}"] = sym(1, [draw(shapes), text(lbl, c - 20, -10, 40, 20, size=14 if len(lbl) < 4 else 13,
                                                   colour=clr, bold=True, align="centre")])
 
 X0 = [0, 20, 75, 75, 130, 185, 230, 295, 350, 405, 460]
@@ -65,19 +65,19 @@ ZONES = [(60, 95), (125, 95), (230, 95), (350, 95), (470, 95), (535, 95)]
 dm = [draw([rrect(0, 0, 620, 240, 12, fill="#ffffff", stroke="#9fb3c8", width=1.5),
             rect(10, 160, 600, 1, fill="#d6e0ea")])]
 for f, (acide, metal, chlorure) in enumerate(EQUATIONS, start=1):
-    dm += [text(acide, 12, 32, 160, 18, size=11.5, colour=INK, bold=True, align="centre", frames=f),
+    dm += [text(acide, 12, 32, 160, 18, size=12, colour=INK, bold=True, align="centre", frames=f),
            text("+", 170, 30, 20, 18, size=15, colour=INK, align="centre", frames=f),
-           text(metal, 190, 32, 80, 18, size=11.5, colour=INK, bold=True, align="centre", frames=f),
+           text(metal, 190, 32, 80, 18, size=12, colour=INK, bold=True, align="centre", frames=f),
            text("→", 275, 28, 30, 20, size=17, colour=INK, align="centre", frames=f),
-           text("dihydrogène", 305, 32, 90, 18, size=11.5, colour=INK, bold=True, align="centre", frames=f),
+           text("dihydrogène", 305, 32, 90, 18, size=12, colour=INK, bold=True, align="centre", frames=f),
            text("+", 400, 30, 20, 18, size=15, colour=INK, align="centre", frames=f),
-           text(chlorure, 420, 32, 170, 18, size=11.5, colour=INK, bold=True, align="centre", frames=f)]
+           text(chlorure, 420, 32, 170, 18, size=12, colour=INK, bold=True, align="centre", frames=f)]
 for i, (x, y) in enumerate(ZONES):
     dm.append(draw([rect(DX_MODELE - 25, -25, 50, 50, fill="#f4f8fb", stroke="#9fb3c8", width=1.2)],
                    name=f"zone{i + 1}", x=x - DX_MODELE, y=y))
 for i, (x, y) in enumerate(ZONES):
     dm.append(inst("marque", f"smiley{i + 1}", x, y + 42))
-dm.append(text("Les modèles :", 16, 161, 200, 14, size=11, colour="#5d6d7e", italic=True))
+dm.append(text("Les modèles :", 16, 161, 200, 14, size=12, colour="#5d6d7e", italic=True))
 for n in MODELES:
     # the second chloride ion lies on the first: a pile of two
     dm.append(inst(f"modele{n}", f"mol{n}", X0[n - 100], 200, hand=True, **({"overlay": True} if n == 103 else {})))

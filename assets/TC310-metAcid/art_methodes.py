@@ -78,7 +78,7 @@ S["ionMarqueur"] = sym(2, [
     draw([circle(0, 0, 15, fill="#e74c3c", stroke="#922b21", width=1.2)], frames=1),
     text("H⁺", -15, -9, 30, 18, size=12, colour="#ffffff", bold=True, align="centre", frames=1),
     draw([circle(0, 0, 15, fill="#2e86de", stroke="#1b4f8a", width=1.2)], frames=2),
-    text("HO⁻", -15, -9, 30, 18, size=11, colour="#ffffff", bold=True, align="centre", frames=2),
+    text("HO⁻", -16, -9, 32, 18, size=12, colour="#ffffff", bold=True, align="centre", frames=2),
 ])
 
 pos = []
@@ -90,7 +90,7 @@ S["panneauIons"] = sym(1, [
     draw([path("M 6 -6 L 10 196 Q 10 204 18 204 L 222 204 Q 230 204 230 196 L 234 -6",
                fill="#d6ecf555", stroke=GLASS, width=2.2)]),
 ] + [inst("ionMarqueur", f"at{i + 1}", x, y) for i, (x, y) in enumerate(pos)] + [
-    text("Les ions de la solution", 0, 210, 240, 16, size=11, colour="#1b3a5c", align="centre", italic=True),
+    text("Les ions de la solution", 0, 210, 240, 16, size=12, colour="#1b3a5c", align="centre", italic=True),
 ])
 
 # --- Méthode 3: gas tube placed at 45 degrees, mouth down as dihydrogen is collected and carried:

@@ -49,8 +49,8 @@ for k in range(8):
     P.append(inst("carteTest", f"anim{k + 1}", 12 + (k % 4) * 196, 98 + (k // 4) * 222, frames=2))
 P.append(draw([rrect(8, 4, 684, 236, 10, fill="#ffffffdd", stroke="#b8c7d6", width=1.2),
                rrect(520, 262, 160, 120, 12, fill="#f0f3f6", stroke="#34495e", width=2),
-               rrect(528, 268, 144, 10, 3, fill="#34495e")], frames=3))
-P.append(text("pH-mètre", 528, 267, 144, 11, size=8, colour="#ffffff", align="centre", frames=3))
+               rrect(528, 268, 144, 18, 3, fill="#34495e")], frames=3))
+P.append(text("pH-mètre", 528, 268, 144, 18, size=12, colour="#ffffff", align="centre", frames=3, name="titrePhMetre"))
 P.append(field("affichage2", 20, 10, 664, 226, size=12.5, colour=INK, frames=3, mouse=False, multiline=True, wrap=True))
 P.append(inst("panneauIons", "animIons2", 50, 268, frames=3))
 P.append(inst("afficheurPHGrand", "phMetre", 600, 318, frames=3))

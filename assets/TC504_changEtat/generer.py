@@ -99,12 +99,12 @@ def animation_met11():
     fleches = [((140, 248), (340, 248), "fusion", 190, 228, "centre"),
                ((340, 266), (140, 266), "solidification", 170, 272, "centre"),
                ((420, 235), (285, 80), "vaporisation", 354, 142, None),
-               ((245, 80), (380, 235), "liquéfaction", 189, 143, "right"),
-               ((60, 235), (195, 80), "sublimation", 16, 142, "right"),
+               ((245, 80), (380, 235), "liquéfaction", 159, 143, "right"),
+               ((60, 235), (195, 80), "sublimation", -14, 142, "right"),
                ((235, 80), (100, 235), "condensation", 137, 196, None)]
     for (x1, y1), (x2, y2), nom, tx, ty, align in fleches:
         pl.append(draw(fleche(x1, y1, x2, y2, ROUGE, 2.5)))
-        pl.append(text(nom, tx, ty, 12, ROUGE, w=140 if align == "centre" else 110, align=align, bold=True))
+        pl.append(text(nom, tx, ty, 15, ROUGE, w=140, align=align, bold=True))  # also read at 0.82 on the index
     symbole("animMet11", pl)
 
 
@@ -369,9 +369,9 @@ def principal():
     # index
     pl += [inst("Bt_Couleur", n, 40, y, 1) for n, y in
            (("bt_MD1", 170), ("bt_MD2", 240), ("bt_MD3", 310), ("bt_TP1", 420))]
-    pl += [draw([rrect(320, 160, 460, 160, 14, "#ffffff", CADRE, 1.5),
-                 rrect(330, 340, 440, 190, 14, "#ffffff", CADRE, 1.5)], 1),
-           inst("animMet11", None, 410, 352, 1, scale=0.58, mouseChildren=False)]
+    pl += [draw([rrect(320, 150, 460, 116, 14, "#ffffff", CADRE, 1.5),
+                 rrect(320, 274, 460, 260, 14, "#ffffff", CADRE, 1.5)], 1),
+           inst("animMet11", "schemaIndex", 353, 281, 1, scale=0.82, mouseChildren=False)]
 
     # Méthodes
     pl += [inst("animMet11", "animMet11", 90, 170, 2),
@@ -397,7 +397,7 @@ def principal():
 
     # the shell's texts and widgets, above the screens
     pl += [
-        affichage([330, 172, 440, 140], 14, 1),
+        affichage([330, 158, 440, 104], 14, 1),
         affichage([20, 48, 560, 118], 13, [2, 4]),
         affichage([20, 46, 530, 176], 12, 10),
         affichage([20, 48, 560, 118], 13, [11, 15]),

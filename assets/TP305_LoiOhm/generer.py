@@ -42,11 +42,16 @@ def marques():
 
 
 # --- multimeter -----------------------------------------------------------------------------
-CENTRE = (70, 128)
-ANGLES = {1: -130, 2: -165, 3: 160, 4: 125, 5: 90, 6: 55, 7: -90, 8: -55, 9: -20, 10: 15}
+# The range keys stand in two columns beside the selector, so that their figures read at 12 px
+# on the bench: the ammeter's and the ohmmeter's ranges on the left, "OFF" and the voltmeter's on
+# the right; the selector's pointer turns towards the key chosen.
+CENTRE = (70, 122)
 LEGENDES = {1: "20m", 2: "200m", 3: "2", 4: "20k", 5: "2k", 6: "200", 7: "OFF", 8: "2", 9: "20", 10: "200"}
 COULEURS = {"A": "#ffd54f", "Ω": "#a5d6a7", "V": "#8fd3ff", "OFF": BLANC}
 DOUILLE_ROUGE, DOUILLE_COM, DOUILLE_Y = 35, 105, -2
+RANGEE, PREMIERE = 24, 64
+TOUCHES = {pos: (28, PREMIERE + RANGEE * (pos - 1)) for pos in range(1, 7)}
+TOUCHES.update({pos: (112, PREMIERE + RANGEE * (pos - 7)) for pos in range(7, 11)})
 
 
 def fonction(pos):
@@ -64,36 +69,35 @@ def multimetre():
         rrect(9, 9, 122, 188, 9, "#33383d", "#1f2326", 1),
         rrect(12, 8, 116, 44, 4, "#101214"),
         rect(15, 11, 110, 38, "#bccab0"),
-        circle(cx, cy, 36, "#2a2e32", "#4b5157", 1.5),
-        text("A", 10, 168, 11, "#ffd54f", bold=True),
-        text("Ω", 96, 186, 10, "#a5d6a7", bold=True),
-        text("V", 121, 168, 11, "#8fd3ff", bold=True),
+        circle(cx, cy, 24, "#2a2e32", "#4b5157", 1.5),
     ]
     # the two sockets on the top edge, where the leads plug in: red on the left, COM on the right
     douilles = [circle(x, DOUILLE_Y, 7, "#111111", bord, 2.5) for x, bord in ((DOUILLE_ROUGE, "#e04040"),
                                                                               (DOUILLE_COM, "#9a9a9a"))]
+    # what each colour measures, under the selector
+    legende = [text(f, x, 156, 14, COULEURS[f], w=16, align="centre", bold=True)
+               for f, x in (("A", 46), ("Ω", 62), ("V", 78))]
     cases = []
     for f, teinte in ((1, "#9aa0a6"), (2, "#f2b705"), (3, "#e06c2c")):
         cases.append(draw([rrect(0, 0, 140, 205, 14, teinte, "#5f4a10", 2)] + face + douilles, f))
-    symbole("boitierMultimetre", cases, frames=3)
+    symbole("boitierMultimetre", cases + legende, frames=3)
 
     for pos, leg in LEGENDES.items():
         symbole(f"toucheCalibre{pos}", [
-            draw([circle(0, 0, 11, "#464c53", "#6b737b", 1)]),
-            text(leg, -16, -6, 8 if len(leg) > 2 else 9, COULEURS[fonction(pos)], w=32, h=12, align="centre",
-                 bold=True),
+            draw([rrect(-19, -10, 38, 20, 8, "#464c53", "#6b737b", 1)]),
+            text(leg, -20, -9, 12, COULEURS[fonction(pos)], w=40, h=18, align="centre"),
         ])
     pl = []
-    for pos, ang in ANGLES.items():
-        tx, ty = au_cadran(ang, 26)
+    for pos, (x, y) in TOUCHES.items():
+        ang = math.degrees(math.atan2(y - cy, x - cx))
+        tx, ty = au_cadran(ang, 20)
         pl.append(draw([
-            circle(cx, cy, 27, "#111417", "#5a6168", 2),
-            polygon([au_cadran(ang + 180, 8), (tx, ty), au_cadran(ang + 14, 19), au_cadran(ang - 14, 19)],
+            circle(cx, cy, 21, "#111417", "#5a6168", 2),
+            polygon([au_cadran(ang + 180, 6), (tx, ty), au_cadran(ang + 16, 14), au_cadran(ang - 16, 14)],
                     "#e8e8e8"),
             line(cx, cy, tx, ty, "#ff9800", 3),
         ], pos))
-    for pos, ang in ANGLES.items():
-        x, y = au_cadran(ang, 50)
+    for pos, (x, y) in TOUCHES.items():
         pl.append(inst(f"toucheCalibre{pos}", f"bt{pos - 1}", x, y, hand=True))
     symbole("multi10bt", pl, frames=10, cls="multi10bt")
     symbole("multimetre", [
@@ -117,8 +121,9 @@ def generateur():
     ], frames=3)
     symbole("boitierGene", [
         draw([rrect(0, 0, 160, 95, 8, "#3b5570", "#22364a", 1.5), rect(10, 8, 60, 26, "#0d1a10")]),
-        text("GÉNÉRATEUR", 80, 12, 9, "#c5d3e0", bold=True),
-        text("réglage", 80, 24, 9, "#c5d3e0"),
+        # the maker's print on the case
+        dict(text("GÉNÉRATEUR", 80, 12, 9, "#c5d3e0", bold=True), decoration=True),
+        dict(text("réglage", 80, 24, 9, "#c5d3e0"), decoration=True),
         # the signs beside their sockets, clear of the setting keys
         text("+", 8, 74, 12, "#ff8a80", w=14, align="centre", bold=True),
         text("−", 140, 74, 12, "#e0e0e0", w=14, align="centre", bold=True),
@@ -355,9 +360,9 @@ def principal():
         text("Ampèremètre ?", 18, 456, 12, ENCRE, 3, w=186, h=17, align="centre", bold=True),
         text("Voltmètre ?", 213, 456, 12, ENCRE, 3, w=186, h=17, align="centre", bold=True),
         text("Ohmmètre ?", 408, 456, 12, ENCRE, 3, w=186, h=17, align="centre", bold=True),
-        field("affichage2", [18, 474, 186, 72], 10, "#b3261e", 3, multiline=True, wrap=True, bold=True),
-        field("affichage1", [213, 474, 186, 72], 10, "#b3261e", 3, multiline=True, wrap=True, bold=True),
-        field("affichage3", [408, 474, 186, 72], 10, "#b3261e", 3, multiline=True, wrap=True, bold=True),
+        field("affichage2", [18, 474, 186, 72], 12, "#b3261e", 3, multiline=True, wrap=True, bold=True),
+        field("affichage1", [213, 474, 186, 72], 12, "#b3261e", 3, multiline=True, wrap=True, bold=True),
+        field("affichage3", [408, 474, 186, 72], 12, "#b3261e", 3, multiline=True, wrap=True, bold=True),
         inst("separation", "separe1", 209, 292, 3),
         inst("separation", "separe2", 404, 292, 3),
         inst("questImg03", "question", 608, 300, 3),

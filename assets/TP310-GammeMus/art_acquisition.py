@@ -52,10 +52,10 @@ def echelle():
     base = [line(x0, 106, x1, 106, ENCRE, 1)]
     f1 = base + [line(x, 106, x, 110, ENCRE, 1) for x in range(0, x1, 40)]
     f2 = base + [line(x, 102, x, 111, "#b3261e", 1.5) for x in (0, 100, 200, 300)]
-    pl = [draw(f1, 1), text("temps", x1 - 46, 107, 9, ENCRE, 1, w=44, align="right"),
+    pl = [draw(f1, 1), text("temps", x1 - 56, 107, 12, ENCRE, 1, w=54, align="right"),
           draw(f2, 2)]
     for x, t in ((0, "0"), (100, "0,05 s"), (200, "0,1 s"), (300, "0,15 s")):
-        pl.append(text(t, x - 24, 108, 9, "#b3261e", 2, w=48, align="centre", bold=True))
+        pl.append(text(t, x - 30, 108, 12, "#b3261e", 2, w=60, align="centre", bold=True))
     symbole("echelleTemps", pl, frames=2)
     return ["echelleTemps"]
 

@@ -68,10 +68,11 @@ def ordi():
     # drawn around a point near its centre, so that its scale keeps it where it stands
     ecran = [rrect(-150, -80, 300, 210, 12, "#3b4048", "#23272d", 2), rect(-138, -68, 276, 170, "#10161c"),
              rect(-20, 130, 40, 20, "#3b4048"), rrect(-60, 148, 120, 10, 4, "#2a2e33")]
+    # read on the computer shown at 0.7 of its size
     symbole("accueilProgramme", [
-        draw([rect(0, 0, 276, 170, "#e8eef5"), rect(0, 0, 276, 20, BLEU)]),
-        text("Acquisition audio", 6, 2, 12, BLANC, bold=True),
-        text("Appuie sur une touche du clavier\npour lancer le programme", 0, 66, 13, ENCRE, w=276, h=40,
+        draw([rect(0, 0, 276, 170, "#e8eef5"), rect(0, 0, 276, 28, BLEU)]),
+        text("Acquisition audio", 6, 2, 18, BLANC, bold=True),
+        text("Appuie sur une touche\ndu clavier pour lancer\nle programme", 0, 52, 18, ENCRE, w=276, h=80,
              align="centre", multiline=True),
     ])
     courbes = []

@@ -239,7 +239,7 @@ def banc():
         inst("reticule", "reticH", 0, -24),
         inst("reticule", "reticB", 0, -24),
         inst("barreDecalage", "decalage", 14, 22),
-        text("t (ms)", 140, 22, 9, "#9ae6b4"),
+        text("t (ms)", 140, 18, 10, "#9ae6b4"),  # read on the computer magnified 1.2 times
     ], frames=30)
     symbole("accueilLogiciel", [draw([rect(0, -30, 180, 62, "#e2e8f0")]),
                                 text("Acquisition du son", 0, -22, 14, ENCRE, w=180, align="centre", bold=True),
@@ -330,8 +330,8 @@ def sonar():
     ], frames=2, cls="courbe3")
     symbole("grapheSonar", [
         draw([rrect(-14, 0, 214, 120, 8, "#0f1b12", "#4a5568", 2), line(-6, 80, 192, 80, "#2f4f3a", 1)]),
-        text("Écran du sonar", -6, 4, 10, "#9ae6b4"),
-        text("t (ms)", 160, 100, 9, "#9ae6b4"),
+        text("Écran du sonar", -6, 4, 12, "#9ae6b4"),
+        text("t (ms)", 156, 4, 12, "#9ae6b4"),  # clear of the markers that slide along the axis
         inst("impulsion", "courbeH", 0, 74),
         inst("courbe3", "courbeB", 0, 74),
         inst("reticule", "reticH", 0, 52),
@@ -368,7 +368,7 @@ def feuilles():
 
     pl = [draw([rrect(0, 0, 220, 360, 10, BLANC, "#8aa4bf", 1.5)], [2, 3])]
     for k, y in ((1, 6), (2, 122), (3, 238)):
-        pl.append(field(f"etiquette{k}", [8, y, 204, 70], 11, ENCRE, [2, 3], multiline=True, wrap=True, bold=True))
+        pl.append(field(f"etiquette{k}", [8, y, 204, 70], 12, ENCRE, [2, 3], multiline=True, wrap=True, bold=True))
         pl.append(inst("marque", f"smiley{k}", 192, y + 84, [2, 3]))
     for k, y in ((1, 6), (2, 122), (3, 238)):
         pl.append(inst("blocReponse2", f"reponse{k}", 10, y + 84, 2 if k == 3 else [2, 3]))

@@ -110,7 +110,7 @@ def regle_m1():
     marques = [rect(0, 0, cms * 10, 24, "#f7dc6f", "#b7950b", 1)]
     marques += [line(cm * 10, 0, cm * 10, 10 if cm % 5 == 0 else 6, NOIR, 1) for cm in range(cms + 1)]
     pl = [draw(marques)]
-    pl += [text(str(cm), cm * 10 - 8, 11, 8, NOIR, w=16, h=12, align="centre") for cm in range(0, cms + 1, 5)]
+    pl += [text(str(cm), cm * 10 - 12, 8, 12, NOIR, w=24, h=16, align="centre") for cm in range(0, cms + 1, 5)]
     symbole("btRegleM1", [draw([circle(0, 0, 6, "#1f5fa8", "#16457a", 1)])])
     pl += [inst("btRegleM1", "btG", -10, 12, hand=True), inst("btRegleM1", "btD", cms * 10 + 10, 12, hand=True),
            inst("traitRegleM1", "trait", 0, -3), inst("Pointage", "ptG", 0, 0), inst("Pointage", "ptD", cms * 10, 0)]
@@ -119,8 +119,9 @@ def regle_m1():
 
 
 def bouton_traitement():
-    symbole("BtAfficher", [draw([rrect(0, 0, 90, 22, 6, "#27ae60", "#1e8449", 1)]),
-                           field("etiquette", [0, 3, 90, 16], 11, BLANC, align="centre", bold=True,
+    # read on the tablet at 0.7 of its size
+    symbole("BtAfficher", [draw([rrect(0, 0, 128, 26, 6, "#27ae60", "#1e8449", 1)]),
+                           field("etiquette", [0, 1, 128, 24], 18, BLANC, align="centre", bold=True,
                                  value="Traitement")])
 
 
@@ -130,11 +131,11 @@ def tablette_filmage():
                                  draw([circle(0, 0, 8, "#e74c3c", "#922b21", 1.5), circle(0, 0, 3, BLANC)], 2)],
             frames=2)
     pl = [draw(corps),
-          text("Caméra prête", 12, 70, 13, "#bdc3c7", 1, w=212, align="centre"),
+          text("Caméra prête", 12, 66, 18, "#bdc3c7", 1, w=212, align="centre"),
           draw([rect(12, 12, 212, 132, "#fdfefe")], 2),
           inst("planIncurve", "planIncurve", 34, 40, 2, scale=0.4),
           inst("regleM1", "regle1", 64, 118, 2, scale=0.4),
-          inst("BtAfficher", "btTraitement", 80, 152, 2, hand=True),
+          inst("BtAfficher", "btTraitement", 61, 152, 2, hand=True),
           draw([rect(12, 12, 212, 132, "#1c2833")] + [rect(30 + 32 * k, 60, 24, 18, "#5d6d7e") for k in range(6)] +
                [rect(24, 56, 188, 2, "#aab7b8"), rect(24, 80, 188, 2, "#aab7b8")], 3),
           text("Traitement de la vidéo…", 12, 100, 13, BLANC, 3, w=212, align="centre", bold=True),

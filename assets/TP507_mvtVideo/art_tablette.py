@@ -44,16 +44,17 @@ def tablette_commune():
               line(7, 9, 11, 9, "#ffffff", 1)], 2),
     ], frames=2)
     # the rulers: 10 of their own units to the centimetre; the TP tablets show theirs at half size,
-    # the tour the bench's 30 cm ruler at the bench's scale, its figures larger to stay as readable
-    for nom, cms, taille in (("regleVideo", 40, 9), ("regleVideoCourte", 25, 9), ("regleBanc", 30, 12)):
+    # the tour the bench's 30 cm ruler at the bench's scale
+    for nom, cms, taille in (("regleVideo", 40, 16), ("regleVideoCourte", 25, 16), ("regleBanc", 30, 16)):
         graduations = [rect(0, 0, cms * 10, 26, "#f7dc6f", "#b7950b", 1)]
         for cm in range(0, cms + 1):
             graduations.append(line(cm * 10, 0, cm * 10, 12 if cm % 5 == 0 else 7, NOIR, 1))
         pl = [draw(graduations)]
         # the last figure stands inside the ruler's end, clear of the tools beside it
-        w = round(taille * 16 / 9)
-        pl += [text(str(cm), cm * 10 - w / 2, 13, taille, NOIR, w=w, align="centre") for cm in range(0, cms, 5)]
-        pl.append(text(str(cms), cms * 10 - w, 13, taille, NOIR, w=w, align="right"))
+        # read at 0.75 of their size on the magnified tablet
+        w = round(taille * 3 / 2)
+        pl += [text(str(cm), cm * 10 - w / 2, 7, taille, NOIR, w=w, align="centre") for cm in range(0, cms, 5)]
+        pl.append(text(str(cms), cms * 10 - w, 7, taille, NOIR, w=w, align="right"))
         pl += [inst("traitRegle", "trait", 0, 0), inst("pointRegle", "pt1", 0, 0), inst("pointRegle", "pt2", 0, 0)]
         symbole(nom, pl)
     symbole("pointRegle", [draw([polygon([(0, 0), (-4, -8), (4, -8)], "#d62020")])])

@@ -115,8 +115,8 @@ def principal():
            inst("mainPousse", "mainG", 280, 234, 2, overlay=True),
            inst("ordiTablette1", "tablette", 220, 350, 2, scale=0.7),
            # the instructions beside the tablet, clear of it also when magnified
-           affichage([10, 48, 155, 450], 11, 3, "affichage2"),
-           affichage([10, 48, 155, 450], 11, [10, 13], "affichage2"),
+           affichage([10, 48, 155, 450], 12, 3, "affichage2"),
+           affichage([10, 48, 155, 450], 12, [10, 13], "affichage2"),
            inst("ordiTablette2", "tablette2", 260, 105, 3, scale=1.5)]
     pl.append(inst("ecranMethode", "tablette3", 220, 150, [4, 5]))
     pl += [inst("Bt_NumeroBleu", f"btAvis{k}", 120, 170 + 70 * (k - 1), [4, 5]) for k in range(1, 4)]
@@ -133,7 +133,7 @@ def principal():
 
     pl += [affichage([345, 175, 410, 150], 14, 1),
            affichage([20, 48, 660, 80], 13, [2, 14]),
-           affichage([20, 43, 660, 85], 10, [4, 5], "affichage2"),
+           affichage([20, 41, 660, 89], 12, [4, 5], "affichage2"),
            field("etiquetEtape", [764, 584, 34, 14], 9, "#9aa8b6"),
            inst("bulleExplique", "bulleExplic", 25, 125, [10, 13], overlay=True),
            inst("score", "barreScore", 515, 0),

@@ -504,7 +504,7 @@ def blocs_fichier():
 
 
 def lampes_fichier():
-    def lampe(avec_bouton, cls):
+    def lampe(avec_bouton, cls, taille):
         p = [draw([{"circle": [0, 0, 14], "fill": "#ffffff", "stroke": ENCRE, "width": 2},
                    {"line": [-10, -10, 10, 10], "stroke": ENCRE, "width": 2},
                    {"line": [-10, 10, 10, -10], "stroke": ENCRE, "width": 2}], frames=1),
@@ -512,13 +512,15 @@ def lampes_fichier():
                    {"circle": [0, 0, 14], "fill": "#ffe066", "stroke": ENCRE, "width": 2},
                    {"line": [-10, -10, 10, 10], "stroke": ENCRE, "width": 2},
                    {"line": [-10, 10, 10, -10], "stroke": ENCRE, "width": 2}], frames=2),
-             field("etiquette", [-24, 16, 48, 18], size=13, align="centre", bold=True, frames=[1, 2], mouse=False)]
+             field("etiquette", [-max(24, taille * 3 // 2), 20 if avec_bouton else 16, max(48, taille * 3),
+                                 max(18, taille + 5)], size=taille,
+                   align="centre", bold=True, frames=[1, 2], mouse=False)]  # under the button's ring
         if avec_bouton:
             p.append(inst("boutonLampe", "bouton", 0, 0, frames=[1, 2], hand=True))
         return symbol(p, cls=cls, frames=2)
     write("widgets_lampes.json", {
-        "lampeShema_TP403": lampe(False, "lampeShema_TP403"),
-        "lampeShema_TP505": lampe(True, "lampeShema_TP505"),
+        "lampeShema_TP403": lampe(False, "lampeShema_TP403", 13),
+        "lampeShema_TP505": lampe(True, "lampeShema_TP505", 20),  # shown at 0.6 of its size
         "boutonLampe": symbol([draw([{"circle": [0, 0, 18], "fill": "#2e7dd71a", "stroke": SURVOL, "width": 1.5}])]),
     })
 

@@ -74,6 +74,9 @@ public:
     // Meant to cover what lies under it (a modal backdrop, an animation passing over).
     bool overlay() const { return overlay_; }
     void setOverlay(bool v) { overlay_ = v; }
+    // Marked in the artwork as a maker's small print, not text the pupil must read.
+    bool decoration() const { return decoration_; }
+    void setDecoration(bool v) { decoration_ = v; }
 
     // Children, bottom first.
     int numChildren() const { return int(children_.size()); }
@@ -155,6 +158,7 @@ private:
     bool mouseChildren_ = true;
     bool handCursor_ = false;
     bool overlay_ = false;
+    bool decoration_ = false;
     int placement_ = -1;
     bool codeOwned_ = false;
     bool transformByCode_ = false;

@@ -69,6 +69,7 @@ void applyPlacement(DisplayObject& o, const Placement& p)
     if (!p.mouseChildren) o.setMouseChildren(false);
     if (p.handCursor) o.setHandCursor(true);
     if (p.overlay) o.setOverlay(true);
+    if (p.decoration) o.setDecoration(true);
 }
 
 }  // namespace

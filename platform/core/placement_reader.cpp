@@ -63,6 +63,7 @@ void readCommon(JsonObject& o, JsonObject* inner, Placement& p)
     p.mouseChildren = from("mouseChildren").flag("mouseChildren").value_or(true);
     p.handCursor = from("hand").flag("hand").value_or(false);
     p.overlay = from("overlay").flag("overlay").value_or(false);
+    p.decoration = from("decoration").flag("decoration").value_or(false);
 }
 
 void readKeys(Reporter& rep, JsonObject& o, Placement& p)

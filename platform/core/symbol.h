@@ -60,6 +60,7 @@ struct Placement {
     bool mouseChildren = true;
     bool handCursor = false;
     bool overlay = false;
+    bool decoration = false;
     std::shared_ptr<const Drawing> drawing;  // Drawing
     FieldDef field;                          // Text (static) and Field
     ListDef list;                            // List

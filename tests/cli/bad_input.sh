@@ -114,6 +114,9 @@ setting OS_windows maybe|setting OS_windows: true or false, not 'maybe'
 choose lanceurTP.x abc|choose: 'abc' is not a whole number
 drag lanceurTP from lanceurTP|drag PATH to TARGET
 expect index lanceurTP x|expect index: 'x' is not a whole number
+expect controls visible|expect controls reachable
+expect texts big|expect texts readable [PATH]
+expect texts readable nowhere|no object 'nowhere'
 screenshot no-folder/x.png|screenshot: the folder $work/out/no-folder does not exist
 CASES
 

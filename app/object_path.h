@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/core/display_object.h"
+
+// A text's first line, cut to 40 bytes at a whole UTF-8 character.
+std::string excerpt(const std::string& text);
+
+// An object's instance names joined by "." under the first of `roots` that holds it; an unnamed
+// object shows as "?", a static text by its first words, the stage itself as "stage".
+std::string objectPath(const rt::DisplayObject* o, const std::vector<const rt::DisplayObject*>& roots);
