@@ -92,7 +92,8 @@ def tablette(nom, video, regle, extra=(), symbole_regle="regleVideo", frames=1, 
     pl += [dict(p, frames=1) if f1 else p for p in video]
     pl.append(inst(symbole_regle, "regle", *regle[:2], f1, scale=echelle_regle, rotation=regle[2]))
     pl += [dict(p, frames=1) if f1 else p for p in extra]
-    pl += [inst("flecheH", "flechH", 0, 0, f1), inst(axe_y, "flechV", 0, 0, f1)]
+    # the axes are a tool the pupil lays over the video and the ruler, which moves out from under them
+    pl += [inst("flecheH", "flechH", 0, 0, f1, overlay=True), inst(axe_y, "flechV", 0, 0, f1, overlay=True)]
     if feuille:
         pl.append(inst("feuilleTableur", "f_Tableur", 15, 14, overlay=True))
     pl += [inst("Pointage", f"pt{k}", -20, -20, overlay=True) for k in range(1, marqueurs + 1)]
