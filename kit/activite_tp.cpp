@@ -154,6 +154,7 @@ void ActiviteTP::entrerIndex()
         maxTP[std::size_t(i)] = 0;
     }
     noteTot = 0;
+    notesComptees_.fill(0);
     if (params_.indexRemetMaxTotAZero) maxTot = 0;
     nombreDeTP = params_.nombreDeTP;
     initialiserConstantes();
@@ -439,7 +440,9 @@ void ActiviteTP::actualiserNotation()
 {
     noteTot = 0;
     maxTot = 0;
+    notesComptees_.fill(0);
     for (int i = 1; i <= std::min(params_.notesSommees, 10); ++i) {
+        notesComptees_[std::size_t(i)] = notTP[std::size_t(i)];
         noteTot += notTP[std::size_t(i)];
         maxTot += maxTP[std::size_t(i)];
     }
@@ -715,21 +718,20 @@ void ActiviteTP::ecrireBilan()
         ecrire("afficheFinale", numero(noteTot) + " / 20");
         return;
     }
-    // The total is what the rows show, so a live note shown on its row is counted too.
-    unsigned total = params_.lignesBilan.empty() ? noteTot : 0;
+    // A TP left before "Vérifier" was not summed (unless the lab's "Terminer" sums first): its
+    // row reads 0 like a TP not come to, as the score bar counts it.
     for (std::size_t k = 0; k < params_.lignesBilan.size(); ++k) {
         const LigneBilan& l = params_.lignesBilan[k];
         unsigned note = 0;
         for (int tp : l.tps)
-            if (tp >= 1 && tp <= 10) note += notTP[std::size_t(tp)];
-        total += note;
+            if (tp >= 1 && tp <= 10) note += notesComptees_[std::size_t(tp)];
         ecrire("notAffiche" + std::to_string(k + 1), numero(note) + " / " + numero(l.max));
     }
     if (params_.formeBilan == FormeBilan::TotalEtNote) {
-        ecrire("afficheTotal", numero(total) + " / " + numero(params_.totalBilan));
-        ecrire("afficheFinal", numero(noteSur20(total, params_.totalBilan)) + " / 20");
+        ecrire("afficheTotal", numero(noteTot) + " / " + numero(params_.totalBilan));
+        ecrire("afficheFinal", numero(noteSur20(noteTot, params_.totalBilan)) + " / 20");
     } else {
-        ecrire("afficheFinal", numero(total) + " / 20");
+        ecrire("afficheFinal", numero(noteTot) + " / 20");
     }
 }
 

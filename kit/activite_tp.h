@@ -178,6 +178,9 @@ private:
     std::map<int, Ecran> ecrans_;
     std::map<std::string, std::function<void()>> commandes_;
     std::set<std::string> plans_;
+    // The notes noteTot was last summed from: the final note's rows show these, so that they
+    // add up to the total beside them and to the score bar.
+    std::array<unsigned, 11> notesComptees_{};
     std::vector<bool> precedent_;  // the marks of items without a mark clip, as last set
     int ecranFrame_ = 0;           // the screen whose update runs; 0 for none
     std::string lectureEcrite_;    // the step read-out as last written on this screen

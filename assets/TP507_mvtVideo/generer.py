@@ -21,11 +21,13 @@ from art_tablette import sheet, tablette, tablette_commune
 
 ecrire = partial(ecrire_dans, ICI)
 
-# Recorded positions of the moving objects, in tablet coordinates (marker k takes entry k).
-X1, Y1 = 110, [30, 33, 38, 45, 54, 65, 79, 95, 111, 130]
-TP2 = [(29, 112), (46, 105), (63, 99), (78, 94), (92, 90), (105, 87), (117, 85), (128, 83), (137, 81),
-       (145, 80), (152, 80), (160, 80), (173, 80), (191, 84), (211, 97)]
-Y3, X3 = 127, [49, 67, 82, 94, 104, 113, 120, 127, 132, 137, 141, 145, 149, 153, 156, 159]
+# Recorded positions of the moving objects, in tablet coordinates (marker k takes entry k): the
+# sheets' rows at the filmed rulers' 5 px to the centimetre from each axes origin, so that the
+# ruler reads on the picture what the sheet lists; the positions past the sheets go on the motion.
+X1, Y1 = 110, [30, 31.5, 34, 38, 44, 50, 58.5, 70, 82.5, 96.5]
+TP2 = [(29, 110.75), (45.5, 104.5), (61.5, 99.5), (75.5, 95.75), (89, 90.75), (101.5, 88.25), (111.5, 88.25),
+       (120, 87), (128, 87), (137, 87), (151.5, 96), (171.5, 108.5), (193.5, 124.5), (204, 127), (214, 127)]
+Y3, X3 = 127, [49, 68.5, 85, 97.5, 108.5, 118, 125, 130.5, 135, 139, 142, 144.5, 146.5, 148, 149, 149.5]
 TP4 = [(142, 89), (141, 80), (137, 71), (129, 67), (120, 66), (111, 67), (103, 71), (97, 80), (95, 89),
        (97, 97), (103, 104), (111, 110), (120, 112), (129, 110), (137, 104), (141, 97)]
 
@@ -43,7 +45,7 @@ def communs():
 def tablettes():
     # TP 1: a falling ball, filmed against a vertical ruler
     images = [draw([rect(-3, -10, 6, 130, "#ecf0f1")])]
-    images += [inst("balleVideo", "balle", 0, y - 20, k) for k, y in enumerate(Y1 + [140], 1)]
+    images += [inst("balleVideo", "balle", 0, y - 20, k) for k, y in enumerate(Y1 + [112.5], 1)]
     symbole("chuteBalle", images, frames=11)
     symbole("balleVideo", [draw([circle(0, 0, 4, "#e67e22", "#a04000", 1)])])
     tablette("ordiTabletteTP1", [inst("chuteBalle", "main", X1, 20)], (60, 18, 90), symbole_regle="regleVideoCourte",
@@ -63,7 +65,7 @@ def tablettes():
 
     # TP 3: a marble on sandpaper; the marble rides on the bench's images
     pl = [draw([rect(-290, 31, 200, 10, "#c8a96e", "#8d6e3f", 1)])]
-    pl += [inst("billeImages", "bille", x - 300, 27, k) for k, x in enumerate(X3 + [159], 1)]
+    pl += [inst("billeImages", "bille", x - 300, 27, k) for k, x in enumerate(X3 + [149.5], 1)]
     symbole("papierVerre", pl, frames=17)
     symbole("billeImages", [draw([circle(0, 0, 4, "#5dade2", "#1b4f72", 1)])], frames=17)
     tablette("ordiTabletteTP3", [inst("papierVerre", "paillasse", 300, 100)], (24, 20, 0))

@@ -59,13 +59,6 @@ void TC310::initialiserConstantes()
     rouille = rt::Rgb::fromHex(0xFF6633);
 }
 
-// The mark counts the verified notes, as the score bar beside it does; a row may still show the
-// live note of a TP left before "Vérifier".
-void TC310::initialiserBilan()
-{
-    child<rt::TextField>("afficheFinal")->setText(std::to_string(noteTot) + " / 20");
-}
-
 void TC310::definirEcrans()
 {
     using kit::MiseEnLignes;

@@ -73,7 +73,6 @@ public:
 
 protected:
     void initialiserConstantes() override;
-    void initialiserBilan() override;
 
 private:
     void exposerMembres();

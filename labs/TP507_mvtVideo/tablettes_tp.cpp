@@ -8,6 +8,8 @@ using Colonne = std::vector<std::string>;
 const Colonne kNumeros{"Numéro", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"};
 const Colonne kDates{"Date (s)", "0", "0,05", "0,1", "0,15", "0,2", "0,25", "0,3", "0,35", "0,4", "0,45", "0,5", "0,55"};
 
+// The markers stand where the sheets' rows put them at the filmed ruler's 5 px to the centimetre
+// from the axes origin, so that a pupil measuring on the picture reads what the sheet lists.
 ConfigTablette chute()
 {
     ConfigTablette c;
@@ -22,7 +24,8 @@ ConfigTablette chute()
     c.marqueurs = 14;
     c.feuille = 1;
     c.cacherMobile = true;
-    for (double y : {30, 33, 38, 45, 54, 65, 79, 95, 111, 130}) c.positions.push_back({110, y});
+    for (double y : std::initializer_list<double>{30, 31.5, 34, 38, 44, 50, 58.5, 70, 82.5, 96.5})
+        c.positions.push_back({110, y});
     // at the ball's first position, the y axis downwards: the fall's ordinates grow
     c.origine = {110, 30};
     c.dernier = {-1, -1};
@@ -43,11 +46,12 @@ ConfigTablette canon()
     c.nMax = 15;
     c.marqueurs = 15;
     c.feuille = 2;
-    c.positions = {{29, 112}, {46, 105}, {63, 99}, {78, 94},  {92, 90},  {105, 87}, {117, 85}, {128, 83},
-                   {137, 81}, {145, 80}, {152, 80}, {160, 80}, {173, 80}, {191, 84}, {211, 97}};
+    c.positions = {{29, 110.75},  {45.5, 104.5}, {61.5, 99.5}, {75.5, 95.75}, {89, 90.75},
+                   {101.5, 88.25}, {111.5, 88.25}, {120, 87},   {128, 87},    {137, 87},
+                   {151.5, 96},   {171.5, 108.5}, {193.5, 124.5}, {204, 127},  {214, 127}};
     // on the ground under the muzzle, the y axis downwards: the rising ball's ordinates are negative
     c.origine = {29, 127};
-    c.dernier = {211, 97};
+    c.dernier = c.positions.back();
     c.colonnes = {kNumeros, kDates,
                   {"x (cm)", "0", "3,3", "6,5", "9,3", "12", "14,5", "16,5", "18,2", "19,8", "21,6", "24,5", "28,5"},
                   {"y (cm)", "-3,25", "-4,5", "-5,5", "-6,25", "-7,25", "-7,75", "-7,75", "-8", "-8", "-8", "-6,2", "-3,7"},
@@ -68,7 +72,8 @@ ConfigTablette bille()
     c.nMax = 17;
     c.marqueurs = 17;
     c.feuille = 1;
-    for (double x : {49, 67, 82, 94, 104, 113, 120, 127, 132, 137, 141, 145, 149, 153, 156, 159})
+    for (double x : std::initializer_list<double>{49, 68.5, 85, 97.5, 108.5, 118, 125, 130.5, 135, 139, 142, 144.5,
+                                                  146.5, 148, 149, 149.5})
         c.positions.push_back({x, 127});
     c.origine = {49, 127};
     c.dernier = {-1, -1};

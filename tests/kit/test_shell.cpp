@@ -398,31 +398,38 @@ TEST(Shell, AScreenCanNoteTheNextTpInTurn)
     EXPECT_EQ(lab.notTP[1], 0u);
 }
 
-TEST(Shell, FinalNoteTotalCountsWhatTheRowsShow)
+TEST(Shell, FinalNoteRowsAddUpToTheTotalAndTheScoreBar)
 {
-    Labo l(parametres({12, 20}, 32));
-    l.ouvrirTP();
-    auto& lab = l.labo();
-    l.texte("r1").setText("1.8");
-    l.tick(2);
-    EXPECT_EQ(lab.notTP[1], 1u);
-    l.cliquer("barreMenu.btFin");  // before "Vérifier": the row shows the live note, and so does the total
-    EXPECT_EQ(l.texte("notAffiche1").text(), "1 / 12");
-    EXPECT_EQ(l.texte("notAffiche2").text(), "0 / 20");
-    EXPECT_EQ(l.texte("afficheTotal").text(), "1 / 32");
-    EXPECT_EQ(l.texte("afficheFinal").text(), "1 / 20");
-    EXPECT_TRUE(l.get("barreMenu.btIndex")->visible());
-    EXPECT_FALSE(l.get("barreMenu.btFin")->visible());
-
-    lab.gotoAndStop(1);
-    lab.notTP[1] = 12;
-    lab.notTP[2] = 8;
-    lab.noteTot = 20;
-    lab.gotoAndStop("bilan");
-    EXPECT_EQ(l.texte("notAffiche1").text(), "12 / 12");
-    EXPECT_EQ(l.texte("notAffiche2").text(), "8 / 20");
-    EXPECT_EQ(l.texte("afficheTotal").text(), "20 / 32");
-    EXPECT_EQ(l.texte("afficheFinal").text(), "13 / 20");
+    // TP 1 summed at 12 of 12, then answered again to 1 and left by "Terminer" before
+    // "Vérifier": a lab whose "Terminer" sums counts the 1, the others keep the summed 12, and
+    // the row, the total, the mark and the score bar say the same.
+    struct Cas {
+        bool bilanRecalcule;
+        const char *ligne1, *total, *final;
+        int rond;
+    };
+    const Cas cas[] = {{false, "12 / 12", "12 / 32", "8 / 20", 12}, {true, "1 / 12", "1 / 32", "1 / 20", 1}};
+    for (const auto& c : cas) {
+        auto p = parametres({12, 20}, 32);
+        p.bilanRecalcule = c.bilanRecalcule;
+        Labo l(p);
+        l.ouvrirTP();
+        auto& lab = l.labo();
+        lab.notTP[1] = 12;
+        lab.actualiserNotation();
+        l.texte("r1").setText("1.8");
+        l.tick(2);
+        ASSERT_EQ(lab.notTP[1], 1u);
+        l.cliquer("barreMenu.btFin");
+        EXPECT_EQ(l.texte("notAffiche1").text(), c.ligne1) << c.bilanRecalcule;
+        EXPECT_EQ(l.texte("notAffiche2").text(), "0 / 20");
+        EXPECT_EQ(l.texte("afficheTotal").text(), c.total) << c.bilanRecalcule;
+        EXPECT_EQ(l.texte("afficheFinal").text(), c.final) << c.bilanRecalcule;
+        EXPECT_EQ(l.get<rt::Clip>("barreScore.rond")->currentFrame(), c.rond) << c.bilanRecalcule;
+        EXPECT_EQ(l.get<rt::Clip>("barreScore.carre")->currentFrame(), 12);
+        EXPECT_TRUE(l.get("barreMenu.btIndex")->visible());
+        EXPECT_FALSE(l.get("barreMenu.btFin")->visible());
+    }
 }
 
 TEST(Shell, EveryLabHasItsParameters)
