@@ -3,7 +3,6 @@
 #include "kit/lab_params.h"
 #include "messages.h"
 #include "platform/core/combo_box.h"
-#include "platform/core/numbers.h"
 #include "platform/core/text_field.h"
 
 namespace tc311 {
@@ -91,7 +90,7 @@ void TC311::lectureEtape(bool drapeau)
 {
     auto f = champ("etiquetEtape");
     f->setVisible(true);
-    f->setText(std::to_string(etape) + " / " + rt::boolToText(drapeau));
+    f->setText(kit::lectureEtape(etape, drapeau));
 }
 
 void TC311::preparerTexte()

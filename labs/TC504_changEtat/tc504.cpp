@@ -3,7 +3,6 @@
 #include "kit/lab_params.h"
 #include "messages.h"
 #include "platform/core/combo_box.h"
-#include "platform/core/numbers.h"
 #include "platform/core/text_field.h"
 
 namespace tc504 {
@@ -56,7 +55,7 @@ void TC504::montrerQuestions()
 
 void TC504::ecrireLectureEtape()
 {
-    child<rt::TextField>("etiquetEtape")->setText(rt::numberToText(etape) + " / " + rt::boolToText(ctrlValid));
+    child<rt::TextField>("etiquetEtape")->setText(kit::lectureEtape(etape, ctrlValid));
 }
 
 int TC504::choix(const std::string& chemin) const { return child<rt::ComboBox>(chemin)->selectedIndex(); }
