@@ -114,8 +114,13 @@ void ActiviteTP::placerClaviers(std::vector<PlaceClavier> places)
 
 void ActiviteTP::poserClaviers()
 {
+    for (const auto& c : params_.claviers) clavier(c.instance)->setScale(1);
     for (const auto& p : placesClavier_)
-        if (p.ecran == ecranFrame_) clavier(p.clavier)->setPosition(p.x, p.y);
+        if (p.ecran == ecranFrame_) {
+            auto k = clavier(p.clavier);
+            k->setPosition(p.x, p.y);
+            k->setScale(p.echelle);
+        }
     for (const auto& c : params_.claviers) {
         auto k = clavier(c.instance);
         auto choisie = placesChoisies_.find({ecranFrame_, c.instance});

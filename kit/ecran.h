@@ -32,6 +32,7 @@ struct PlaceClavier {
     int ecran = 0;  // the screen's frame
     double x = 0, y = 0;
     std::string clavier = "clavier";
+    double echelle = 1;  // below 1 where a crowded screen leaves no room; keys stay a finger wide
 };
 
 // One marked answer of a question sheet.

@@ -240,8 +240,9 @@ def clavier_num(nom, legende):
     pl.append({"frames": 3, "symbol": "toucheMoins", "name": "toucheMoins", "y": P, "hand": True, "visible": False})
     pl.append({"symbol": "toucheOuvrir", "name": "toucheOpen", "hand": True})
     if legende:
-        # Above the open key: it names that key and stays clear of the keys it unfolds.
-        pl.append({"field": field("etiquette", [0, -22, 140, 18], 13, APPUI),
+        # Beside the closed key, where the keys unfold: a screen places its keypad where the open
+        # keys hide nothing, so the name hides nothing either; opening empties it.
+        pl.append({"field": field("etiquette", [ox, (T - 18) / 2, 140, 18], 13, APPUI),
                    "mouse": False})
     return {"class": nom, "frames": 3, "placements": pl}
 

@@ -41,7 +41,7 @@ void TC509::definirTP2()
 
 void TC509::initialiserImg11()
 {
-    preparerTexte(90, 370);
+    preparerTexte();
     auto panneau = child("afficheNote_TP");
     panneau->setPosition(255, 245);
     panneau->setVisible(false);
