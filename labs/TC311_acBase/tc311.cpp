@@ -16,6 +16,7 @@ TC311::TC311() : ActiviteTP(kit::labParams("TC311"), messagesTC311())
     definirTP1();
     definirTP2();
     definirCourbes();
+    placerClaviers(placesClavier());
 }
 
 void TC311::poursuivre()
