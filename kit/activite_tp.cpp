@@ -299,6 +299,7 @@ void ActiviteTP::preparerEcran(const Ecran& e)
         k->setVisible(false);
         k->gotoAndStop(Clavier::kFermeReinit);
     }
+    claviersEcartes_.clear();
     preparerNotation(e.notation);
 }
 
@@ -506,11 +507,20 @@ void ActiviteTP::reset()
 void ActiviteTP::expliquer()
 {
     child("bulleExplic")->setVisible(true);
+    // The explanation is read whole: a keypad steps aside while it shows.
+    for (const auto& c : params_.claviers) {
+        auto k = clavier(c.instance);
+        if (!k->visible()) continue;
+        k->setVisible(false);
+        claviersEcartes_.push_back(c.instance);
+    }
 }
 
 void ActiviteTP::expliquerRien()
 {
     child("bulleExplic")->setVisible(false);
+    for (const auto& nom : claviersEcartes_) clavier(nom)->setVisible(true);
+    claviersEcartes_.clear();
 }
 
 // ---------------------------------------------------------------- live marking

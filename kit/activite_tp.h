@@ -194,6 +194,7 @@ private:
     std::string lectureEcrite_;    // the step read-out as last written on this screen
     std::vector<PlaceClavier> placesClavier_;
     std::map<std::pair<int, std::string>, rt::Point> placesChoisies_;  // by screen and keypad
+    std::vector<std::string> claviersEcartes_;                         // hidden while the bubble shows
 };
 
 }  // namespace kit
