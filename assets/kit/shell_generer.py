@@ -120,32 +120,33 @@ def barres():
 
 
 # ---- score bar -----------------------------------------------------------------------------------
-# Up to 32 points as two rows of 16 dots: `carre` rings the points at stake, `rond` fills
-# the points earned, each with its number beside the dots.
+# Up to 32 points as one row of dots: `carre` rings the points at stake, `rond` fills the points
+# earned, each with its number beside the dots. The dots of a frame are its drawing `points`,
+# drawn at the pitch that fits 16 in the bar; the code narrows both rows alike for a larger
+# maximum (kit::afficherScore), so that the row always fits.
 
-POINTS, PAR_RANG = 32, 16
+POINTS = 32
 R, PAS, X0, Y0 = 3.5, 9, 12, 10
 
 
 def points(n, plein):
-    """One path of n dots, so that a frame is one shape."""
+    """One path of n dots from the origin along the row, so that a frame is one shape."""
     d = []
     for i in range(n):
-        rang, col = divmod(i, PAR_RANG)
-        x, y = X0 + PAS * col - R, Y0 + PAS * rang
-        d.append(f"M {x} {y} a {R} {R} 0 1 0 {2 * R} 0 a {R} {R} 0 1 0 {-2 * R} 0 Z")
+        x = PAS * i
+        d.append(f"M {x} 0 a {R} {R} 0 1 0 {2 * R} 0 a {R} {R} 0 1 0 {-2 * R} 0 Z")
     forme = {"path": " ".join(d)}
     forme.update({"fill": VERT} if plein else {"fill": BLANC, "stroke": GRIS, "width": 1.2})
-    return [forme]
+    return {"frames": n, "name": "points", "x": X0 - R, "y": Y0, "draw": [forme]}
 
 
 def score():
     carre, rond = [], []
     for n in range(1, POINTS + 1):
-        carre.append({"frames": n, "draw": points(n, False)})
+        carre.append(points(n, False))
         carre.append({"frames": n, "text": f"/ {n}", "box": [118, 25, 50, 19], "size": 13, "colour": ENCRE,
                       "bold": True})
-        rond.append({"frames": n, "draw": points(n, True)})
+        rond.append(points(n, True))
         rond.append({"frames": n, "text": str(n), "box": [62, 25, 52, 19], "size": 13, "colour": VERT,
                      "bold": True, "align": "right"})
     symboles = {
