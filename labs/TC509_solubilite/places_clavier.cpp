@@ -9,7 +9,7 @@ namespace tc509 {
 std::vector<kit::PlaceClavier> placesClavier()
 {
     std::vector<kit::PlaceClavier> places{{.ecran = 5, .x = 112, .y = 100, .echelle = 0.85}};
-    for (int ecran = 12; ecran <= 15; ++ecran) places.push_back({ecran, 130, 86});  // TP 3 to 6
+    for (int ecran = 12; ecran <= 15; ++ecran) places.push_back({ecran, 130, 90});  // TP 3 to 6
     return places;
 }
 
