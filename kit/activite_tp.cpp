@@ -200,7 +200,10 @@ void ActiviteTP::entrerIndex()
         auto k = clavier(c.instance);
         k->setVisible(true);
         if (c.fermeALIndex) k->gotoAndStop(Clavier::kFermeReinit);
-        if (c.placeALIndex) k->setPosition(c.xIndex, c.yIndex);
+        if (c.placeALIndex) {
+            k->setPosition(c.xIndex, c.yIndex);
+            k->setScale(1);
+        }
     }
     child("etiquetEtape")->setVisible(params_.lectureEtape);
 
