@@ -244,7 +244,7 @@ def clavier_num(nom, legende):
         # Beside the closed key, where the keys unfold: a screen places its keypad where the open
         # keys hide nothing, so the name hides nothing either; opening empties it.
         # Its 15 px stay readable on a keypad a crowded screen shows smaller.
-        pl.append({"field": field("etiquette", [ox, (T - 20) / 2, 160, 20], 15, APPUI),
+        pl.append({"field": field("etiquette", [ox, (T - 20) / 2, 150, 20], 15, APPUI),
                    "mouse": False})
     return {"class": nom, "frames": 3, "placements": pl}
 
