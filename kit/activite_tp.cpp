@@ -6,7 +6,6 @@
 #include "kit/clavier_num.h"
 #include "kit/score.h"
 #include "platform/core/combo_box.h"
-#include "platform/core/numbers.h"
 #include "platform/core/stage.h"
 
 namespace kit {
@@ -43,6 +42,12 @@ std::string nomMessage(int n)
 }
 
 }  // namespace
+
+std::string lectureEtape(int etape, std::optional<bool> verifie)
+{
+    // A tick for checked answers: a word would not fit the read-outs' small boxes.
+    return std::to_string(etape) + (verifie && *verifie ? " ✓" : "");
+}
 
 unsigned noteSur20(unsigned note, unsigned total)
 {
@@ -100,6 +105,37 @@ void ActiviteTP::definirEcran(int frame, Ecran e)
 void ActiviteTP::commande(const std::string& action, std::function<void()> fn)
 {
     commandes_[action] = std::move(fn);
+}
+
+void ActiviteTP::placerClaviers(std::vector<PlaceClavier> places)
+{
+    placesClavier_ = std::move(places);
+}
+
+void ActiviteTP::poserClaviers()
+{
+    for (const auto& c : params_.claviers) clavier(c.instance)->setScale(1);
+    for (const auto& p : placesClavier_)
+        if (p.ecran == ecranFrame_) {
+            auto k = clavier(p.clavier);
+            k->setPosition(p.x, p.y);
+            k->setScale(p.echelle);
+        }
+    for (const auto& c : params_.claviers) {
+        auto k = clavier(c.instance);
+        auto choisie = placesChoisies_.find({ecranFrame_, c.instance});
+        if (choisie != placesChoisies_.end()) k->setPosition(choisie->second.x, choisie->second.y);
+        k->oublierDeplacement();
+    }
+}
+
+void ActiviteTP::retenirPlaces()
+{
+    if (!ecranFrame_) return;
+    for (const auto& c : params_.claviers) {
+        auto k = clavier(c.instance);
+        if (k->deplace()) placesChoisies_[{ecranFrame_, c.instance}] = {k->x(), k->y()};
+    }
 }
 
 const std::string& ActiviteTP::message(const std::string& nom) const
@@ -165,7 +201,10 @@ void ActiviteTP::entrerIndex()
         auto k = clavier(c.instance);
         k->setVisible(true);
         if (c.fermeALIndex) k->gotoAndStop(Clavier::kFermeReinit);
-        if (c.placeALIndex) k->setPosition(c.xIndex, c.yIndex);
+        if (c.placeALIndex) {
+            k->setPosition(c.xIndex, c.yIndex);
+            k->setScale(1);
+        }
     }
     child("etiquetEtape")->setVisible(params_.lectureEtape);
 
@@ -248,6 +287,7 @@ void ActiviteTP::entrerEcran(int frame)
     nombreOccurences = numChildren();
     preparerEcran(e);
     if (e.initialiser) e.initialiser();
+    poserClaviers();
     brancherChamps(e);
     on(rt::Ev::Tick, rt::HandlerKey{this, kMiseAJour}, guarded(this, [this](rt::Event&) { actualiserEcran(); }));
 }
@@ -263,6 +303,7 @@ void ActiviteTP::preparerEcran(const Ecran& e)
         k->setVisible(false);
         k->gotoAndStop(Clavier::kFermeReinit);
     }
+    claviersEcartes_.clear();
     preparerNotation(e.notation);
 }
 
@@ -299,10 +340,12 @@ void ActiviteTP::brancherChamps(const Ecran& e)
         const Champ& c = e.champs[i];
         auto f = champ(c.chemin);
         if (!f) continue;
-        if (!c.accepte.empty()) f->setAccepted(c.accepte);
+        if (!c.accepte.empty()) f->setAccepted(c.signe ? c.accepte + "\\-" : c.accepte);
         unsigned n = numeroDe(e, i);
         f->on(rt::Ev::FocusIn, rt::HandlerKey{this, "ecrireClavier" + numero(n)},
               guarded(this, [this, n](rt::Event&) { ecrireClavier(n); }));
+        f->on(rt::Ev::Change, rt::HandlerKey{this, "adopterSaisie" + numero(n)},
+              guarded(this, [this, n](rt::Event&) { adopterSaisie(n); }));
         if (params_.activerVirgule) f->on(rt::Ev::FocusOut, this, &ActiviteTP::activerVirgule);
     }
     if (!e.champs.empty()) on(rt::Ev::Tick, this, &ActiviteTP::ecrireValeur);
@@ -321,8 +364,7 @@ void ActiviteTP::actualiserEcran()
     if (!e) return;
     ecrireAffichage(*e);
     if (params_.lectureEtape) {
-        std::string lecture = std::to_string(etape);
-        if (e->notation.tp > 0) lecture += " / " + rt::boolToText(ctrlValid);
+        std::string lecture = lectureEtape(etape, e->notation.tp > 0 ? std::optional<bool>(ctrlValid) : std::nullopt);
         // Written on change only: a lab that writes its own read-out after this one keeps it.
         if (lecture != lectureEcrite_) child<rt::TextField>("etiquetEtape")->setText(lecture);
         lectureEcrite_ = lecture;
@@ -348,6 +390,7 @@ void ActiviteTP::quitterEcran(Route r)
     off(rt::Ev::Tick, this, &ActiviteTP::ecrireValeur);
     arreterGlisse();
     retirerFocus();
+    retenirPlaces();
     const Ecran* e = ecranCourant();
     ecranFrame_ = 0;
     if (e && e->nettoyer)
@@ -460,19 +503,30 @@ void ActiviteTP::reset()
     if (!params_.resetRejoue) return;
     const Ecran* e = ecranCourant();
     if (!e) return;
+    retenirPlaces();
     preparerEcran(*e);
     if (e->initialiser) e->initialiser();
+    poserClaviers();
     brancherChamps(*e);
 }
 
 void ActiviteTP::expliquer()
 {
     child("bulleExplic")->setVisible(true);
+    // The explanation is read whole: a keypad steps aside while it shows.
+    for (const auto& c : params_.claviers) {
+        auto k = clavier(c.instance);
+        if (!k->visible()) continue;
+        k->setVisible(false);
+        claviersEcartes_.push_back(c.instance);
+    }
 }
 
 void ActiviteTP::expliquerRien()
 {
     child("bulleExplic")->setVisible(false);
+    for (const auto& nom : claviersEcartes_) clavier(nom)->setVisible(true);
+    claviersEcartes_.clear();
 }
 
 // ---------------------------------------------------------------- live marking
@@ -612,19 +666,37 @@ void ActiviteTP::ecrireClavier(unsigned n)
         if (autre.clavier != c->clavier) clavier(autre.clavier)->setVisible(false);
     k->setVisible(true);
     k->tampon().clear();
+    if (auto num = k.as<ClavierNumVirtuel>()) num->accepterSigne(c->signe);
     noClavier = n;
+}
+
+const Champ* ActiviteTP::champServi() const
+{
+    const Ecran* e = ecranCourant();
+    if (!e || e->champs.empty()) return nullptr;
+    bool seulement = params_.brancheClavier == BrancheClavier::AfficherSeulement;
+    const Champ* c = seulement ? &e->champs.front() : champNumero(noClavier);
+    if (!c) return nullptr;
+    auto k = clavier(c->clavier);
+    if (!k || !k->ouvert() || (seulement && !k->visible())) return nullptr;
+    return c;
 }
 
 void ActiviteTP::ecrireValeur()
 {
-    const Ecran* e = ecranCourant();
-    if (!e || e->champs.empty()) return;
-    bool seulement = params_.brancheClavier == BrancheClavier::AfficherSeulement;
-    const Champ* c = seulement ? &e->champs.front() : champNumero(noClavier);
-    if (!c) return;
+    if (const Champ* c = champServi()) champ(c->chemin)->setText(clavier(c->clavier)->tampon());
+}
+
+void ActiviteTP::adopterSaisie(unsigned n)
+{
+    const Champ* c = champServi();
+    if (!c || c != champNumero(n)) return;
     auto k = clavier(c->clavier);
-    if (!k || !k->ouvert() || (seulement && !k->visible())) return;
-    champ(c->chemin)->setText(k->tampon());
+    const std::string& texte = champ(c->chemin)->text();
+    if (auto num = k.as<ClavierNumVirtuel>())
+        num->adopter(texte);
+    else
+        k->tampon() = texte;
 }
 
 void ActiviteTP::activerVirgule()

@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -16,6 +17,9 @@
 #include "platform/core/text_field.h"
 
 namespace kit {
+
+// The step read-out `etiquetEtape`: the step, and on a TP screen a tick once its answers were checked.
+std::string lectureEtape(int etape, std::optional<bool> verifie = std::nullopt);
 
 // The mark out of 20 of `note` points out of `total`, halves upward, in integers; 0 when total is 0.
 unsigned noteSur20(unsigned note, unsigned total);
@@ -64,6 +68,8 @@ public:
     }
     // Lab-specific bar commands, by the name the wiring tables use.
     void commande(const std::string& action, std::function<void()> fn);
+    // The lab's table of keypad places, applied after each screen's set-up.
+    void placerClaviers(std::vector<PlaceClavier> places);
 
     // --- members (exposed by name to widgets and scenarios)
     int etape = 0;
@@ -126,6 +132,8 @@ public:
     void retirerFocus();
     void ecrireClavier(unsigned numero);
     void ecrireValeur();
+    // What the physical keyboard typed into the field the open keypad serves becomes its buffer.
+    void adopterSaisie(unsigned numero);
     void activerVirgule();
     void bloquerClavierSysteme();
     void preventSoftKeyboard(rt::Event& e);
@@ -171,6 +179,9 @@ private:
     void montrerMarques(const Notation& n, bool visible);
     void ecrirePanneau(const Notation& n);
     const Champ* champNumero(unsigned numero) const;
+    const Champ* champServi() const;  // the field the keypad copy writes into
+    void poserClaviers();             // the shown screen's keypads at their places
+    void retenirPlaces();             // the places the pupil moved them to
 
     LabParams params_;
     std::map<std::string, std::string> messages_;
@@ -184,6 +195,9 @@ private:
     std::vector<bool> precedent_;  // the marks of items without a mark clip, as last set
     int ecranFrame_ = 0;           // the screen whose update runs; 0 for none
     std::string lectureEcrite_;    // the step read-out as last written on this screen
+    std::vector<PlaceClavier> placesClavier_;
+    std::map<std::pair<int, std::string>, rt::Point> placesChoisies_;  // by screen and keypad
+    std::vector<std::string> claviersEcartes_;                         // hidden while the bubble shows
 };
 
 }  // namespace kit

@@ -1,11 +1,51 @@
 #include "clavier_base.h"
 
+#include <algorithm>
+
+#include "platform/core/stage.h"
+
 namespace kit {
 
 Clavier::Clavier()
 {
     frameScript(kFermeReinit, [this] { reinitialiser(); });
-    frameScript(kOuvert, [this] { ouvrir(); });
+    frameScript(kOuvert, [this] {
+        on(rt::Ev::Press, this, &Clavier::saisirCadre);
+        on(rt::Ev::Release, this, &Clavier::lacherCadre);
+        ouvrir();
+    });
+}
+
+void Clavier::saisirCadre(rt::Event& e)
+{
+    // A press on a key is the key's; only the frame itself moves the keypad.
+    if (e.target != this || !ouvert()) return;
+    if (auto bornes = bornesGlisse()) startDrag(false, bornes);
+}
+
+void Clavier::lacherCadre()
+{
+    if (!isDragged()) return;
+    stopDrag();
+    deplace_ = true;
+}
+
+std::optional<rt::Rect> Clavier::bornesGlisse() const
+{
+    auto* hote = parent();
+    if (!hote) return std::nullopt;
+    // The open keypad's extent, without its caption, which shows only while it is closed.
+    std::optional<rt::Rect> etendue;
+    for (const auto& c : children()) {
+        if (!c->visible() || c->name() == "etiquette") continue;
+        if (auto b = c->bounds(hote)) etendue = etendue ? etendue->united(*b) : *b;
+    }
+    if (!etendue) return std::nullopt;
+    rt::Point haut = hote->stageToLocal({0, kHautLibre});
+    rt::Point bas = hote->stageToLocal({rt::Stage::kWidth, kBasLibre});
+    double x0 = x() + haut.x - etendue->x, y0 = y() + haut.y - etendue->y;
+    double x1 = std::max(x0, x() + bas.x - etendue->right()), y1 = std::max(y0, y() + bas.y - etendue->bottom());
+    return rt::Rect{x0, y0, x1 - x0, y1 - y0};
 }
 
 void Clavier::tailleClavier()

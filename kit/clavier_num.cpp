@@ -46,32 +46,55 @@ void ClavierNumVirtuel::ouvrir()
         auto etiquette = t->child<rt::TextField>("etiquette");
         etiquette->setText(k < int(caracTouche.size()) ? caracTouche[k] : std::string(1, char('0' + k)));
         etiquette->setMouseEnabled(false);
-        if (variante_ == VarianteClavier::TC406)
-            t->on(rt::Ev::Press, this, &ClavierNumVirtuel::ecrireNombre);
-        else
-            t->on(rt::Ev::Press, this, &ClavierNumVirtuel::ecrire);
+        t->on(rt::Ev::Press, this, frappe());
     }
     armerTouche("toucheR");
     child("toucheR")->on(rt::Ev::Press, this, &ClavierNumVirtuel::effacer);
     armerTouche("toucheV");
     rearmerVirgule();
+    armerTouche("toucheMoins");
+    child("toucheMoins")->on(rt::Ev::Press, this, &ClavierNumVirtuel::changerSigne);
+    child("toucheMoins")->setVisible(avecSigne_);
+    // Open, the keypad no longer needs its name, and the caption would lie over the screen above it.
+    legender("");
+}
+
+void ClavierNumVirtuel::accepterSigne(bool oui)
+{
+    avecSigne_ = oui;
+    child("toucheMoins")->setVisible(oui);
+}
+
+void ClavierNumVirtuel::changerSigne()
+{
+    if (!nTotal.empty() && nTotal.front() == '-')
+        nTotal.erase(0, 1);
+    else
+        nTotal.insert(0, 1, '-');
+}
+
+void ClavierNumVirtuel::adopter(const std::string& texte)
+{
+    nTotal = texte;
+    if (texte.find('.') == std::string::npos)
+        rearmerVirgule();
+    else
+        child("toucheV")->off(rt::Ev::Press, this, frappe());
+}
+
+ClavierNumVirtuel::Frappe ClavierNumVirtuel::frappe() const
+{
+    return variante_ == VarianteClavier::TC406 ? &ClavierNumVirtuel::ecrireNombre : &ClavierNumVirtuel::ecrire;
 }
 
 bool ClavierNumVirtuel::virguleArmee() const
 {
-    auto v = child("toucheV");
-    return variante_ == VarianteClavier::TC406
-               ? v->has(rt::Ev::Press, rt::HandlerKey::ofMember(this, &ClavierNumVirtuel::ecrireNombre))
-               : v->has(rt::Ev::Press, rt::HandlerKey::ofMember(this, &ClavierNumVirtuel::ecrire));
+    return child("toucheV")->has(rt::Ev::Press, rt::HandlerKey::ofMember(this, frappe()));
 }
 
 void ClavierNumVirtuel::rearmerVirgule()
 {
-    auto v = child("toucheV");
-    if (variante_ == VarianteClavier::TC406)
-        v->on(rt::Ev::Press, this, &ClavierNumVirtuel::ecrireNombre);
-    else
-        v->on(rt::Ev::Press, this, &ClavierNumVirtuel::ecrire);
+    child("toucheV")->on(rt::Ev::Press, this, frappe());
 }
 
 void ClavierNumVirtuel::ecrire(rt::Event& e)

@@ -10,7 +10,7 @@ namespace kit {
 
 // The numeric keypad `clavierNumVirtuel` (instance `clavier`, `clavierN` in TC406): digit keys
 // `touche0`..`touche9`, point key `toucheV` (one point, then disarmed until re-armed),
-// clear key `toucheR`. Symbols: clavierNumVirtuel2 (standard), clavierNumVirtuelTC406,
+// clear key `toucheR`, sign key `toucheMoins`. Symbols: clavierNumVirtuel2 (standard), clavierNumVirtuelTC406,
 // clavierNumVirtuelTP403. A lab re-arms the point key with rearmerVirgule(), which attaches
 // `ecrire` to the press of `toucheV` (ActiviteTP::activerVirgule does).
 class ClavierNumVirtuel : public Clavier {
@@ -26,6 +26,12 @@ public:
     std::string& tampon() override { return nTotal; }
     bool virguleArmee() const;
     void rearmerVirgule();
+    // The sign key `toucheMoins`, shown for an answer that may be negative, puts or takes
+    // away a leading "-".
+    void accepterSigne(bool oui);
+    void changerSigne();
+    // Takes what the physical keyboard typed into the field as the buffer, point key included.
+    void adopter(const std::string& texte);
 
     void ecrire(rt::Event& e);        // standard and TP403 keys
     void ecrireNombre(rt::Event& e);  // TC406 keys
@@ -38,10 +44,13 @@ protected:
     void ouvrir() override;
 
 private:
+    using Frappe = void (ClavierNumVirtuel::*)(rt::Event&);
+    Frappe frappe() const;  // the digit keys' handler of this variant
     void taper(rt::Event& e);
     void legender(const char* texte);
 
     VarianteClavier variante_;
+    bool avecSigne_ = false;
 };
 
 }  // namespace kit

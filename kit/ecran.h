@@ -23,6 +23,16 @@ struct Champ {
     std::string accepte = "0-9.";     // characters a physical keyboard may type; "" keeps the artwork's
     std::string clavier = "clavier";  // keypad instance on the main clip
     unsigned numero = 0;              // `noClavier`; 0 gives its rank on the screen, from 1
+    bool signe = false;               // the right value may be negative: "-" typed, the sign key shown
+};
+
+// Where a screen first shows a keypad: a place chosen from what that screen asks the pupil
+// to read, press or copy. A place the pupil moved the keypad to wins, on every visit.
+struct PlaceClavier {
+    int ecran = 0;  // the screen's frame
+    double x = 0, y = 0;
+    std::string clavier = "clavier";
+    double echelle = 1;  // below 1 where a crowded screen leaves no room; keys stay a finger wide
 };
 
 // One marked answer of a question sheet.

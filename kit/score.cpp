@@ -25,6 +25,9 @@ void afficherScore(rt::DisplayObject* barre, unsigned noteTot, unsigned maxTot, 
     rond->gotoAndStop(avecPoints ? int(std::min(noteTot, unsigned(Score::kMaxPoints))) : 1);
     rond->setVisible(avecPoints);
     barre->child("zero")->setVisible(!avecPoints);
+    double echelle = std::min(1.0, double(Score::kParRang) / std::max(1u, maxTot));
+    carre->child("points")->setScale(echelle);
+    rond->child("points")->setScale(echelle);
 }
 
 }  // namespace kit

@@ -336,7 +336,9 @@ def convertisseur():
         text("Clique sur une colonne d'unité (MV, kV, V, mV, µV) pour y lire la valeur.", X_COL, 192, 11,
              "#5b6b7b", w=L_COL * 13),
         field("afficheEtape", [largeur - 30, 240, 20, 14], 9, "#9aa8b6"),
-        inst("clavierNumVirtuelTP403", "clavier", -230, 196),
+        # Over the bench's lamp, smaller, so that the multimeter's keys and read-out, the
+        # generator and the conversion rule stay in sight (stage 575, 424).
+        inst("clavierNumVirtuelTP403", "clavier", 305, 274, scale=0.82),
     ]
     symbole("ConvertisseurVolts0", pl, cls="ConvertisseurVolts0")
     symbole("convertisseurVolts", [inst("ConvertisseurVolts0", "convertisseur0", 0, 0, [1, 2])], frames=2,

@@ -120,32 +120,33 @@ def barres():
 
 
 # ---- score bar -----------------------------------------------------------------------------------
-# Up to 32 points as two rows of 16 dots: `carre` rings the points at stake, `rond` fills
-# the points earned, each with its number beside the dots.
+# Up to 32 points as one row of dots: `carre` rings the points at stake, `rond` fills the points
+# earned, each with its number beside the dots. The dots of a frame are its drawing `points`,
+# drawn at the pitch that fits 16 in the bar; the code narrows both rows alike for a larger
+# maximum (kit::afficherScore), so that the row always fits.
 
-POINTS, PAR_RANG = 32, 16
+POINTS = 32
 R, PAS, X0, Y0 = 3.5, 9, 12, 10
 
 
 def points(n, plein):
-    """One path of n dots, so that a frame is one shape."""
+    """One path of n dots from the origin along the row, so that a frame is one shape."""
     d = []
     for i in range(n):
-        rang, col = divmod(i, PAR_RANG)
-        x, y = X0 + PAS * col - R, Y0 + PAS * rang
-        d.append(f"M {x} {y} a {R} {R} 0 1 0 {2 * R} 0 a {R} {R} 0 1 0 {-2 * R} 0 Z")
+        x = PAS * i
+        d.append(f"M {x} 0 a {R} {R} 0 1 0 {2 * R} 0 a {R} {R} 0 1 0 {-2 * R} 0 Z")
     forme = {"path": " ".join(d)}
     forme.update({"fill": VERT} if plein else {"fill": BLANC, "stroke": GRIS, "width": 1.2})
-    return [forme]
+    return {"frames": n, "name": "points", "x": X0 - R, "y": Y0, "draw": [forme]}
 
 
 def score():
     carre, rond = [], []
     for n in range(1, POINTS + 1):
-        carre.append({"frames": n, "draw": points(n, False)})
+        carre.append(points(n, False))
         carre.append({"frames": n, "text": f"/ {n}", "box": [118, 25, 50, 19], "size": 13, "colour": ENCRE,
                       "bold": True})
-        rond.append({"frames": n, "draw": points(n, True)})
+        rond.append(points(n, True))
         rond.append({"frames": n, "text": str(n), "box": [62, 25, 52, 19], "size": 13, "colour": VERT,
                      "bold": True, "align": "right"})
     symboles = {
@@ -167,8 +168,9 @@ def score():
 # ---- keypads -------------------------------------------------------------------------------------
 # Keys of 44 stage pixels, a finger's width on a tablet; the open key stays at the origin, where
 # the labs place the keypad. The keys unfold beside the open key, never below it, so that an
-# open keypad placed as low as y 370 still ends above the navigation bar (y 550), and the letter
-# keypad placed at the top right of a screen ends above the formulas it types into.
+# open keypad placed as low as y 370 still ends above the navigation bar (y 550). The open
+# panel takes in the column under the open key: the pupil moves the keypad by that frame (its
+# grip drawn there), and the numeric keypad's sign key sits in it, shown for signed answers.
 
 T, P = 44, 50  # key size, pitch
 TL, PL = 40, 46  # the letter keys: three rows that stay clear of the molecules drawn below them
@@ -203,6 +205,7 @@ def touches():
         "toucheLettre": touche(libelle=True, t=TL),
         "toucheEffacerLettres": touche(effacer(TL), t=TL),
         "toucheVirgule": touche([{"circle": [22, 30, 3.5], "fill": ENCRE}]),
+        "toucheMoins": touche([{"rect": [13, 20, 18, 4], "fill": ENCRE}]),
         "toucheEffacer": touche(effacer(T)),
         "toucheOuvrir": touche([{"rect": [9, 11, 26, 20], "stroke": APPUI, "width": 2}]
                                + [{"rect": [12 + 7 * c, 14 + 6 * r, 5, 4], "fill": APPUI}
@@ -218,33 +221,39 @@ def touches():
     }
 
 
-def panneau(x, y, w, h):
-    return {"frames": 3, "draw": [{"rrect": [x, y, w, h, 12], "fill": "#f7faffee", "stroke": BOUTON, "width": 2}]}
+def panneau(x, y, w, h, yprise):
+    """The open keypad's frame, and its grip `poignee` on the key-sized square at (0, yprise)."""
+    return [{"frames": 3, "draw": [{"rrect": [x, y, w, h, 12], "fill": "#f7faffee", "stroke": BOUTON, "width": 2}]},
+            {"frames": 3, "name": "poignee", "y": yprise,
+             "draw": [{"circle": [14 + 8 * c, 14 + 8 * r, 2.2], "fill": "#9fb2c8"} for r in range(3) for c in range(3)]}]
 
 
 def clavier_num(nom, legende):
-    """Three rows of four keys to the right of the open key: 250 x 150 once open."""
+    """Three rows of four keys to the right of the open key: 256 x 156 once open."""
     ox = P  # the grid, beside the open key
     grille = [["7", "8", "9", "0"], ["4", "5", "6", "V"], ["1", "2", "3", "R"]]
-    pl = [panneau(ox - MARGE, -MARGE, 3 * P + T + 2 * MARGE, 2 * P + T + 2 * MARGE)]
+    pl = panneau(-MARGE, -MARGE, ox + 3 * P + T + 2 * MARGE, 2 * P + T + 2 * MARGE, 2 * P)
     for r, rang in enumerate(grille):
         for c, k in enumerate(rang):
             sym = {"V": "toucheVirgule", "R": "toucheEffacer"}.get(k, "toucheClavier")
             pl.append({"frames": 3, "symbol": sym, "name": "touche" + k, "x": ox + P * c, "y": P * r,
                        "hand": True})
+    pl.append({"frames": 3, "symbol": "toucheMoins", "name": "toucheMoins", "y": P, "hand": True, "visible": False})
     pl.append({"symbol": "toucheOuvrir", "name": "toucheOpen", "hand": True})
     if legende:
-        # Above the open key: it names that key and stays clear of the keys it unfolds.
-        pl.append({"field": field("etiquette", [0, -22, 140, 18], 13, APPUI),
+        # Beside the closed key, where the keys unfold: a screen places its keypad where the open
+        # keys hide nothing, so the name hides nothing either; opening empties it.
+        # Its 15 px stay readable on a keypad a crowded screen shows smaller.
+        pl.append({"field": field("etiquette", [ox, (T - 20) / 2, 150, 20], 15, APPUI),
                    "mouse": False})
     return {"class": nom, "frames": 3, "placements": pl}
 
 
 def clavier_alpha():
-    """Three rows of ten keys to the left of the open key: 466 x 144 once open."""
+    """Three rows of ten keys to the left of the open key: 516 x 144 once open."""
     colonnes, lignes = 10, 3
     ox = -colonnes * PL  # the grid, beside the open key
-    pl = [panneau(ox - MARGE, -MARGE, (colonnes - 1) * PL + TL + 2 * MARGE, (lignes - 1) * PL + TL + 2 * MARGE)]
+    pl = panneau(ox - MARGE, -MARGE, -ox + T + 2 * MARGE, (lignes - 1) * PL + TL + 2 * MARGE, P)
     for i in range(26):
         r, c = divmod(i, colonnes)
         pl.append({"frames": 3, "symbol": "toucheLettre", "name": f"touche{10 + i}", "x": ox + PL * c,

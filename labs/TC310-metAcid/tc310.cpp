@@ -120,6 +120,7 @@ void TC310::definirEcrans()
                       .nettoyer = rien,
                       .mise = MiseEnLignes::Aucune,
                       .notation = notation(6)});
+    placerClaviers(placesClavier());
 }
 
 void TC310::montrerQuestions()

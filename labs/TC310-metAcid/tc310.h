@@ -12,6 +12,9 @@
 
 namespace tc310 {
 
+// Where each screen first shows its keypad (places_clavier.cpp).
+std::vector<kit::PlaceClavier> placesClavier();
+
 // The pair of tubes a bench screen works on: TP 1 tubes 1 and 2, TP 3 tubes 3 and 4.
 struct PaireBanc {
     int gauche = 1, droite = 2;

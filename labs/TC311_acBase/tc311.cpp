@@ -3,7 +3,6 @@
 #include "kit/lab_params.h"
 #include "messages.h"
 #include "platform/core/combo_box.h"
-#include "platform/core/numbers.h"
 #include "platform/core/text_field.h"
 
 namespace tc311 {
@@ -17,6 +16,7 @@ TC311::TC311() : ActiviteTP(kit::labParams("TC311"), messagesTC311())
     definirTP1();
     definirTP2();
     definirCourbes();
+    placerClaviers(placesClavier());
 }
 
 void TC311::poursuivre()
@@ -91,7 +91,7 @@ void TC311::lectureEtape(bool drapeau)
 {
     auto f = champ("etiquetEtape");
     f->setVisible(true);
-    f->setText(std::to_string(etape) + " / " + rt::boolToText(drapeau));
+    f->setText(kit::lectureEtape(etape, drapeau));
 }
 
 void TC311::preparerTexte()

@@ -1,11 +1,15 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "kit/activite_tp.h"
 #include "platform/core/geometry.h"
 
 namespace tc311 {
+
+// Where each screen first shows its keypad (places_clavier.cpp).
+std::vector<kit::PlaceClavier> placesClavier();
 
 // The acid and base lab's main clip: a pH scale, the mixing of an acid and a soda, then five
 // TPs: a neutralisation bench, a burette titration with its graph and its questions, and the

@@ -33,7 +33,6 @@ void TC404::initialiserImg10()
     auto k = clavier();
     k->setVisible(false);
     k->gotoAndStop(1);
-    k->setPosition(90, 370);
     child("no_TP")->setVisible(false);
     auto panneau = child("afficheNote_TP");
     panneau->setPosition(kPanneauX, kPanneauY);
@@ -113,7 +112,6 @@ void TC404::initialiserSerie(const Serie& s)
     auto k = clavier();
     k->setVisible(false);
     k->gotoAndStop(1);
-    k->setPosition(90, 370);
     child<rt::TextField>("no_TP.etiqNo")->setText(std::to_string(s.numero));
     child<rt::TextField>("no_TP.etiqDer")->setText(std::to_string(nombreDeTP));
     if (s.numero == 1) child("no_TP")->setVisible(true);

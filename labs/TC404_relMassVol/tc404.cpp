@@ -46,6 +46,7 @@ TC404::TC404() : ActiviteTP(kit::labParams("TC404"), messagesTC404())
     definirSerie(15, {5, G::Immersion, "135", "50", "2700", 52, 61, 3, 0});
     definirSerie(16, {6, G::Pesee, "267", "30", "8900", 63, 72, 2, 5});
     definirSerie(17, {7, G::Immersion, "549.5", "70", "7850", 73, 82, 3, 1});
+    placerClaviers(placesClavier());
 }
 
 void TC404::initialiserConstantes()

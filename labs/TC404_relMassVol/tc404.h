@@ -10,6 +10,9 @@
 
 namespace tc404 {
 
+// Where each screen first shows its keypad (places_clavier.cpp).
+std::vector<kit::PlaceClavier> placesClavier();
+
 // How a series measures its object: both ways, on the balance only, or in the cylinder only.
 enum class Genre { PeseeEtImmersion, Pesee, Immersion };
 

@@ -32,6 +32,7 @@ TC406::TC406() : ActiviteTP(kit::labParams("TC406"), messagesTC406())
                      .mise = kit::MiseEnLignes::Suivies,
                      .champs = champsMethode4()});
     for (int tp = 1; tp <= 6; ++tp) definirTP(tp);
+    placerClaviers(placesClavier());
     commande("corriger", [this] { corriger(); });
     commande("montrerTableau", [this] { montrerTableau(); });
     commande("masquerTableau", [this] { masquerTableau(); });
@@ -67,7 +68,6 @@ void TC406::preparerClaviers()
         auto k = clavier(nom);
         k->gotoAndStop(1);
         k->setVisible(false);
-        k->setPosition(485, 10);
     }
 }
 

@@ -10,6 +10,9 @@
 
 namespace tc406 {
 
+// Where each screen first shows its keypads (places_clavier.cpp).
+std::vector<kit::PlaceClavier> placesClavier();
+
 // The chemical equations lab's main clip: five Méthode screens on the combustion of methane,
 // the TP introduction and six TPs worked in four steps, each verified on its own.
 class TC406 : public kit::ActiviteTP {

@@ -3,7 +3,8 @@
 namespace tc504 {
 
 namespace {
-// Tin (frame 3) and lemonade (frame 4): values typed without conversion, in one unit only.
+// Tin (frame 3: the plateau's times) and lemonade (frame 4: its temperatures, signed):
+// values typed without conversion, in one unit only.
 struct Methode {
     int panneau, courbeAvant, courbeApres;
     const char* valeur1;
@@ -11,16 +12,16 @@ struct Methode {
     const char* valeur2;
     int unite2;
     int cb3, cb4, cb5;
-    const char* accepte1;
+    bool signe;
     std::vector<std::string> ligne1, bulle;
     const char* ligne2;
 };
 
 const Methode& methode(int frame)
 {
-    static const Methode etain{1, 1, 2, "10", 0, "16", 0, 0, 0, 2, "0-9",
+    static const Methode etain{1, 1, 2, "10", 0, "16", 0, 0, 0, 2, false,
                                {"mess_MD20"}, {"mess_MDR20", "mess_MDR21", "mess_MDR22"}, "mess_MD21"};
-    static const Methode citron{2, 3, 4, "0", 2, "5", 2, 1, 1, 1, "0-9\\-",
+    static const Methode citron{2, 3, 4, "0", 2, "-5", 2, 1, 1, 1, true,
                                 {"mess_MD30", "mess_MD31"}, {"mess_MDR30", "mess_MDR31", "mess_MDR32", "mess_MDR33"},
                                 "mess_MD32"};
     return frame == 3 ? etain : citron;
@@ -34,8 +35,8 @@ void TC504::definirMethode23(int frame)
     e.initialiser = [this, frame] { initialiserMethode23(frame); };
     e.actualiser = [this, frame] { actualiserMethode23(frame); };
     e.mise = kit::MiseEnLignes::Suivies;
-    e.champs = {{.chemin = "questionTP.reponse1.valeur", .accepte = methode(frame).accepte1},
-                {.chemin = "questionTP.reponse2.valeur", .accepte = "0-9"}};
+    e.champs = {{.chemin = "questionTP.reponse1.valeur", .accepte = "0-9", .signe = methode(frame).signe},
+                {.chemin = "questionTP.reponse2.valeur", .accepte = "0-9", .signe = methode(frame).signe}};
     e.listes = {"questionTP.reponse1.cb", "questionTP.reponse2.cb", "questionTP.cb3", "questionTP.cb4",
                 "questionTP.cb5"};
     definirEcran(frame, e);

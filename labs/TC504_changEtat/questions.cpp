@@ -9,6 +9,7 @@ namespace {
 const char* const kTitres[] = {"", "TP 1 - Congélation du liquide A ", "TP 2 - Congélation du liquide B ",
                                "TP 3 - Congélation du liquide C ", "TP 4 - Congélation du liquide D "};
 const char* const kPanneau = "questionTP";
+constexpr int kDegres = 2;  // "°C" in the sheet's unit list: a temperature may be below zero
 }
 
 void TC504::definirQuestion(const Liquide& l)
@@ -18,7 +19,7 @@ void TC504::definirQuestion(const Liquide& l)
     e.initialiser = [this, l] { initialiserQuestion(l); };
     e.actualiser = [this] { actualiserQuestion(); };
     e.mise = kit::MiseEnLignes::Aucune;
-    e.champs = {{.chemin = "questionTP.reponse1.valeur", .accepte = "0-9"}};
+    e.champs = {{.chemin = "questionTP.reponse1.valeur", .accepte = "0-9", .signe = l.valeurs.front().unite == kDegres}};
     e.listes = {"questionTP.reponse1.cb", "questionTP.cb2", "questionTP.cb3", "questionTP.cb4"};
     e.notation.tp = l.tp;
     e.notation.ligneInvite = 2;
@@ -38,7 +39,6 @@ void TC504::definirQuestion(const Liquide& l)
 
 void TC504::initialiserQuestion(const Liquide& l)
 {
-    clavier()->setPosition(290, 65);
     child("no_TP")->setVisible(true);
     child("afficheNote_TP")->setPosition(475, 115);
     auto panneau = child<QuestTP>(kPanneau);

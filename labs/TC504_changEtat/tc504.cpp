@@ -3,7 +3,6 @@
 #include "kit/lab_params.h"
 #include "messages.h"
 #include "platform/core/combo_box.h"
-#include "platform/core/numbers.h"
 #include "platform/core/text_field.h"
 
 namespace tc504 {
@@ -31,6 +30,7 @@ TC504::TC504() : ActiviteTP(kit::labParams("TC504"), messagesTC504())
     definirQuestion({2, 440, 500, {{2, Decimal::of("0")}}, 0, 0, 1, 0});
     definirQuestion({3, 440, 520, {{0, Decimal::of("3")}, {1, Decimal::of("180")}}, 1, 1, 0, 3});
     definirQuestion({4, 440, 520, {{0, Decimal::of("4")}, {1, Decimal::of("240")}}, 0, 0, 3, 4});
+    placerClaviers(placesClavier());
 }
 
 // Only the bench has an experiment to start again.
@@ -56,7 +56,7 @@ void TC504::montrerQuestions()
 
 void TC504::ecrireLectureEtape()
 {
-    child<rt::TextField>("etiquetEtape")->setText(rt::numberToText(etape) + " / " + rt::boolToText(ctrlValid));
+    child<rt::TextField>("etiquetEtape")->setText(kit::lectureEtape(etape, ctrlValid));
 }
 
 int TC504::choix(const std::string& chemin) const { return child<rt::ComboBox>(chemin)->selectedIndex(); }
@@ -73,7 +73,6 @@ void TC504::preparerMethode(const std::string& bulle)
     auto k = clavier();
     k->setVisible(false);
     k->gotoAndStop(1);
-    k->setPosition(290, 65);
     auto b = child("bulleExplic");
     b->setVisible(false);
     b->setPosition(25, 50);

@@ -9,6 +9,9 @@
 
 namespace tc504 {
 
+// Where each screen first shows its keypad (places_clavier.cpp).
+std::vector<kit::PlaceClavier> placesClavier();
+
 // One question screen on a frozen liquid: its frame, its keys and its explanation lines.
 struct Liquide {
     int tp = 0;

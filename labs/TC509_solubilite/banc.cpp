@@ -85,7 +85,7 @@ void TC509::initialiserBanc(const DonneesBanc& b)
     ctrlValid = false;
     masseSolut = {"00.0"};
     masseSolut.insert(masseSolut.end(), b.masses.begin(), b.masses.end());
-    preparerTexte(90, 370);
+    preparerTexte();
     if (b.tp) {
         auto panneau = child("afficheNote_TP");
         panneau->setPosition(490, 120);

@@ -31,7 +31,7 @@ void TC509::definirMethode1()
 
 void TC509::initialiserImg2()
 {
-    preparerTexte(290, 65);
+    preparerTexte();
     auto verre = child<rt::Clip>("verre2");
     verre->gotoAndStop(1);
     verre->setPosition(320, 300);
@@ -243,7 +243,7 @@ void TC509::actualiserImg2()
 void TC509::initialiserImg3()
 {
     bouton("btSuite")->setVisible(false);
-    preparerTexte(290, 65);
+    preparerTexte();
     for (int k = 1; k <= 3; ++k) {
         std::string v = "verre" + std::to_string(k);
         child<rt::Clip>(v)->gotoAndStop(1);

@@ -28,7 +28,7 @@ void TC509::definirMethode2()
 
 void TC509::initialiserImg4()
 {
-    preparerTexte(290, 65);
+    preparerTexte();
     child<rt::Clip>("verre1")->gotoAndStop(1);
     child<rt::Clip>("becher")->gotoAndStop(1);
     auto balance = child<rt::Clip>("balance");

@@ -21,6 +21,7 @@ TC509::TC509() : ActiviteTP(kit::labParams("TC509"), messagesTC509())
     definirTP1();
     definirTP2();
     definirBancs();
+    placerClaviers(placesClavier());
     definirTP7();
     commande("aiderOn", [this] { child("aide")->setVisible(true); });
     commande("aiderOff", [this] { child("aide")->setVisible(false); });
@@ -41,7 +42,7 @@ void TC509::ecrireLigne(const std::string& l1, const std::string& l2, const std:
     ligne4 = message(l4);
 }
 
-void TC509::preparerTexte(double xClavier, double yClavier)
+void TC509::preparerTexte()
 {
     auto affichage = champ("affichage");
     affichage->setMouseEnabled(false);
@@ -49,7 +50,6 @@ void TC509::preparerTexte(double xClavier, double yClavier)
     auto k = clavier();
     k->setVisible(false);
     k->gotoAndStop(1);
-    k->setPosition(xClavier, yClavier);
 }
 
 void TC509::ecrireBulle(const std::vector<std::string>& cles, const std::vector<int>& videsApres)

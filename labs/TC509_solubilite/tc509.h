@@ -10,6 +10,9 @@
 
 namespace tc509 {
 
+// Where each screen first shows its keypad (places_clavier.cpp).
+std::vector<kit::PlaceClavier> placesClavier();
+
 // One screen of the weighing bench: the solute, its portions and the answer key.
 struct DonneesBanc {
     int frame = 0;
@@ -39,7 +42,7 @@ public:
 
 private:
     void ecrireLigne(const std::string& l1, const std::string& l2, const std::string& l3, const std::string& l4);
-    void preparerTexte(double xClavier, double yClavier);
+    void preparerTexte();
     void ecrireBulle(const std::vector<std::string>& cles, const std::vector<int>& videsApres = {});
 
     // Méthode 1.

@@ -33,7 +33,7 @@ void TC509::definirTP7()
 
 void TC509::initialiserImg16()
 {
-    preparerTexte(290, 65);
+    preparerTexte();
     auto panneau = child("afficheNote_TP");
     panneau->setPosition(490, 120);
     panneau->setVisible(false);

@@ -81,7 +81,7 @@ bool TC509::materielJuste() const
 
 void TC509::initialiserImg10()
 {
-    preparerTexte(90, 370);
+    preparerTexte();
     auto panneau = child("afficheNote_TP");
     panneau->setPosition(270, 327);
     panneau->setVisible(false);

@@ -41,7 +41,7 @@ void TC509::definirTP2()
 
 void TC509::initialiserImg11()
 {
-    preparerTexte(90, 370);
+    preparerTexte();
     auto panneau = child("afficheNote_TP");
     // left of the signs' pile, above the beaker, so that it covers no sign
     panneau->setPosition(40, 245);

@@ -13,14 +13,14 @@ void TP310::definirEtapes()
     definirMelodies();
 }
 
-void TP310::preparerEtape(int n, double xClavier, double yClavier)
+void TP310::preparerEtape(int n)
 {
     numeroDuTP = n;
     maxTP[std::size_t(n)] = params().maxTP(n);
     etape = 0;
     ctrlValid = false;
     ctrlCorrige = false;
-    preparerTexteEtClavier(xClavier, yClavier);
+    preparerTexteEtClavier();
     child<rt::TextField>("no_TP.etiqNo")->setText(rt::numberToText(n));
     child<rt::TextField>("no_TP.etiqDer")->setText(rt::numberToText(nombreDeTP));
     auto note = child("afficheNote_TP");

@@ -156,7 +156,7 @@ void TP310::reglerBlanches(int premiere, int derniere, bool actives)
 
 void TP310::initialiserImg11()
 {
-    preparerEtape(2, 290, 345);
+    preparerEtape(2);
     ctrl[1] = ctrl[8] = false;
     child("questionTP")->setPosition(8, 90);
     preparerPiano2(false);

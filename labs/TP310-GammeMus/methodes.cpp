@@ -40,7 +40,7 @@ void TP310::definirMethodes()
 void TP310::initialiserImg2()
 {
     bouton("btSuite")->setVisible(false);
-    preparerTexteEtClavier(290, 65);
+    preparerTexteEtClavier();
     placerOrdi(0.7, 500, 280, true, 1);
     clip("ordi")->gotoAndStop(1);
     clip("ordi.graphique.courbeH")->gotoAndStop(1);
@@ -198,7 +198,7 @@ void TP310::actualiserImg2()
 void TP310::initialiserImg3()
 {
     bouton("btSuite")->setVisible(false);
-    preparerTexteEtClavier(290, 65);
+    preparerTexteEtClavier();
     placerOrdi(1.2, 450, 280, false, 3);
     ligne1 = message("mess_MD20");
     ligne2 = message("mess_MD210") + message("mess_MD211") + message("mess_MD212");
@@ -209,8 +209,9 @@ void TP310::initialiserImg3()
 // --- Méthode 3: counting patterns in 0,1 s -----------------------------------------------------
 void TP310::initialiserImg4()
 {
-    preparerTexteEtClavier(90, 370);
-    placerOrdi(1.2, 450, 280, false, 4);
+    preparerTexteEtClavier();
+    // Right of the sheet, so that the sheet leaves the start of both signals in sight.
+    placerOrdi(1.2, 480, 280, false, 4);
     ecrireBulle(message("mess_RM40") + "\n" + message("mess_RM41") + "\n" + message("mess_RM42"));
     auto feuille = child("questionTP");
     feuille->setPosition(20, 180);

@@ -18,16 +18,16 @@ TP310::TP310() : ActiviteTP(kit::labParams("TP310"), messagesTP310())
     members().expose("avancement", &avancement);
     definirMethodes();
     definirEtapes();
+    placerClaviers(placesClavier());
     commande("corriger", [this] { ctrlCorrige = true; });
 }
 
-void TP310::preparerTexteEtClavier(double x, double y)
+void TP310::preparerTexteEtClavier()
 {
     child("affichage")->setMouseEnabled(false);
     auto k = clavier();
     k->setVisible(false);
     k->gotoAndStop(1);
-    k->setPosition(x, y);
 }
 
 void TP310::placerOrdi(double echelle, double x, double y, bool accueil, int graphique)

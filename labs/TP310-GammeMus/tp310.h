@@ -11,6 +11,9 @@ class AcquisAudio;
 class PianoVirtuel;
 struct Releve;
 
+// Where each screen first shows its keypad (places_clavier.cpp).
+std::vector<kit::PlaceClavier> placesClavier();
+
 // The musical scale lab's main clip: a simulated computer recording noise and sound, the
 // frequency Méthode screens, and the TP series on a virtual piano.
 class TP310 : public kit::ActiviteTP {
@@ -32,7 +35,7 @@ public:
     void zoomPlus();
 
 private:
-    void preparerTexteEtClavier(double x, double y);
+    void preparerTexteEtClavier();
     void placerOrdi(double echelle, double x, double y, bool accueil, int graphique);
     void ecrireLignes(const std::string& l1, const std::string& l2, const std::string& l3,
                       const std::string& l4);
@@ -59,7 +62,7 @@ private:
     bool etiquettesJustes() const;
     std::string pastille(std::size_t k) const;
     std::string cible(std::size_t k) const;
-    void preparerEtape(int n, double xClavier = 90, double yClavier = 370);
+    void preparerEtape(int n);
     void ecrireLignesEspacees(bool avecLigne5 = false);
     void noterQuestions();
     rt::Ref<PianoVirtuel> piano(const std::string& chemin) const;

@@ -44,6 +44,7 @@ TP410::TP410() : ActiviteTP(kit::labParams("TP410"), messagesTP410())
     definirSondage({8, 17, 140, 3, {"mess_Q51", "mess_Q82", "mess_Q83"}, D::of("15.9"), {},
                     {D::of("11.8"), D::of("12"), false, true}});
     commande("resetTP", [this] { resetTP(); });
+    placerClaviers(placesClavier());
 }
 
 void TP410::initialiserBilan()

@@ -10,6 +10,9 @@
 
 namespace tp410 {
 
+// Where each screen first shows its keypad (places_clavier.cpp).
+std::vector<kit::PlaceClavier> placesClavier();
+
 // The answers of one depth sounding (TP 5 to TP 8): t in ms, d and P in m.
 struct Sondage {
     int tp = 0;

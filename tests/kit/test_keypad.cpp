@@ -2,6 +2,7 @@
 
 #include "kit/clavier_alpha.h"
 #include "kit/clavier_num.h"
+#include "platform/core/stage.h"
 #include "platform/core/text_field.h"
 #include "test_shell_bench.h"
 
@@ -103,7 +104,7 @@ TEST(Keypad, StandardCaptionNamesTheOpenKeyWhileClosed)
     p.presser("clavier.toucheOpen");
     EXPECT_EQ(p.clavier().currentFrame(), 3);
     p.relacher();
-    EXPECT_EQ(legende->text(), "Clavier numérique");  // open: the caption stays as it was
+    EXPECT_EQ(legende->text(), "");  // open: the caption would lie over the screen above the keys
     p.presser("clavier.toucheOpen");
     EXPECT_EQ(p.clavier().currentFrame(), 2);
     p.relacher();
@@ -133,6 +134,73 @@ TEST(Keypad, HostRearmsThePointKey)
     p.clavier().rearmerVirgule();
     p.taper(".");
     EXPECT_EQ(p.clavier().nTotal, "1.2.");
+}
+
+TEST(Keypad, SignKeyShowsForSignedAnswersAndTogglesTheLeadingMinus)
+{
+    Pave p("clavierNumVirtuel2");
+    p.taper("O");
+    EXPECT_FALSE(p.get("clavier.toucheMoins")->visible());
+    p.clavier().accepterSigne(true);
+    ASSERT_TRUE(p.get("clavier.toucheMoins")->visible());
+    p.taper("5");
+    p.cliquer("clavier.toucheMoins");
+    p.taper(".5");
+    EXPECT_EQ(p.clavier().nTotal, "-5.5");
+    p.cliquer("clavier.toucheMoins");
+    EXPECT_EQ(p.clavier().nTotal, "5.5");
+    // Folded and unfolded, the key stays as the host asked.
+    p.taper("OO");
+    EXPECT_TRUE(p.get("clavier.toucheMoins")->visible());
+    p.clavier().accepterSigne(false);
+    EXPECT_FALSE(p.get("clavier.toucheMoins")->visible());
+}
+
+TEST(Keypad, TypedTextBecomesTheBufferAndSpendsThePoint)
+{
+    Pave p("clavierNumVirtuel2");
+    p.taper("O");
+    p.clavier().adopter("-2.5");
+    EXPECT_FALSE(p.clavier().virguleArmee());
+    p.taper(".1");
+    EXPECT_EQ(p.clavier().nTotal, "-2.51");
+    p.clavier().adopter("3");
+    p.taper(".");
+    EXPECT_EQ(p.clavier().nTotal, "3.");
+}
+
+TEST(Keypad, FrameMovesTheOpenKeypadAndTheStageHoldsIt)
+{
+    Pave p("clavierNumVirtuel2");
+    auto& k = p.clavier();
+    p.taper("O");
+    auto glisser = [&](const std::string& depuis, rt::Point vers) {
+        p.presser(depuis);
+        p.h.stage.pointerMove(vers);
+        p.relacher();
+    };
+    // A press on a key types; it never moves the keypad.
+    glisser("clavier.touche5", {100, 300});
+    EXPECT_EQ(k.x(), 300);
+    EXPECT_FALSE(k.deplace());
+    rt::Point prise = p.centre("clavier.poignee");
+    glisser("clavier.poignee", {prise.x - 100, prise.y + 200});
+    EXPECT_EQ(k.x(), 200);
+    EXPECT_EQ(k.y(), 240);
+    EXPECT_TRUE(k.deplace());
+    // Pulled past a corner, the open keypad comes to rest against the edges that hold it:
+    // the stage's sides, the launcher's buttons above, the navigation bar below.
+    auto bord = [&](const char* touche) { return *p.get(std::string("clavier.") + touche)->bounds(); };
+    glisser("clavier.poignee", {900, -100});
+    EXPECT_LE(bord("touche0").right(), rt::Stage::kWidth);
+    EXPECT_GT(bord("touche0").right(), rt::Stage::kWidth - 10);
+    EXPECT_GE(bord("toucheOpen").y, kit::Clavier::kHautLibre);
+    EXPECT_LT(bord("toucheOpen").y, kit::Clavier::kHautLibre + 10);
+    glisser("clavier.poignee", {-100, 900});
+    EXPECT_GE(bord("toucheOpen").x, 0);
+    EXPECT_LT(bord("toucheOpen").x, 10);
+    EXPECT_LE(bord("touche3").bottom(), kit::Clavier::kBasLibre);
+    EXPECT_GT(bord("touche3").bottom(), kit::Clavier::kBasLibre - 10);
 }
 
 struct PaveAlpha : BancKit {

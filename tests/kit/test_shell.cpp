@@ -66,7 +66,7 @@ public:
                      ++miseEnPlace;
                  },
              .actualiser = [this] { noterEnDirect(); },
-             .champs = {{"r1"}, {.chemin = "r2", .accepte = "0-9"}},
+             .champs = {{"r1"}, {.chemin = "r2", .accepte = "0-9", .signe = true}},
              .listes = {"liste"},
              .notation = {.tp = 1,
                           .items = {{"m1", [this] { return kit::egal(champ("r1")->text(), kit::Decimal::of("1.8")); }},
@@ -379,6 +379,57 @@ TEST(Shell, ResetRunsTheSetUpAgainAndKeepsTheUpdate)
     EXPECT_EQ(lab.miseEnPlace, 2);
     EXPECT_TRUE(lab.hasAny(rt::Ev::Tick));
     EXPECT_FALSE(lab.ctrlValid);
+}
+
+// The table's place wins over the set-up's; the place the pupil moved the keypad to wins over
+// the table's, through a reset and on the next visit, and only on that screen.
+TEST(Shell, KeypadOpensAtTheTablesPlaceThenWhereThePupilLeftIt)
+{
+    Labo l;
+    auto& lab = l.labo();
+    lab.placerClaviers({{.ecran = 2, .x = 300, .y = 200, .echelle = 0.9}});
+    l.ouvrirTP();
+    auto* k = l.get<kit::ClavierNumVirtuel>("clavier");
+    EXPECT_EQ(k->x(), 300);
+    EXPECT_EQ(k->y(), 200);
+    EXPECT_DOUBLE_EQ(k->scaleX(), 0.9);
+    l.focus("r1");
+    l.cliquer("clavier.toucheOpen");
+    rt::Point prise = l.centre("clavier.poignee");
+    l.presser("clavier.poignee");
+    l.h.stage.pointerMove({prise.x - 100, prise.y + 50});
+    l.relacher();
+    EXPECT_EQ(k->x(), 200);
+    EXPECT_EQ(k->y(), 250);
+    lab.reset();
+    EXPECT_EQ(k->x(), 200);
+    lab.allerIndex();
+    EXPECT_DOUBLE_EQ(k->scaleX(), 1);  // the index shows it at its size, at the index's place
+    EXPECT_EQ(k->y(), 370);
+    l.cliquer("bt_TP1");
+    EXPECT_EQ(k->x(), 200);
+    EXPECT_EQ(k->y(), 250);
+}
+
+// A field whose right value may be negative takes "-" from the keyboard, and its keypad shows
+// the sign key; a field without sign hides it again.
+TEST(Shell, SignedFieldsTakeTheirSign)
+{
+    Labo l;
+    l.ouvrirTP();
+    auto* k = l.get<kit::ClavierNumVirtuel>("clavier");
+    l.focus("r2");
+    l.h.stage.typeText("-4a");
+    EXPECT_EQ(l.texte("r2").text(), "-4");
+    l.cliquer("clavier.toucheOpen");
+    ASSERT_TRUE(l.get("clavier.toucheMoins")->visible());
+    l.taperClavier("5");
+    l.cliquer("clavier.toucheMoins");
+    l.tick();
+    EXPECT_EQ(l.texte("r2").text(), "-5");
+    l.focus("r1");
+    EXPECT_FALSE(l.get("clavier.toucheMoins")->visible());
+    EXPECT_EQ(k->nTotal, "");
 }
 
 TEST(Shell, AScreenCanNoteTheNextTpInTurn)

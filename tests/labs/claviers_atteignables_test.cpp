@@ -36,7 +36,8 @@ std::optional<rt::Rect> ouvert(kit::Clavier& k)
 }
 
 // On every screen of every lab, each keypad opened where the set-up put it lies inside the
-// stage above the navigation bar, with keys a finger can hit, and covers no field it types into.
+// stage between the launcher's corner buttons and the navigation bar, with keys a finger can
+// hit, and covers no field it types into.
 TEST(Claviers, EveryKeyOfEveryOpenKeypadCanBeReached)
 {
     LabBench banc;
@@ -66,7 +67,8 @@ TEST(Claviers, EveryKeyOfEveryOpenKeypadCanBeReached)
                 auto b = ouvert(*k);
                 ASSERT_TRUE(b);
                 EXPECT_GE(b->x, 0) << kp.instance << " " << texte(*b);
-                EXPECT_GE(b->y, 0) << kp.instance << " " << texte(*b);
+                // below the launcher's "Sommaire" and "Quitter", which a key under them would press
+                EXPECT_GE(b->y, kit::Clavier::kHautLibre) << kp.instance << " " << texte(*b);
                 EXPECT_LE(b->right(), rt::Stage::kWidth) << kp.instance << " " << texte(*b);
                 EXPECT_LE(b->bottom(), kBarreNavigation) << kp.instance << " " << texte(*b);
                 for (const auto* c : champs) {
