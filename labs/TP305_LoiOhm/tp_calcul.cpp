@@ -46,7 +46,7 @@ void TP305::montrerCircuit(int generateur, const Reglage& g, const Reglage& m, c
 
 void TP305::initialiserCalcul(const Calcul& c)
 {
-    preparerTP(470, 102, 25, 50, 180, 160);
+    preparerTP(470, 102, 25, 50, 180, 335);
     montrerCircuit(c.generateur, c.voltmetre, c.amperemetre, c.ohmmetre);
     const Reglage& demande = std::string(c.demande) == "multimetreG"   ? c.voltmetre
                              : std::string(c.demande) == "multimetreM" ? c.amperemetre
