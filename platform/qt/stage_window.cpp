@@ -183,6 +183,13 @@ void StageWindow::mouseReleaseEvent(QMouseEvent* e)
     afterStageChange();
 }
 
+void StageWindow::leaveEvent(QEvent* e)
+{
+    QWidget::leaveEvent(e);
+    stage_.pointerLeave();
+    afterStageChange();
+}
+
 void StageWindow::wheelEvent(QWheelEvent* e)
 {
     rt::ComboBox* list = stage_.openList();
