@@ -91,6 +91,25 @@ void Stage::tick()
     settle();
 }
 
+bool Stage::restful() const
+{
+    if (playingClips_ > 0 || timerRunning() || !drag_.obj.expired()) return false;
+    if (hoverRevision_ != revision_ || hoverPointer_.x != pointer_.x || hoverPointer_.y != pointer_.y ||
+        hoverInside_ != pointerInside_)
+        return false;
+    for (const auto& t : tickers_) {
+        const DisplayObject* o = t.isStage ? this : t.obj.lock().get();
+        if (o && o->hasAny(Ev::Tick)) return false;
+    }
+    return true;
+}
+
+void Stage::skipTicks(std::uint64_t n)
+{
+    ticks_ += n;
+    nowUs_ = std::max(nowUs_, tickTimeUs(ticks_));
+}
+
 void Stage::advanceMs(double ms)
 {
     if (!(ms > 0)) return;

@@ -65,6 +65,11 @@ public:
     static std::int64_t tickTimeUs(std::uint64_t n) { return std::int64_t(n * 1000000ull / kTickRate); }
     void tick();                    // one frame tick, the clock moves to its time
     void advanceMs(double ms);      // runs the ticks that fall in it
+    // Whether a tick now would change nothing: no tick handler, timer, playing clip or drag,
+    // and nothing moved under the pointer since the last hover test.
+    bool restful() const;
+    // Counts ticks that would have changed nothing without running them: the clock moves on.
+    void skipTicks(std::uint64_t n);
 
     // Pointer, in stage coordinates.
     void pointerMove(Point p);
