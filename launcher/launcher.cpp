@@ -1,6 +1,8 @@
 #include "launcher.h"
 
+#include <filesystem>
 #include <iostream>
+#include <map>
 
 #include "avertissement_proff.h"
 #include "bouton_survol.h"
@@ -18,6 +20,17 @@ Settings& reglagesDuDemarrage()
 {
     static Settings s;
     return s;
+}
+
+// Read once per process (the scenario runner starts the program once per file): a library is
+// never changed once loaded, so every start can share it. One that failed is read again.
+rt::Library::LoadResult launcherArtwork(const std::filesystem::path& folder)
+{
+    static std::map<std::filesystem::path, std::shared_ptr<const rt::Library>> read;
+    if (auto it = read.find(folder); it != read.end()) return {it->second, {}};
+    auto loaded = rt::Library::load(folder);
+    if (loaded.library) read[folder] = loaded.library;
+    return loaded;
 }
 }  // namespace
 
@@ -39,7 +52,7 @@ std::shared_ptr<rt::Clip> start(rt::Stage& stage, const Settings& settings)
     auto& modules = rt::ModuleRegistry::global();
     const auto folder = modules.assetsRoot() / "launcher";
     // Its own artwork only: the kit is read when a lab opens.
-    auto loaded = rt::Library::load(folder);
+    auto loaded = launcherArtwork(folder);
     for (const auto& e : loaded.errors) std::cerr << e << "\n";
     if (!loaded.library) {
         std::cerr << "launcher: the artwork in " << folder.string() << " cannot be used\n";

@@ -29,7 +29,7 @@ int Clip::frameOfLabel(std::string_view label) const
 
 void Clip::gotoAndStop(int frame)
 {
-    playing_ = false;
+    setPlaying(false);
     frame = std::clamp(frame, 1, totalFrames());
     if (frame != frame_) enterFrame(frame);
 }
@@ -37,34 +37,41 @@ void Clip::gotoAndStop(int frame)
 void Clip::gotoAndStop(std::string_view label)
 {
     if (int f = frameOfLabel(label)) gotoAndStop(f);
-    else playing_ = false;
+    else setPlaying(false);
 }
 
 void Clip::gotoAndPlay(int frame)
 {
     frame = std::clamp(frame, 1, totalFrames());
-    playing_ = true;
+    setPlaying(true);
     if (frame != frame_) enterFrame(frame);
 }
 
 void Clip::gotoAndPlay(std::string_view label)
 {
     if (int f = frameOfLabel(label)) gotoAndPlay(f);
-    else playing_ = true;
+    else setPlaying(true);
 }
 
-void Clip::play() { playing_ = true; }
-void Clip::stop() { playing_ = false; }
+void Clip::play() { setPlaying(true); }
+void Clip::stop() { setPlaying(false); }
+
+void Clip::setPlaying(bool v)
+{
+    if (v == playing_) return;
+    playing_ = v;
+    countPlaying(v ? 1 : -1);
+}
 
 void Clip::nextFrame()
 {
-    playing_ = false;
+    setPlaying(false);
     if (frame_ < totalFrames()) enterFrame(frame_ + 1);
 }
 
 void Clip::prevFrame()
 {
-    playing_ = false;
+    setPlaying(false);
     if (frame_ > 1) enterFrame(frame_ - 1);
 }
 
@@ -85,7 +92,7 @@ void Clip::start()
 {
     if (frame_ != 0 || isSink()) return;
     if (auto* s = Stage::current()) startedTick_ = s->tickCount();
-    playing_ = symbol_ && symbol_->autoplay;
+    setPlaying(symbol_ && symbol_->autoplay);
     enterFrame(1);
 }
 

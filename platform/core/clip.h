@@ -50,6 +50,7 @@ public:
     void advance();
 
 private:
+    void setPlaying(bool v);
     void enterFrame(int frame);
     void buildTimeline(int frame);
     void runScripts(int frame);

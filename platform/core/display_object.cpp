@@ -115,8 +115,19 @@ void DisplayObject::setTint(std::optional<Rgb> c)
     tint_ = c;
 }
 
-void DisplayObject::setMouseEnabled(bool v) { mouseEnabled_ = v; }
-void DisplayObject::setMouseChildren(bool v) { mouseChildren_ = v; }
+void DisplayObject::setMouseEnabled(bool v)
+{
+    if (v == mouseEnabled_) return;
+    Stage::hitsChanging(*this);
+    mouseEnabled_ = v;
+}
+
+void DisplayObject::setMouseChildren(bool v)
+{
+    if (v == mouseChildren_) return;
+    Stage::hitsChanging(*this);
+    mouseChildren_ = v;
+}
 
 Ref<DisplayObject> DisplayObject::childAt(int i) const
 {
@@ -159,11 +170,13 @@ void DisplayObject::insertChild(const std::shared_ptr<DisplayObject>& c, int ind
         auto& sib = c->parent_->children_;
         auto it = std::find(sib.begin(), sib.end(), c);
         if (it != sib.end()) sib.erase(it);
+        c->parent_->countPlaying(-c->playingClips_);
         c->parent_ = nullptr;
     }
     index = std::clamp(index, 0, int(children_.size()));
     children_.insert(children_.begin() + index, c);
     c->parent_ = this;
+    countPlaying(c->playingClips_);
     if (byCode) c->codeOwned_ = true;
     c->notifyStage();
     Stage::changing(*c);
@@ -180,6 +193,7 @@ void DisplayObject::removeChild(DisplayObject* c)
     auto keep = *it;  // lives until the bookkeeping is done
     Stage::changing(*keep);
     children_.erase(it);
+    countPlaying(-keep->playingClips_);
     keep->parent_ = nullptr;
     keep->notifyStage();
 }
@@ -207,6 +221,12 @@ void DisplayObject::setChildIndex(DisplayObject* c, int index)
     Stage::changing(*keep);
     children_.erase(children_.begin() + from);
     children_.insert(children_.begin() + index, keep);
+}
+
+void DisplayObject::countPlaying(int delta)
+{
+    if (delta == 0) return;
+    for (auto* p = this; p; p = p->parent_) p->playingClips_ += delta;
 }
 
 void DisplayObject::notifyStage()

@@ -141,6 +141,8 @@ protected:
     void insertTimelineChild(const std::shared_ptr<DisplayObject>& c, int index) { insertChild(c, index, false); }
     // Called on every child after it joined or left the stage.
     virtual void stageChanged() {}
+    // A clip of this subtree started (+1) or stopped (-1) playing.
+    void countPlaying(int delta);
 
 private:
     void insertChild(const std::shared_ptr<DisplayObject>& c, int index, bool byCode);
@@ -165,6 +167,7 @@ private:
     bool sink_ = false;
     int module_ = 0;
     std::uint64_t damageRound_ = 0;  // the stage's round of damage that already holds this object
+    int playingClips_ = 0;  // in this subtree, itself included: the tick walks only where some play
     std::unique_ptr<Graphics> graphics_;
     MemberTable members_;
 

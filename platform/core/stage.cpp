@@ -91,6 +91,25 @@ void Stage::tick()
     settle();
 }
 
+bool Stage::restful() const
+{
+    if (playingClips_ > 0 || timerRunning() || !drag_.obj.expired()) return false;
+    if (hoverRevision_ != revision_ || hoverPointer_.x != pointer_.x || hoverPointer_.y != pointer_.y ||
+        hoverInside_ != pointerInside_)
+        return false;
+    for (const auto& t : tickers_) {
+        const DisplayObject* o = t.isStage ? this : t.obj.lock().get();
+        if (o && o->hasAny(Ev::Tick)) return false;
+    }
+    return true;
+}
+
+void Stage::skipTicks(std::uint64_t n)
+{
+    ticks_ += n;
+    nowUs_ = std::max(nowUs_, tickTimeUs(ticks_));
+}
+
 void Stage::advanceMs(double ms)
 {
     if (!(ms > 0)) return;
@@ -115,6 +134,7 @@ void Stage::serviceTimers()
 
 void Stage::advancePlayheads(DisplayObject* o)
 {
+    if (o->playingClips_ == 0) return;  // nothing below can move, nor run a script that would
     if (auto* c = dynamic_cast<Clip*>(o); c && c->isPlaying()) c->advance();
     auto kids = o->children();
     for (auto& k : kids)
@@ -185,6 +205,11 @@ DisplayObject* Stage::hitTarget(Point p) const
     return h.kind == Hit::Target ? h.obj : self;
 }
 
+void Stage::hitsChanging(DisplayObject& o)
+{
+    if (Stage* s = current(); s && o.stage() == s) ++s->revision_;
+}
+
 DisplayObject* Stage::objectUnderPointer() const
 {
     return hover_.empty() ? nullptr : hover_.back().lock().get();
@@ -233,6 +258,12 @@ void Stage::pointerMove(Point p)
         touch();  // the hovered row follows the pointer
     }
     dispatchBubbling(Ev::Move, hitTarget(p));
+    settle();
+}
+
+void Stage::pointerLeave()
+{
+    pointerInside_ = false;
     settle();
 }
 
@@ -291,6 +322,13 @@ void Stage::builtinRelease(DisplayObject* target)
 
 bool Stage::updateHover()
 {
+    // What lies under the pointer changes only when the pointer or the tree does.
+    if (hoverRevision_ == revision_ && hoverPointer_.x == pointer_.x && hoverPointer_.y == pointer_.y &&
+        hoverInside_ == pointerInside_)
+        return false;
+    hoverRevision_ = revision_;
+    hoverPointer_ = pointer_;
+    hoverInside_ = pointerInside_;
     std::vector<std::shared_ptr<DisplayObject>> now;
     if (pointerInside_) {
         DisplayObject* t = hitTarget(pointer_);

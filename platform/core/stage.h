@@ -46,6 +46,8 @@ public:
     static void touch();  // something visible changed, anywhere: the next paint is whole
     // Called before `o` changes what it shows: where it was and where it ends up get repainted.
     static void changing(DisplayObject& o);
+    // Called before `o` changes which points take the pointer without changing what it shows.
+    static void hitsChanging(DisplayObject& o);
 
     // What changed since the last call, in stage coordinates.
     struct Damage {
@@ -63,11 +65,17 @@ public:
     static std::int64_t tickTimeUs(std::uint64_t n) { return std::int64_t(n * 1000000ull / kTickRate); }
     void tick();                    // one frame tick, the clock moves to its time
     void advanceMs(double ms);      // runs the ticks that fall in it
+    // Whether a tick now would change nothing: no tick handler, timer, playing clip or drag,
+    // and nothing moved under the pointer since the last hover test.
+    bool restful() const;
+    // Counts ticks that would have changed nothing without running them: the clock moves on.
+    void skipTicks(std::uint64_t n);
 
     // Pointer, in stage coordinates.
     void pointerMove(Point p);
     void pointerDown(Point p);
     void pointerUp(Point p);
+    void pointerLeave();  // off the window: nothing is under the pointer until it comes back
     Point pointer() const { return pointer_; }
     DisplayObject* objectUnderPointer() const;
     bool wantsHandCursor() const;
@@ -138,6 +146,10 @@ private:
     std::uint64_t ticks_ = 0;
     Point pointer_{-1, -1};
     bool pointerInside_ = false;
+    // What the hover chain was last worked out from.
+    std::uint64_t hoverRevision_ = 0;
+    Point hoverPointer_{-1, -1};
+    bool hoverInside_ = false;
     std::vector<std::weak_ptr<DisplayObject>> hover_;  // outermost first
     std::weak_ptr<DisplayObject> pressTarget_;
     bool pressOnStage_ = false;

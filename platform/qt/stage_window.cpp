@@ -70,6 +70,7 @@ void StageWindow::showEvent(QShowEvent* e)
 void StageWindow::hideEvent(QHideEvent* e)
 {
     timer_.stop();
+    asleep_ = false;
     QWidget::hideEvent(e);
 }
 
@@ -78,13 +79,28 @@ void StageWindow::onTimer()
     int due = pacer_.ticksDue(clock_.nsecsElapsed());
     for (int i = 0; i < due; ++i) stage_.tick();
     afterStageChange();
+    scheduleTick();
+}
+
+void StageWindow::scheduleTick()
+{
+    asleep_ = stage_.restful();
+    if (asleep_) return;
     // Rounded up, so that the timer never wakes just before the tick is due.
     std::int64_t wait = pacer_.nsToNextTick(clock_.nsecsElapsed());
     timer_.start(int((wait + kNsPerMs - 1) / kNsPerMs));
 }
 
+void StageWindow::wake()
+{
+    if (!asleep_) return;
+    // Those ticks would have changed nothing: only the clock moves, as if it had ticked.
+    stage_.skipTicks(std::uint64_t(pacer_.skipDue(clock_.nsecsElapsed())));
+}
+
 void StageWindow::afterStageChange()
 {
+    if (asleep_ && !timer_.isActive()) scheduleTick();  // input may have started something
     refreshCursor();
     refreshInputMethod();
     // Only what changed; a new size or scale repaints everything through Qt's own paint event.
@@ -116,10 +132,21 @@ void StageWindow::refreshInputMethod()
 bool StageWindow::event(QEvent* e)
 {
     switch (e->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseMove:
+    case QEvent::Leave:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::InputMethod:
+        wake();
+        return QWidget::event(e);
     case QEvent::TouchBegin:
     case QEvent::TouchUpdate:
     case QEvent::TouchEnd:
     case QEvent::TouchCancel:
+        wake();
         handleTouch(static_cast<QTouchEvent*>(e));
         return true;
     default:
@@ -180,6 +207,13 @@ void StageWindow::mouseReleaseEvent(QMouseEvent* e)
 {
     if (fromTouch(e) || e->button() != Qt::LeftButton) return;
     stage_.pointerUp(stagePoint(toStage(e->position())));
+    afterStageChange();
+}
+
+void StageWindow::leaveEvent(QEvent* e)
+{
+    QWidget::leaveEvent(e);
+    stage_.pointerLeave();
     afterStageChange();
 }
 

@@ -14,7 +14,8 @@
 namespace rtqt {
 
 // The window that shows the stage: letterboxed at any size, ticking in real time while
-// shown, repainting only when the stage changed. Mouse and touch drive one pointer;
+// shown and something can change (asleep otherwise, until input), repainting only when the
+// stage changed. Mouse and touch drive one pointer;
 // the physical keyboard types into the focused field.
 class StageWindow : public QWidget {
 public:
@@ -26,6 +27,8 @@ public:
     // The stage revision last painted.
     std::uint64_t paintedRevision() const { return paintedRevision_; }
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+    // No tick is waited for: nothing on the stage can change until input comes.
+    bool asleep() const { return asleep_; }
 
 protected:
     bool event(QEvent* e) override;
@@ -36,6 +39,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
+    void leaveEvent(QEvent* e) override;
     void wheelEvent(QWheelEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void inputMethodEvent(QInputMethodEvent* e) override;
@@ -43,6 +47,10 @@ protected:
 
 private:
     void onTimer();
+    // The next tick, or sleep while the stage is restful.
+    void scheduleTick();
+    // Before input reaches a sleeping stage: the ticks it slept through are counted.
+    void wake();
     void handleTouch(QTouchEvent* e);
     QPointF touchPoint(const QEventPoint& pt) const;
     // After anything that may have changed the stage: cursor, on-screen keyboard, repaint.
@@ -57,6 +65,7 @@ private:
     QTimer timer_;
     KeyTranslator keys_;
     std::uint64_t paintedRevision_ = 0;
+    bool asleep_ = false;
     int touchId_ = -1;  // the finger that drives the pointer
     QPointF touchPos_;
 };

@@ -35,6 +35,14 @@ int TickPacer::ticksDue(std::int64_t nowNs)
     return int(n);
 }
 
+std::int64_t TickPacer::skipDue(std::int64_t nowNs)
+{
+    if (nowNs < originNs_) return 0;
+    const std::int64_t n = std::max<std::int64_t>(0, (nowNs - originNs_) * rate_ / kNsPerSecond - done_);
+    done_ += n;
+    return n;
+}
+
 std::int64_t TickPacer::nsToNextTick(std::int64_t nowNs) const
 {
     return std::max<std::int64_t>(0, dueTime(done_ + 1) - nowNs);

@@ -16,6 +16,8 @@ public:
     void start(std::int64_t nowNs);
     // The ticks to run now; they count as done.
     int ticksDue(std::int64_t nowNs);
+    // The ticks due by now, however many, counted as done: for a clock that slept.
+    std::int64_t skipDue(std::int64_t nowNs);
     // How long until the next tick is due (0 when it is due already).
     std::int64_t nsToNextTick(std::int64_t nowNs) const;
 

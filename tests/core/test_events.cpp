@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -99,6 +100,65 @@ TEST_F(Events, LeaveThenEnterAsThePointerMovesAndWhenTheTopObjectHides)
     haut->setVisible(false);
     h.stage.settle();
     EXPECT_EQ(log, (std::vector<std::string>{"leave@haut", "enter@bas"}));
+}
+
+// Whatever changes what lies under a still pointer sends leave and enter after the tick.
+TEST_F(Events, HoverFollowsEveryChangeUnderAStillPointer)
+{
+    auto* haut = scene->child("haut").get();
+    auto keepHaut = haut->weak_from_this().lock();
+    scene->setName("scene");
+    struct Case {
+        const char* what;
+        std::function<void()> change, undo;
+        std::vector<std::string> log;
+    };
+    const Case cases[] = {
+        {"made pointer-transparent", [&] { haut->setMouseEnabled(false); }, [&] { haut->setMouseEnabled(true); },
+         {"leave@haut", "enter@bas"}},
+        {"its parent's children closed off", [&] { scene->setMouseChildren(false); },
+         [&] { scene->setMouseChildren(true); }, {"leave@haut"}},
+        {"moved away", [&] { haut->setX(300); }, [&] { haut->setX(50); }, {"leave@haut", "enter@bas"}},
+        {"stacked under", [&] { scene->setChildIndex(haut, 0); }, [&] { scene->setChildIndex(haut, 1); },
+         {"leave@haut", "enter@bas"}},
+        {"removed", [&] { scene->removeChild(haut); }, [&] { scene->addChildAt(keepHaut, 1); },
+         {"leave@haut", "enter@bas"}},
+        {"the pointer left the window", [&] { h.stage.pointerLeave(); }, [&] { h.stage.pointerMove({70, 50}); },
+         {"leave@haut", "leave@scene"}},
+    };
+    for (auto* o : {static_cast<rt::DisplayObject*>(scene.get()), scene->child("bas").get(), haut}) {
+        record(o, rt::Ev::Enter, "enter");
+        record(o, rt::Ev::Leave, "leave");
+    }
+    h.stage.pointerMove({70, 50});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        log.clear();
+        c.change();
+        h.stage.tick();
+        EXPECT_EQ(log, c.log);
+        c.undo();
+        h.stage.tick();
+        EXPECT_EQ(h.stage.objectUnderPointer(), haut);
+    }
+}
+
+// A still pointer over a still screen costs no hit test at each tick.
+TEST_F(Events, TicksAtRestRunNoHitTest)
+{
+    struct Counted : rt::DisplayObject {
+        mutable int hits = 0;
+        std::optional<rt::Rect> ownBounds() const override { return rt::Rect{0, 0, 800, 600}; }
+        bool ownHit(rt::Point, bool) const override { return ++hits, true; }
+    };
+    auto counted = std::make_shared<Counted>();
+    h.stage.addChild(counted);
+    h.stage.pointerMove({400, 500});
+    counted->hits = 0;
+    for (int i = 0; i < 30; ++i) h.stage.tick();
+    EXPECT_EQ(counted->hits, 0);
+    h.stage.pointerMove({401, 500});
+    EXPECT_GT(counted->hits, 0);
 }
 
 TEST_F(Events, PointerTransparentObjectsLetThePointerThrough)

@@ -135,4 +135,39 @@ TEST_F(Timeline, CodeOwnedChildrenOutliveTheirSpanWithoutDuplicates)
     EXPECT_EQ(named, 1);
 }
 
+// A playing clip advances wherever code moves it on the stage, and not off it; one that a
+// frame script starts advances in the same tick when it comes later in the tree.
+TEST_F(Timeline, PlayingClipsAdvanceWhereverTheyAreAndInTreeOrder)
+{
+    auto main = h.place(lib, "main");
+    auto a = main->child<rt::Clip>("a").lock();
+    auto c = main->child<rt::Clip>("c").lock();
+    a->frameScript(2, [&] { c->play(); });
+    a->play();
+    h.stage.tick();
+    EXPECT_EQ(a->currentFrame(), 2);
+    EXPECT_EQ(c->currentFrame(), 2);
+    a->stop();
+    c->stop();
+    c->frameScript(1, [&] { a->play(); });
+    c->play();
+    h.stage.tick();
+    EXPECT_EQ(c->currentFrame(), 1);
+    EXPECT_EQ(a->currentFrame(), 2);  // it comes before c: it waits for the next tick
+    h.stage.tick();
+    EXPECT_EQ(a->currentFrame(), 1);
+
+    a->stop();
+    auto holder = std::make_shared<rt::DisplayObject>();
+    holder->addChild(c);
+    h.stage.tick();
+    EXPECT_EQ(c->currentFrame(), 2);  // off the stage: it holds its frame
+    h.stage.addChild(holder);
+    h.stage.tick();
+    EXPECT_EQ(c->currentFrame(), 1);
+    h.stage.removeChild(holder.get());
+    h.stage.tick();
+    EXPECT_EQ(c->currentFrame(), 1);
+}
+
 }  // namespace

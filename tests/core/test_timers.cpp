@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "harness.h"
 #include "platform/core/timer.h"
 
@@ -92,4 +94,65 @@ TEST(Clock, WaitRunsTheTicksThatFallInIt)
     EXPECT_EQ(h.stage.tickCount(), 31u);
 }
 
+// The stage is restful only when a tick would change nothing; each of these keeps it ticking
+// until it ends.
+TEST(Clock, RestfulOnlyWhenNoTickCanChangeAnything)
+{
+    Harness h;
+    auto clip = std::make_shared<rt::Clip>();
+    auto box = std::make_shared<rt::DisplayObject>();
+    box->graphics().lineStyle(1, rt::Rgb::fromHex(0x00ff00));
+    box->graphics().moveTo(0, 0);
+    box->graphics().lineTo(100, 100);
+    h.stage.addChild(clip);
+    h.stage.addChild(box);
+    auto offStage = std::make_shared<rt::DisplayObject>();
+    auto timer = rt::Timer::create(1000, 0);
+    const rt::HandlerKey key{&h, "tick"};
+    struct Case {
+        const char* what;
+        std::function<void()> start, end;
+    };
+    const Case cases[] = {
+        {"a tick handler", [&] { box->on(rt::Ev::Tick, key, [](rt::Event&) {}); }, [&] { box->off(rt::Ev::Tick, key); }},
+        {"the stage's tick handler", [&] { h.stage.on(rt::Ev::Tick, key, [](rt::Event&) {}); },
+         [&] { h.stage.off(rt::Ev::Tick, key); }},
+        {"a tick handler off the stage", [&] { offStage->on(rt::Ev::Tick, key, [](rt::Event&) {}); },
+         [&] { offStage->off(rt::Ev::Tick, key); }},
+        {"a running timer", [&] { timer->start(); }, [&] { timer->stop(); }},
+        {"a playing clip", [&] { clip->play(); }, [&] { clip->stop(); }},
+        {"a drag", [&] { box->startDrag(); }, [&] { box->stopDrag(); }},
+        {"a change under the pointer", [&] { box->setX(300); }, [&] { h.stage.settle(); }},
+    };
+    h.stage.pointerMove({50, 50});
+    EXPECT_TRUE(h.stage.restful());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.start();
+        EXPECT_FALSE(h.stage.restful());
+        c.end();
+        h.stage.tick();
+        EXPECT_TRUE(h.stage.restful());
+    }
+}
+
+// Ticks skipped while restful move the clock as ticks would: a timer started afterwards
+// still waits its whole period from the time they reached.
+TEST(Clock, SkippedTicksKeepTheTimeOfThirtyTicksASecond)
+{
+    Harness h;
+    h.stage.tick();
+    h.stage.skipTicks(299);
+    EXPECT_EQ(h.stage.tickCount(), 300u);
+    EXPECT_EQ(h.stage.nowUs(), 10'000'000);
+    Counts c;
+    auto t = counting(100, 1, c);
+    t->start();
+    h.stage.advanceMs(99);
+    EXPECT_EQ(c.ticks, 0);
+    h.stage.advanceMs(1);
+    EXPECT_EQ(c.ticks, 1);
+}
+
 }  // namespace
+

@@ -79,4 +79,27 @@ TEST(LauncherArtwork, ABareMainClipHasAHostAndSurvivesItsHandlers)
     EXPECT_NE(launcher::currentHost(*clip), nullptr);
 }
 
+// Every start of the program in one process shares the artwork read at the first; a folder
+// that could not be used is read again, so that once corrected it starts.
+TEST(LauncherArtwork, IsReadOnceAndABrokenFolderAgain)
+{
+    const char* bare = R"({"symbols": {"lanceurTP": {"class": "lanceurTP", "placements": []}}})";
+    BrokenArtwork art("corrected", "{ \"symbols\": ");
+    rt::FixedTextMeasurer text;
+    rt::SilentSoundPlayer sound;
+    rt::RecordingSystem system;
+    rt::Stage stage({&text, &sound, &system});
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(launcher::start(stage, {}), nullptr);
+    testing::internal::GetCapturedStderr();
+    std::ofstream(art.root / "launcher" / "lanceur.json") << bare;
+    auto first = launcher::start(stage, {});
+    ASSERT_NE(first, nullptr);
+    fs::remove(art.root / "launcher" / "lanceur.json");
+    auto second = launcher::start(stage, {});
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->library(), first->library());
+}
+
 }  // namespace
+

@@ -43,6 +43,18 @@ TEST(TickPacer, AfterALongGapRunsACoupleOfTicksAndResumes)
     EXPECT_EQ(pacer.nsToNextTick(60'034 * kMs), 66'666'667 - 34 * kMs);
 }
 
+// A clock that slept counts every tick it slept through, and then keeps the pace.
+TEST(TickPacer, CountsEveryTickAClockSleptThrough)
+{
+    rtqt::TickPacer pacer(30);
+    pacer.start(0);
+    EXPECT_EQ(pacer.ticksDue(34 * kMs), 1);
+    EXPECT_EQ(pacer.skipDue(60'000 * kMs), 30 * 60 - 1);
+    EXPECT_EQ(pacer.skipDue(60'000 * kMs), 0);
+    EXPECT_EQ(pacer.ticksDue(60'010 * kMs), 0);
+    EXPECT_EQ(pacer.ticksDue(60'034 * kMs), 1);
+}
+
 TEST(TickPacer, SaysHowLongUntilTheNextTick)
 {
     rtqt::TickPacer pacer(30);

@@ -1,10 +1,14 @@
 #include <QCoreApplication>
+#include <QEventLoop>
+#include <QTimer>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointingDevice>
 #include <QTouchEvent>
 #include <QWheelEvent>
+#include <chrono>
+#include <thread>
 
 #include "platform/core/combo_box.h"
 #include "platform/core/text_field.h"
@@ -199,6 +203,42 @@ TEST_F(WindowTest, TabStaysWithTheStage)
     QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier, "\t");
     QCoreApplication::sendEvent(window.get(), &tab);
     EXPECT_EQ(stage.focus(), b.get());
+}
+
+void runEventLoop(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// With nothing that a tick could change, the window waits for input instead of ticking; the
+// input counts the ticks slept through, and what it starts wakes the clock until it ends.
+TEST_F(WindowTest, TheClockSleepsAtRestAndInputWakesIt)
+{
+    window->show();
+    runEventLoop(150);
+    EXPECT_TRUE(window->asleep());
+    const std::uint64_t before = stage.tickCount();
+    EXPECT_GE(before, 1u);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_EQ(stage.tickCount(), before);
+    mouse(QEvent::MouseMove, {10, 10});
+    EXPECT_GE(stage.tickCount(), before + 8);  // 300 ms: nine ticks' time
+    EXPECT_TRUE(window->asleep());
+
+    int ticked = 0;
+    const rt::HandlerKey key{this, "tick"};
+    holder->on(rt::Ev::Click, rt::HandlerKey{this, "start"},
+               [&](rt::Event&) { stage.on(rt::Ev::Tick, key, [&](rt::Event&) { ++ticked; }); });
+    mouse(QEvent::MouseButtonPress, {250, 250});
+    mouse(QEvent::MouseButtonRelease, {250, 250});
+    EXPECT_FALSE(window->asleep());
+    runEventLoop(200);
+    EXPECT_GT(ticked, 0);
+    stage.off(rt::Ev::Tick, key);
+    runEventLoop(100);
+    EXPECT_TRUE(window->asleep());
 }
 
 TEST_F(WindowTest, TheWheelScrollsAnOpenList)
