@@ -472,7 +472,11 @@ int Stage::playSound(const std::string& file, int loops, DisplayObject* owner)
 {
     if (!services_.sound) return 0;
     int id = services_.sound->play(file, loops);
-    std::erase_if(sounds_, [this](const SoundRec& s) { return !services_.sound->isPlaying(s.id); });
+    // Finished sounds go once the list has doubled: a play costs the same however many came before.
+    if (sounds_.size() >= soundsPruneAt_) {
+        std::erase_if(sounds_, [this](const SoundRec& s) { return !services_.sound->isPlaying(s.id); });
+        soundsPruneAt_ = std::max<std::size_t>(16, 2 * sounds_.size());
+    }
     sounds_.push_back({id, activeModuleId(), owner ? owner->weak_from_this() : std::weak_ptr<DisplayObject>{},
                        owner != nullptr});
     return id;

@@ -155,6 +155,7 @@ private:
     std::vector<std::weak_ptr<Timer>> timers_;
     std::unordered_map<EventTarget*, std::weak_ptr<const void>> tracked_;
     std::vector<SoundRec> sounds_;
+    std::size_t soundsPruneAt_ = 16;
     bool softKeyboard_ = false;
     bool pointerHidden_ = false;
     int pointerHiddenBy_ = 0;
