@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "artwork_limits.h"
+#include "utf8.h"
 
 namespace rt::detail {
 
@@ -58,17 +59,9 @@ std::size_t badUtf8At(std::string_view s)
     for (std::size_t i = 0; i < s.size();) {
         const unsigned char c = (unsigned char)(s[i]);
         if (c < 0x20 && !isSpace(char(c))) return i;
-        const int len = c < 0x80 ? 1 : c >= 0xC2 && c <= 0xDF ? 2 : c >= 0xE0 && c <= 0xEF ? 3 : c >= 0xF0 && c <= 0xF4 ? 4 : 0;
-        if (len == 0 || i + std::size_t(len) > s.size()) return i;
-        char32_t cp = len == 1 ? c : c & (0x7F >> len);
-        for (int k = 1; k < len; ++k) {
-            const unsigned char cc = (unsigned char)(s[i + std::size_t(k)]);
-            if ((cc & 0xC0) != 0x80) return i;
-            cp = (cp << 6) | (cc & 0x3F);
-        }
-        const char32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
-        if (cp < least[len] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF) || cp == 0xFFFE || cp == 0xFFFF) return i;
-        i += std::size_t(len);
+        const Utf8Char ch = decodeUtf8(s, i);
+        if (!ch.wellFormed || ch.code == 0xFFFE || ch.code == 0xFFFF) return i;
+        i += ch.length;
     }
     return std::string_view::npos;
 }
