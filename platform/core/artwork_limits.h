@@ -9,6 +9,7 @@ namespace rt::detail {
 // paint, far above anything drawn for a lab.
 constexpr int kMaxJsonDepth = 32;
 constexpr int kMaxSvgDepth = 128;
+constexpr std::uint64_t kMaxSvgElements = 100000;  // elements a drawing stands for, <use> expanded
 constexpr std::uintmax_t kMaxJsonBytes = 4 * 1024 * 1024;
 constexpr std::uintmax_t kMaxSvgBytes = 2 * 1024 * 1024;
 
