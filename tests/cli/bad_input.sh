@@ -34,6 +34,7 @@ expect 2 "--open needs a value" -- --open
 expect 2 "--script needs at least one file" -- --script
 expect 1 "the folder $work/none does not exist" -- --screenshot "$work/none/x.png"
 expect 0 "--output-dir DIR" -- --help
+expect 1 "the monkey reached 1 of 15 screens (missed 2 3" -- --monkey 0 --open TP505_Interrupteurs
 
 # Scenario files that hold nothing to run, or cannot be read.
 : >"$work/empty.txt"
