@@ -192,7 +192,8 @@ private:
             if (auto b = p_.launcherClip()->child("bt_Initialiser").lock(); b && shown(b.get())) ways = {b.get()};
         if (ways.empty()) return click(aim());
         ++report_.hits["road"];
-        if (auto b = ways[std::size_t(pick(int(ways.size())))]->bounds(nullptr)) click(offLimits(b->centre()) ? randomPoint() : b->centre());
+        if (auto b = ways[std::size_t(pick(int(ways.size())))]->bounds(nullptr))
+            click(offLimits(b->centre()) ? randomPoint() : b->centre());
     }
 
     void noteLauncher()
@@ -265,6 +266,14 @@ private:
     MonkeyReport report_;
 };
 
+// " 1 2 5", as the report lists frames.
+std::string frameList(const std::set<int>& frames)
+{
+    std::string out;
+    for (int f : frames) out += " " + std::to_string(f);
+    return out;
+}
+
 }  // namespace
 
 std::set<int> MonkeyReport::missed() const
@@ -277,15 +286,10 @@ std::set<int> MonkeyReport::missed() const
 std::string MonkeyReport::summary() const
 {
     std::ostringstream out;
-    out << "screens";
-    for (int f : frames) out << " " << f;
-    if (frames.empty()) out << " none";
+    out << "screens" << (frames.empty() ? " none" : frameList(frames));
     if (!screens.empty()) {
         out << " (of " << screens.size();
-        if (auto m = missed(); !m.empty()) {
-            out << "; missed";
-            for (int f : m) out << " " << f;
-        }
+        if (auto m = missed(); !m.empty()) out << "; missed" << frameList(m);
         out << ")";
     }
     out << "; aimed at";
@@ -297,12 +301,9 @@ std::string MonkeyReport::summary() const
 std::string MonkeyReport::shortfall() const
 {
     if (leftAt >= 0) return "left its lab after event " + std::to_string(leftAt) + " without leave";
-    if (auto m = missed(); !m.empty()) {
-        std::string list;
-        for (int f : m) list += " " + std::to_string(f);
+    if (auto m = missed(); !m.empty())
         return "reached " + std::to_string(screens.size() - m.size()) + " of " + std::to_string(screens.size()) +
-               " screens (missed" + list + ")";
-    }
+               " screens (missed" + frameList(m) + ")";
     if (launcher && teacherPanel == 0) return "never opened the teacher panel";
     return {};
 }
