@@ -55,7 +55,8 @@ public:
         const int count = 1 + pick(4);
         for (int k = 0; k < count && !text.empty(); ++k) {
             const std::size_t at = std::size_t(pick(int(text.size())));
-            switch (pick(7)) {
+            // Mostly changes that keep the file readable, so that most runs get past the parser.
+            switch (pick(12)) {
             case 0: text[at] = char(pick(256)); break;
             case 1: text.erase(at, std::size_t(1 + pick(16))); break;
             case 2: {  // a stretch copied elsewhere: placements and elements repeated
@@ -63,9 +64,12 @@ public:
                 text.insert(std::size_t(pick(int(text.size()))), text.substr(at, len));
                 break;
             }
-            case 3: replaceNumber(text, at); break;
-            case 4: text.insert(at, kInsertions[pick(int(std::size(kInsertions)))]); break;
-            case 5:
+            case 3:
+            case 4: replaceNumber(text, at); break;
+            case 5: text.insert(at, kInsertions[pick(int(std::size(kInsertions)))]); break;
+            case 6:
+            case 7:
+            case 8:
                 if (!symbols.empty()) renameSymbol(text, at, symbols[std::size_t(pick(int(symbols.size())))]);
                 break;
             default: duplicateObject(text, at);
@@ -117,7 +121,8 @@ private:
 
 struct Folder {
     fs::path source;
-    std::vector<fs::path> files;  // the JSON and SVG files
+    std::vector<fs::path> files;       // the JSON and SVG files
+    std::vector<std::string> symbols;  // that its placements name
 };
 
 std::vector<Folder> artworkFolders(const fs::path& assets)
@@ -125,7 +130,7 @@ std::vector<Folder> artworkFolders(const fs::path& assets)
     std::vector<Folder> out;
     for (const auto& entry : fs::directory_iterator(assets)) {
         if (!entry.is_directory()) continue;
-        Folder f{entry.path(), {}};
+        Folder f{entry.path(), {}, {}};
         for (const auto& file : fs::directory_iterator(entry.path()))
             if (file.path().extension() == ".json" || file.path().extension() == ".svg") f.files.push_back(file.path());
         std::sort(f.files.begin(), f.files.end());
@@ -136,12 +141,12 @@ std::vector<Folder> artworkFolders(const fs::path& assets)
 }
 
 // Every class the artwork names, bound to a plain clip: the checks pass and no lab code runs.
-void registerClassNames(const std::vector<Folder>& folders, rt::ClassRegistry& classes, std::vector<std::string>& symbols)
+void readNames(std::vector<Folder>& folders, rt::ClassRegistry& classes)
 {
     static const std::regex kClass("\"class\": \"([^\"]+)\"");
     static const std::regex kSymbol("\"symbol\": \"([^\"]+)\"");
-    std::set<std::string> names;
-    for (const auto& f : folders)
+    for (auto& f : folders) {
+        std::set<std::string> names;
         for (const auto& file : f.files) {
             const std::string text = readFile(file);
             for (std::sregex_iterator it(text.begin(), text.end(), kClass), end; it != end; ++it)
@@ -149,7 +154,8 @@ void registerClassNames(const std::vector<Folder>& folders, rt::ClassRegistry& c
             for (std::sregex_iterator it(text.begin(), text.end(), kSymbol), end; it != end; ++it)
                 names.insert((*it)[1]);
         }
-    symbols.assign(names.begin(), names.end());
+        f.symbols.assign(names.begin(), names.end());
+    }
 }
 
 struct Options {
@@ -194,10 +200,9 @@ int main(int argc, char** argv)
         return 2;
     }
     boundMemory();
-    const auto folders = artworkFolders(o.assets);
+    auto folders = artworkFolders(o.assets);
     rt::ClassRegistry classes;
-    std::vector<std::string> symbols;
-    registerClassNames(folders, classes, symbols);
+    readNames(folders, classes);
     const fs::path kitSource = o.assets / "kit";
     auto kit = rt::Library::load(kitSource, nullptr, classes).library;
     if (!kit) {
@@ -220,7 +225,7 @@ int main(int argc, char** argv)
         fs::remove_all(lab);
         fs::create_directories(lab);
         for (const auto& file : fs::directory_iterator(f.source)) fs::copy(file.path(), lab / file.path().filename());
-        const std::string mutated = mutator.mutate(readFile(victim), symbols);
+        const std::string mutated = mutator.mutate(readFile(victim), f.symbols);
         writeFile(lab / victim.filename(), mutated);
 
         const auto runStart = Clock::now();
