@@ -92,7 +92,9 @@ void checkExpansion(Reporter& rep, const std::map<std::string, Symbol>& symbols,
                 const Placement& p = ps[top.next++];
                 if (p.kind == Placement::Kind::Sound) continue;
                 if (p.kind != Placement::Kind::Instance) {
-                    top.size.objects = std::min(top.size.objects + 1, kMaxSymbolObjects + 1);
+                    // A drawing costs what its shapes cost to paint.
+                    const std::uint64_t cost = p.drawing ? std::max<std::size_t>(1, p.drawing->primitives.size()) : 1;
+                    top.size.objects = std::min(top.size.objects + cost, kMaxSymbolObjects + 1);
                     continue;
                 }
                 auto [child, own] = resolve(p.symbol, top.own);
@@ -124,7 +126,7 @@ void checkExpansion(Reporter& rep, const std::map<std::string, Symbol>& symbols,
                 const std::string& name = finished.symbol->name;
                 problem(name, places.at(name).path,
                         s.objects > kMaxSymbolObjects
-                            ? "builds more than " + std::to_string(kMaxSymbolObjects) + " objects"
+                            ? "builds more than " + std::to_string(kMaxSymbolObjects) + " objects and shapes"
                             : "places symbols more than " + std::to_string(kMaxSymbolDepth) + " deep");
                 s.reported = true;
             }

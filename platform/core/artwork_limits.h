@@ -24,7 +24,7 @@ constexpr int kMaxFieldChars = 1000;
 
 // What one symbol may expand to when a lab opens: a file of a few lines could otherwise
 // place a symbol that places the next twice, 26 times over.
-constexpr std::uint64_t kMaxSymbolObjects = 100000;  // objects one instance builds, over all its frames
+constexpr std::uint64_t kMaxSymbolObjects = 100000;  // objects and shapes one instance builds, over all its frames
 constexpr int kMaxSymbolDepth = 64;                  // symbols placed within symbols
 constexpr std::size_t kMaxPlacements = 10000;        // placements of one symbol
 constexpr std::size_t kMaxShapes = 10000;            // shapes of one drawing

@@ -59,6 +59,16 @@ std::string shapes(int n)
     return "{ \"symbols\": {\n\"a\": { \"placements\": [\n{ \"draw\": [ " + list + " ] } ] } } }";
 }
 
+// A symbol 'a' on line 2 placing `times` times the symbol 'dessin' of 10 000 shapes.
+std::string shapesPlaced(int times)
+{
+    std::string list, rects;
+    for (int i = 0; i < times; ++i) list += std::string(i ? ", " : "") + "{ \"symbol\": \"dessin\" }";
+    for (int i = 0; i < 10000; ++i) rects += std::string(i ? ", " : "") + "{ \"rect\": [0, 0, 1, 1] }";
+    return "{ \"symbols\": {\n\"a\": { \"placements\": [ " + list + " ] },\n\"dessin\": { \"placements\": [ { \"draw\": [ " +
+           rects + " ] } ] } } }";
+}
+
 struct BoundCase {
     const char* what;
     std::string json;
@@ -90,7 +100,10 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         // s000025 builds 1 object, s000009 the first over 100 000 (2^17 - 1).
         BoundCase{"each symbol placing the next twice", chain(26, 2),
-                  "library.json:11: symbol 's000009': builds more than 100000 objects"},
+                  "library.json:11: symbol 's000009': builds more than 100000 objects and shapes"},
+        // Each instance is one object, but it paints ten thousand shapes.
+        BoundCase{"a large drawing placed many times", shapesPlaced(11),
+                  "library.json:2: symbol 'a': builds more than 100000 objects and shapes"},
         // Walked recursively, a chain this long took the stack with it.
         BoundCase{"a chain of symbols", chain(100000, 1),
                   "library.json:99937: symbol 's099935': places symbols more than 64 deep"},
