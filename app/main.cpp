@@ -115,10 +115,16 @@ int main(int argc, char** argv)
             return 1;
         }
         if (o.monkeyEvents) {
-            MonkeyReport r = runMonkey(program, int(std::min<std::uint64_t>(*o.monkeyEvents, INT32_MAX)), o.seed);
+            // Without a lab it plays with the launcher, into the labs and back.
+            MonkeyReport r = runMonkey(program, int(std::min<std::uint64_t>(*o.monkeyEvents, INT32_MAX)), o.seed,
+                                       o.open.empty());
             finishMonkey(program);
             std::cout << "monkey: " << *o.monkeyEvents << " events, seed " << o.seed << "; " << r.summary()
                       << "; no crash\n";
+            if (auto shortfall = r.shortfall(); !shortfall.empty()) {
+                std::cerr << "paillasse: the monkey " << shortfall << "\n";
+                return 1;
+            }
             return 0;
         }
         program.stage().tick();

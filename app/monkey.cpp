@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <ostream>
 #include <random>
 #include <sstream>
@@ -18,12 +19,16 @@
 #endif
 
 #include "controls.h"
+#include "kit/activite_tp.h"
+#include "launcher/catalogue.h"
 #include "platform/core/combo_box.h"
 #include "platform/core/stage.h"
 #include "platform/core/text_field.h"
 #include "program.h"
 
 namespace {
+
+constexpr int kLeftItsLab = 4;  // the exit code of a copy whose monkey left the lab it was to stay in
 
 struct Target {
     rt::DisplayObject* object;
@@ -55,11 +60,22 @@ void collectTargets(rt::DisplayObject* o, std::vector<Target>& out)
 
 class Monkey {
 public:
-    Monkey(Program& p, std::uint64_t seed, bool mayLeave) : p_(p), s_(p.stage()), rng_(seed), mayLeave_(mayLeave) {}
-
-    void step()
+    Monkey(Program& p, std::uint64_t seed, bool mayLeave)
+        : p_(p), s_(p.stage()), rng_(seed), mayLeave_(mayLeave), lab_(p.labClip()),
+          tp_(dynamic_cast<const kit::ActiviteTP*>(lab_))
     {
-        switch (pick(12)) {
+        if (tp_) report_.screens = tp_->ecrans();
+        if (lab_) report_.frames.insert(lab_->currentFrame());
+        report_.launcher = !lab_;
+        if (report_.launcher) {
+            report_.screens = {launcher::kEcranAccueil, launcher::kEcranHote};
+            for (const auto& page : launcher::pages()) report_.screens.insert(page.ecran);
+        }
+    }
+
+    void step(int event)
+    {
+        switch (pick(14)) {
         case 0: s_.pointerMove(randomPoint()); break;
         case 1:
         case 2:
@@ -70,12 +86,16 @@ public:
         case 7:
         case 8: type(); break;
         case 9: key(); break;
+        case 10:
+        case 11: road(); break;
         default: {
             int n = 1 + pick(10);
             for (int k = 0; k < n; ++k) s_.tick();
         }
         }
-        if (auto* lab = p_.labClip()) report_.frames.insert(lab->currentFrame());
+        if (report_.launcher) noteLauncher();
+        else if (auto* lab = p_.labClip()) report_.frames.insert(lab->currentFrame());
+        if (lab_ && !mayLeave_ && p_.labClip() != lab_ && report_.leftAt < 0) report_.leftAt = event;
     }
 
     MonkeyReport report() const { return report_; }
@@ -83,13 +103,26 @@ public:
 private:
     int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng_); }
     double uniform(double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(rng_); }
-    // Anywhere on or beside the stage, but off "Sommaire" and "Quitter" while the monkey stays in the lab.
+    // Anywhere on or beside the stage, but off "Sommaire", "Quitter" and whatever else of the
+    // launcher lies beside or under the lab while the monkey stays in it.
     rt::Point randomPoint()
     {
         for (;;) {
             rt::Point p{uniform(-20, 820), uniform(-20, 620)};
-            if (mayLeave_ || !p_.labClip() || !onLauncherButton(p)) return p;
+            if (!offLimits(p)) return p;
         }
+    }
+    bool offLimits(rt::Point p) const { return !mayLeave_ && p_.labClip() && (onLauncherButton(p) || onLauncher(p)); }
+    bool onLauncher(rt::Point p) const
+    {
+        const rt::DisplayObject* hit = s_.hitTarget(p);
+        const rt::DisplayObject* launcher = p_.launcherClip();
+        if (!hit || !launcher) return false;
+        for (auto* q = hit; q; q = q->parent())
+            if (q == p_.labClip()) return false;
+        for (auto* q = hit; q; q = q->parent())
+            if (q == launcher) return true;
+        return false;
     }
     bool onLauncherButton(rt::Point p) const
     {
@@ -117,7 +150,7 @@ private:
     {
         rt::DisplayObject* aimed = nullptr;
         rt::Point p = aimAt(onlyKind, aimed);
-        if (press && aimed && controlAt(s_, p) && !pressReaches(s_, p, *aimed)) ++report_.missed;
+        if (press && aimed && controlAt(s_, p) && !pressReaches(s_, p, *aimed)) ++report_.misdirected;
         return p;
     }
 
@@ -140,8 +173,57 @@ private:
         auto b = t.object->bounds(nullptr);
         if (!b) return randomPoint();
         // Mostly the middle, where a finger lands; sometimes an edge.
-        if (pick(3) != 0) return b->centre();
-        return {uniform(b->x, b->right()), uniform(b->y, b->bottom())};
+        rt::Point p = pick(3) != 0 ? b->centre() : rt::Point{uniform(b->x, b->right()), uniform(b->y, b->bottom())};
+        return offLimits(p) ? randomPoint() : p;
+    }
+
+    // The way a pupil goes on through a lab: check the answers, then go on ("Poursuivre",
+    // also from a warning); with leave allowed, back to the launcher's topics now and then.
+    // A pupil who did the experiment gets "Poursuivre": now and then the monkey goes on as
+    // if it had, so that it sees the later screens of a series too.
+    void road()
+    {
+        if (inSeries() && pick(2) == 0)
+            if (auto next = p_.labClip()->child("barreMenu.btSuite").lock(); next && !shown(next.get())) {
+                ++report_.hits["road"];
+                for (rt::Ev type : {rt::Ev::Press, rt::Ev::Release, rt::Ev::Click}) {
+                    rt::Event e(type, next.get(), next.get(), s_.pointer());
+                    next->dispatch(e);
+                }
+                s_.settle();
+                return;
+            }
+        static const char* const kOn[] = {"btVerif", "btSuite", "btQuestions"};
+        std::vector<rt::DisplayObject*> ways;
+        for (const auto& t : targets()) {
+            const std::string& n = t.object->name();
+            if (std::find(std::begin(kOn), std::end(kOn), n) != std::end(kOn)) ways.push_back(t.object);
+        }
+        if (mayLeave_ && p_.labClip() && p_.launcherClip() && pick(8) == 0)
+            if (auto b = p_.launcherClip()->child("bt_Initialiser").lock(); b && shown(b.get())) ways = {b.get()};
+        if (ways.empty()) return click(aim());
+        ++report_.hits["road"];
+        if (auto b = ways[std::size_t(pick(int(ways.size())))]->bounds(nullptr))
+            click(offLimits(b->centre()) ? randomPoint() : b->centre());
+    }
+
+    void noteLauncher()
+    {
+        rt::Clip* launcher = p_.launcherClip();
+        if (!launcher) return;
+        report_.frames.insert(launcher->currentFrame());
+        auto panel = launcher->child("accesTP").lock();
+        const bool open = panel && shown(panel.get());
+        if (open && !teacherPanelOpen_) ++report_.teacherPanel;
+        teacherPanelOpen_ = open;
+    }
+
+    // On a screen that a next screen follows, as the screens of a TP series, or the steps of a
+    // Méthode, follow each other.
+    bool inSeries() const
+    {
+        const rt::Clip* lab = p_.labClip();
+        return tp_ && lab == lab_ && lab->currentFrame() > 1 && tp_->ecrans().count(lab->currentFrame() + 1);
     }
 
     void click(rt::Point p)
@@ -189,28 +271,59 @@ private:
     rt::Stage& s_;
     std::mt19937_64 rng_;
     bool mayLeave_;
+    const rt::Clip* lab_;  // the lab it started in, if any
+    const kit::ActiviteTP* tp_;
+    bool teacherPanelOpen_ = false;
     MonkeyReport report_;
 };
 
+// " 1 2 5", as the report lists frames.
+std::string frameList(const std::set<int>& frames)
+{
+    std::string out;
+    for (int f : frames) out += " " + std::to_string(f);
+    return out;
+}
+
 }  // namespace
+
+std::set<int> MonkeyReport::missed() const
+{
+    std::set<int> out;
+    std::set_difference(screens.begin(), screens.end(), frames.begin(), frames.end(), std::inserter(out, out.end()));
+    return out;
+}
 
 std::string MonkeyReport::summary() const
 {
     std::ostringstream out;
-    out << "screens";
-    for (int f : frames) out << " " << f;
-    if (frames.empty()) out << " none";
+    out << "screens" << (frames.empty() ? " none" : frameList(frames));
+    if (!screens.empty()) {
+        out << " (of " << screens.size();
+        if (auto m = missed(); !m.empty()) out << "; missed" << frameList(m);
+        out << ")";
+    }
     out << "; aimed at";
     for (const auto& [kind, n] : hits) out << " " << kind << " " << n << ",";
-    out << " typed " << typed << " (" << typedIntoField << " into a field); " << missed
+    out << " typed " << typed << " (" << typedIntoField << " into a field); " << misdirected
         << " press(es) on another control than aimed at";
     return out.str();
+}
+
+std::string MonkeyReport::shortfall() const
+{
+    if (leftAt >= 0) return "left its lab after event " + std::to_string(leftAt) + " without leave";
+    if (auto m = missed(); !m.empty())
+        return "reached " + std::to_string(screens.size() - m.size()) + " of " + std::to_string(screens.size()) +
+               " screens (missed" + frameList(m) + ")";
+    if (launcher && teacherPanel == 0) return "never opened the teacher panel";
+    return {};
 }
 
 MonkeyReport runMonkey(Program& program, int events, std::uint64_t seed, bool mayLeave)
 {
     Monkey m(program, seed, mayLeave);
-    for (int i = 0; i < events; ++i) m.step();
+    for (int i = 0; i < events; ++i) m.step(i);
     return m.report();
 }
 
@@ -232,9 +345,9 @@ std::string runMonkeyInCopy(Program& program, int events, std::uint64_t seed, bo
         finishMonkey(program);
         out << label << "monkey: " << events << " events, seed " << seed << "; " << r.summary() << "\n";
         out.flush();
-        int status = 0;
+        int status = r.leftAt >= 0 ? kLeftItsLab : 0;
 #if defined(__SANITIZE_ADDRESS__)
-        status = __lsan_do_recoverable_leak_check() ? 3 : 0;
+        if (__lsan_do_recoverable_leak_check()) status = 3;
 #endif
         std::fflush(nullptr);
         std::_Exit(status);
@@ -242,6 +355,7 @@ std::string runMonkeyInCopy(Program& program, int events, std::uint64_t seed, bo
     int status = 0;
     if (waitpid(pid, &status, 0) < 0) return std::string("lost the copy: ") + std::strerror(errno);
     if (WIFSIGNALED(status)) return std::string("crashed: ") + strsignal(WTERMSIG(status));
+    if (WEXITSTATUS(status) == kLeftItsLab) return "left its lab without leave";
     if (WEXITSTATUS(status) != 0) return "failed with exit code " + std::to_string(WEXITSTATUS(status));
     return {};
 }

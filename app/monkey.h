@@ -11,16 +11,24 @@ class Program;
 // What a monkey run reached: the main clip's frames and the kinds of target it aimed at.
 struct MonkeyReport {
     std::set<int> frames;
+    std::set<int> screens;  // the screens the lab (or, without one, the launcher) has, when it says
+    std::set<int> missed() const;  // screens not reached
+    bool launcher = false;  // played with the launcher
+    int teacherPanel = 0;   // times the launcher's teacher panel opened
     std::map<std::string, int> hits;
     int typed = 0;
     int typedIntoField = 0;
-    int missed = 0;  // presses aimed at a control that the hit test gave to another one
+    int misdirected = 0;  // presses aimed at a control that the hit test gave to another one
+    int leftAt = -1;  // the event after which a monkey that was to stay had left its lab
     std::string summary() const;
+    // What the run did not do that it should have: stayed in its lab, reached every screen and,
+    // with the launcher, opened the teacher panel. Empty when it did all.
+    std::string shortfall() const;
 };
 
 // Seeded random pointer and keyboard input and ticks. With a lab loaded it aims at the lab's own
-// controls and stays in the lab; `mayLeave` lets it press "Sommaire" too. Without a lab it plays
-// with whatever the launcher shows.
+// controls, goes on through its series as a pupil does, and stays in the lab; `mayLeave` lets it
+// press "Sommaire" too. Without a lab it plays with whatever the launcher shows.
 MonkeyReport runMonkey(Program& program, int events, std::uint64_t seed, bool mayLeave = false);
 
 // Unloads the lab as "Sommaire" does and lets the stage settle: the end of every monkey run.

@@ -72,22 +72,23 @@ public:
         line_ = l.number;
         const auto& w = l.words;
         const std::string& cmd = w[0];
-        auto need = [&](std::size_t n) {
-            if (w.size() >= n) return true;
-            fail("'" + cmd + "' needs " + std::to_string(n - 1) + " argument(s)");
+        // Between `least` and `most` arguments, else the command fails.
+        auto takes = [&](std::size_t least, std::size_t most, const char* usage) {
+            if (w.size() - 1 >= least && w.size() - 1 <= most) return true;
+            fail(usage);
             return false;
         };
         if (cmd == "setting") return;  // applied before the start
         if (cmd == "open") {
-            if (need(2) && !p_.open(w[1])) fail("module '" + w[1] + "' did not load");
+            if (takes(1, 1, "open STEM") && !p_.open(w[1])) fail("module '" + w[1] + "' did not load");
         } else if (cmd == "seed") {
-            if (!need(2)) return;
+            if (!takes(1, 1, "seed N")) return;
             if (auto s = count(w[1], "seed")) {
                 rt::random().seed(*s);
                 seed_ = *s;
             }
         } else if (cmd == "monkey") {
-            if (!need(2)) return;
+            if (!takes(1, 2, "monkey N [leave]")) return;
             if (w.size() > 2 && w[2] != "leave") return fail("monkey N [leave]");
             if (auto n = count(w[1], "monkey", kMaxTicks)) {
                 std::string err = runMonkeyInCopy(p_, int(*n), seed_, w.size() > 2, out_,
@@ -95,34 +96,35 @@ public:
                 check(err.empty(), "monkey: " + err);
             }
         } else if (cmd == "tick") {
+            if (!takes(0, 1, "tick [N]")) return;
             auto n = w.size() > 1 ? count(w[1], "tick", kMaxTicks) : std::optional<std::uint64_t>(1);
             for (std::uint64_t i = 0; n && i < *n; ++i) p_.stage().tick();
         } else if (cmd == "wait") {
-            if (!need(2)) return;
-            auto ms = rt::readTypedNumber(w[1]);
-            if (!ms || *ms < 0 || *ms > kMaxWaitMs || w[1].find_first_not_of(" ") == std::string::npos)
+            if (!takes(1, 1, "wait MS")) return;
+            auto ms = number(w[1]);
+            if (!ms || *ms < 0 || *ms > kMaxWaitMs)
                 return fail("wait: '" + w[1] + "' is not a number of milliseconds from 0 to " +
                             rt::numberToText(kMaxWaitMs));
             p_.stage().advanceMs(*ms);
         } else if (cmd == "click" || cmd == "press" || cmd == "release" || cmd == "move" || cmd == "over") {
-            if (need(2)) pointer(cmd, w[1]);
+            if (takes(1, 1, (cmd + " PATH").c_str())) pointer(cmd, w[1]);
         } else if (cmd == "drag") {
-            if (!need(4)) return;
+            if (!takes(3, 3, "drag PATH to TARGET")) return;
             if (w[2] != "to") return fail("drag PATH to TARGET");
             drag(w[1], w[3]);
         } else if (cmd == "type") {
-            if (need(2)) p_.stage().typeText(w[1]);
+            if (takes(1, 1, "type TEXT")) p_.stage().typeText(w[1]);
         } else if (cmd == "key") {
-            if (need(2)) key(w[1]);
+            if (takes(1, 1, "key NAME")) key(w[1]);
         } else if (cmd == "choose") {
-            if (!need(3)) return;
+            if (!takes(2, 2, "choose PATH N")) return;
             if (auto n = count(w[2], "choose")) choose(w[1], *n);
         } else if (cmd == "expect") {
-            if (need(3)) expect(w);
+            if (takes(2, SIZE_MAX, "expect WHAT ...")) expect(w);  // each kind checks its own count
         } else if (cmd == "print") {
-            if (need(2)) print(w[1]);
+            if (takes(1, 1, "print PATH")) print(w[1]);
         } else if (cmd == "screenshot") {
-            if (need(2)) screenshot(w[1]);
+            if (takes(1, 1, "screenshot FILE")) screenshot(w[1]);
         } else {
             fail("unknown command '" + cmd + "'");
         }
@@ -179,6 +181,13 @@ private:
         return std::nullopt;
     }
 
+    // A number as the runtime reads typed text, but never empty and never beyond what a double holds.
+    static std::optional<double> number(const std::string& text)
+    {
+        if (text.find_first_not_of(" \t") == std::string::npos) return std::nullopt;
+        return rt::readTypedNumber(text);
+    }
+
     void screenshot(const std::string& name)
     {
         namespace fs = std::filesystem;
@@ -222,8 +231,8 @@ private:
                 fail("bad point '" + target + "'");
                 return std::nullopt;
             }
-            auto x = rt::readTypedNumber(target.substr(1, comma - 1));
-            auto y = rt::readTypedNumber(target.substr(comma + 1));
+            auto x = number(target.substr(1, comma - 1));
+            auto y = number(target.substr(comma + 1));
             if (!x || !y) {
                 fail("bad point '" + target + "'");
                 return std::nullopt;
@@ -344,7 +353,7 @@ private:
         if (!v) return fail("no member '" + name + "'");
         bool ok;
         if (auto d = std::get_if<double>(&*v)) {
-            auto e = rt::readTypedNumber(expected);
+            auto e = number(expected);
             ok = e && std::fabs(*d - *e) < kTolerance;
         } else if (auto b = std::get_if<bool>(&*v)) {
             ok = expected == rt::boolToText(*b);
@@ -357,6 +366,8 @@ private:
     void expect(const std::vector<std::string>& w)
     {
         const std::string& what = w[1];
+        if ((what == "opened" || what == "fullscreen" || what == "layout") && w.size() != 3)
+            return fail("expect " + what + " VALUE");
         if (what == "opened") {
             auto* sys = dynamic_cast<rt::RecordingSystem*>(p_.stage().services().system);
             std::string last = sys && !sys->opened.empty() ? sys->opened.back() : "none";
@@ -380,20 +391,20 @@ private:
             return expectNone(smallTexts(*part, roots()));
         }
         if (what == "member") {
-            if (w.size() < 4) return fail("expect member NAME VALUE");
+            if (w.size() != 4) return fail("expect member NAME VALUE");
             return expectMember(w[2], w[3]);
         }
         if (what == "exists") {
-            if (w.size() < 4) return fail("expect exists PATH true|false");
+            if (w.size() != 4) return fail("expect exists PATH true|false");
             bool there = resolve(w[2]) != nullptr;
             return check(rt::boolToText(there) == w[3], w[2] + " exists: expected " + w[3] + ", got " + rt::boolToText(there));
         }
-        if (w.size() < 4) return fail("expect " + what + " PATH VALUE");
+        if (w.size() != 4) return fail("expect " + what + " PATH VALUE");
         auto o = resolve(w[2]);
         if (!o) return fail("no object '" + w[2] + "'");
         const std::string& v = w[3];
         auto near = [&](double got, const char* label) {
-            auto e = rt::readTypedNumber(v);
+            auto e = number(v);
             check(e && std::fabs(got - *e) < kTolerance,
                   std::string(label) + " of " + w[2] + ": expected " + v + ", got " + rt::numberToText(got));
         };
@@ -501,10 +512,21 @@ static std::string applySetting(const std::vector<std::string>& w, launcher::Set
 
 void ScenarioRunner::runFile(const std::string& path)
 {
+    namespace fs = std::filesystem;
     std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) return error(path, "is a folder, not a scenario file");
-    std::ifstream in(path);
-    if (!in) return error(path, "cannot be read");
+    const auto status = fs::status(path, ec);
+    if (fs::is_directory(status)) return error(path, "is a folder, not a scenario file");
+    if (!fs::exists(status)) return error(path, "cannot be read");
+    // A pipe would block for ever and a device read without end.
+    if (!fs::is_regular_file(status)) return error(path, "is not a regular file");
+    std::ifstream file(path, std::ios::binary);
+    std::string content(kMaxScenarioBytes + 1, '\0');
+    file.read(content.data(), std::streamsize(content.size()));
+    if (file.bad() || !file.is_open()) return error(path, "cannot be read");
+    content.resize(std::size_t(file.gcount()));
+    if (content.size() > kMaxScenarioBytes)
+        return error(path, "is over " + std::to_string(kMaxScenarioBytes / 1024) + " KB");
+    std::istringstream in(content);
     std::vector<ScenarioLine> lines;
     launcher::Settings settings;
     std::string text;
@@ -520,7 +542,6 @@ void ScenarioRunner::runFile(const std::string& path)
             if (auto bad = applySetting(l.words, settings); !bad.empty()) error(where, bad);
         lines.push_back(std::move(l));
     }
-    if (in.bad()) return error(path, "cannot be read");
     if (lines.empty()) return error(path, "holds no command");
     rt::random().seed(0);
     auto program = makeProgram_(settings);

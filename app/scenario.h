@@ -28,6 +28,8 @@ struct ScenarioTotals {
 // Runs scenario files, each from a fresh start of the program, on a virtual clock.
 class ScenarioRunner {
 public:
+    static constexpr std::size_t kMaxScenarioBytes = 1024 * 1024;
+
     using ProgramFactory = std::function<std::unique_ptr<Program>(const launcher::Settings&)>;
     using Screenshot = std::function<bool(Program&, const std::string& file)>;
     // Called after each command has run.

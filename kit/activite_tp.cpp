@@ -102,6 +102,14 @@ void ActiviteTP::definirEcran(int frame, Ecran e)
     if (nouveau) frameScript(frame, [this, frame] { entrerEcran(frame); });
 }
 
+std::set<int> ActiviteTP::ecrans() const
+{
+    std::set<int> frames{1};
+    for (const auto& [frame, e] : ecrans_) frames.insert(frame);
+    if (int bilan = frameOfLabel("bilan")) frames.insert(bilan);
+    return frames;
+}
+
 void ActiviteTP::commande(const std::string& action, std::function<void()> fn)
 {
     commandes_[action] = std::move(fn);

@@ -66,6 +66,8 @@ public:
                              .actualiser = [lab, actualiser] { (lab->*actualiser)(); },
                              .mise = mise});
     }
+    // The frames that show a screen: the index, each declared screen, the final note.
+    std::set<int> ecrans() const;
     // Lab-specific bar commands, by the name the wiring tables use.
     void commande(const std::string& action, std::function<void()> fn);
     // The lab's table of keypad places, applied after each screen's set-up.

@@ -1,8 +1,10 @@
 #include "artwork_checks.h"
 
 #include <algorithm>
-#include <functional>
+#include <cstdint>
 #include <vector>
+
+#include "artwork_limits.h"
 
 namespace rt::detail {
 
@@ -51,31 +53,92 @@ void checkReferences(Reporter& rep, const std::map<std::string, Symbol>& symbols
         }
 }
 
-// A symbol that places itself, directly or through others, would be built forever.
-void checkCycles(Reporter& rep, const std::map<std::string, Symbol>& symbols, const SymbolPlaces& places)
+// Walked with a stack of its own: a chain of symbols as long as a file can hold must not
+// take the program's stack with it.
+void checkExpansion(Reporter& rep, const std::map<std::string, Symbol>& symbols, const SymbolPlaces& places,
+                    const Library* fallback)
 {
-    enum class Mark { New, Open, Done };
-    std::map<std::string, Mark> marks;
-    std::vector<std::string> trail;
-    std::function<void(const std::string&)> visit = [&](const std::string& name) {
-        marks[name] = Mark::Open;
-        trail.push_back(name);
-        for (const auto& p : symbols.at(name).placements) {
-            if (p.kind != Placement::Kind::Instance || !symbols.count(p.symbol)) continue;
-            Mark m = marks[p.symbol];
-            if (m == Mark::Open) {
-                std::string loop;
-                for (auto it = std::find(trail.begin(), trail.end(), p.symbol); it != trail.end(); ++it) loop += *it + " -> ";
-                rep.add(places.at(name).file, rep.lineIn(places.at(name).file, p.path), name, "instantiates itself recursively: " + loop + p.symbol);
-            } else if (m == Mark::New) {
-                visit(p.symbol);
+    struct Size {
+        std::uint64_t objects = 1;  // saturated just past the limit
+        int depth = 1;
+        bool reported = false;  // over a limit, and said so here or in a symbol it places
+    };
+    struct Step {
+        const Symbol* symbol;
+        bool own;  // of this library: its placements name this library's symbols first
+        std::size_t next = 0;
+        Size size;
+    };
+    std::map<const Symbol*, Size> done;
+    std::map<const Symbol*, std::size_t> open;  // on the stack, at that index
+    std::vector<Step> stack;
+    auto problem = [&](const std::string& name, const std::string& path, const std::string& what) {
+        const auto& place = places.at(name);
+        rep.add(place.file, rep.lineIn(place.file, path), name, what);
+    };
+    auto resolve = [&](const std::string& name, bool own) -> std::pair<const Symbol*, bool> {
+        if (own)
+            if (auto it = symbols.find(name); it != symbols.end()) return {&it->second, true};
+        return {fallback ? fallback->find(name) : nullptr, false};
+    };
+    for (const auto& [rootName, root] : symbols) {
+        if (done.count(&root)) continue;
+        stack.push_back({&root, true, 0, {}});
+        open[&root] = 0;
+        while (!stack.empty()) {
+            Step& top = stack.back();
+            const auto& ps = top.symbol->placements;
+            if (top.next < ps.size()) {
+                const Placement& p = ps[top.next++];
+                if (p.kind == Placement::Kind::Sound) continue;
+                if (p.kind != Placement::Kind::Instance) {
+                    // A drawing costs what its shapes cost to paint.
+                    const std::uint64_t cost = p.drawing ? std::max<std::size_t>(1, p.drawing->primitives.size()) : 1;
+                    top.size.objects = std::min(top.size.objects + cost, kMaxSymbolObjects + 1);
+                    continue;
+                }
+                auto [child, own] = resolve(p.symbol, top.own);
+                if (!child) continue;
+                if (auto o = open.find(child); o != open.end() && top.own) {
+                    std::string loop;
+                    for (std::size_t i = o->second; i < stack.size(); ++i) loop += stack[i].symbol->name + " -> ";
+                    problem(top.symbol->name, p.path, "instantiates itself recursively: " + loop + child->name);
+                    continue;
+                }
+                if (open.count(child)) continue;
+                if (auto d = done.find(child); d != done.end()) {
+                    Size& s = top.size;
+                    s.objects = std::min(s.objects + d->second.objects, kMaxSymbolObjects + 1);
+                    s.depth = std::max(s.depth, d->second.depth + 1);
+                    s.reported = s.reported || d->second.reported;
+                    continue;
+                }
+                open[child] = stack.size();
+                stack.push_back({child, own, 0, {}});
+                continue;
+            }
+            Step finished = stack.back();
+            stack.pop_back();
+            open.erase(finished.symbol);
+            Size& s = finished.size;
+            // Said once, at the first symbol that goes over: those that place it go over with it.
+            if (!s.reported && finished.own && (s.objects > kMaxSymbolObjects || s.depth > kMaxSymbolDepth)) {
+                const std::string& name = finished.symbol->name;
+                problem(name, places.at(name).path,
+                        s.objects > kMaxSymbolObjects
+                            ? "builds more than " + std::to_string(kMaxSymbolObjects) + " objects and shapes"
+                            : "places symbols more than " + std::to_string(kMaxSymbolDepth) + " deep");
+                s.reported = true;
+            }
+            done[finished.symbol] = s;
+            if (!stack.empty()) {
+                Size& up = stack.back().size;
+                up.objects = std::min(up.objects + s.objects, kMaxSymbolObjects + 1);
+                up.depth = std::max(up.depth, s.depth + 1);
+                up.reported = up.reported || s.reported;
             }
         }
-        trail.pop_back();
-        marks[name] = Mark::Done;
-    };
-    for (const auto& [name, s] : symbols)
-        if (marks[name] == Mark::New) visit(name);
+    }
 }
 
 }  // namespace rt::detail

@@ -23,6 +23,8 @@ void checkScrollTargets(Reporter& rep, const Symbol& s);
 // Across the symbols of a library; `places` holds every symbol of `symbols`.
 void checkReferences(Reporter& rep, const std::map<std::string, Symbol>& symbols, const SymbolPlaces& places,
                      const Library* fallback);
-void checkCycles(Reporter& rep, const std::map<std::string, Symbol>& symbols, const SymbolPlaces& places);
+// A symbol that places itself, or that would build too many objects or too deep a tree.
+void checkExpansion(Reporter& rep, const std::map<std::string, Symbol>& symbols, const SymbolPlaces& places,
+                    const Library* fallback);
 
 }  // namespace rt::detail

@@ -100,6 +100,9 @@ void ArtworkReader::readSymbol(const std::string& name, const Json& j, const std
     s.autoplay = o.flag("autoplay").value_or(false);
     if (const Json* ps = o.get("placements")) {
         if (!ps->is_array()) o.fail("placements", "must be an array");
+        else if (ps->size() > kMaxPlacements)
+            o.fail("placements", "holds " + std::to_string(ps->size()) + " placements (at most " +
+                                     std::to_string(kMaxPlacements) + ")");
         else {
             s.placements.reserve(ps->size());
             for (std::size_t i = 0; i < ps->size(); ++i)
@@ -123,7 +126,7 @@ std::vector<std::string> ArtworkReader::finish()
 {
     // A file that did not parse may hold the symbols that others name.
     if (!unreadable_) checkReferences(rep_, symbols_, places_, fallback_);
-    checkCycles(rep_, symbols_, places_);
+    checkExpansion(rep_, symbols_, places_, fallback_);
     return rep_.sorted();
 }
 

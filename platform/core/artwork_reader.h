@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "artwork_checks.h"
+#include "artwork_folder.h"
 #include "json_lines.h"
 #include "library.h"
 #include "reporter.h"
@@ -32,7 +33,7 @@ public:
 private:
     void readSymbol(const std::string& name, const Json& j, const std::string& at, int file);
 
-    std::filesystem::path folder_;
+    ArtworkFolder folder_;
     const Library* fallback_;
     const ClassRegistry& classes_;
     Reporter rep_;

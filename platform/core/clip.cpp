@@ -1,6 +1,7 @@
 #include "clip.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "combo_box.h"
 #include "library.h"
@@ -158,49 +159,51 @@ void Clip::buildTimeline(int frame)
         if (c->placement() >= 0 && !c->codeOwned() && c->placement() < int(placements.size()) && !inSpan(c->placement()))
             removeChild(c.get());
 
+    // One pass over the children, so that opening a symbol of many placements costs what it shows.
+    const int count = int(placements.size());
+    const auto& now = children();
+    std::vector<DisplayObject*> existing(std::size_t(count), nullptr);
+    std::vector<int> lastAt(std::size_t(count), -1);       // the last position of a child of that placement
+    std::vector<int> firstAbove(std::size_t(count) + 1, int(now.size()));  // the first position of a later one
+    std::unordered_set<std::string> codeNames;
+    for (int k = 0; k < int(now.size()); ++k) {
+        DisplayObject* c = now[std::size_t(k)].get();
+        if (c->codeOwned() && !c->name().empty()) codeNames.insert(c->name());
+        int i = c->placement();
+        if (i < 0) continue;
+        if (i < count) {
+            if (!existing[std::size_t(i)]) existing[std::size_t(i)] = c;
+            lastAt[std::size_t(i)] = k;
+        }
+        int above = std::min(i, count);
+        if (firstAbove[std::size_t(above)] > k) firstAbove[std::size_t(above)] = k;
+    }
+    for (int i = count - 1; i >= 0; --i)
+        firstAbove[std::size_t(i)] = std::min(firstAbove[std::size_t(i)], firstAbove[std::size_t(i) + 1]);
+
+    // A new object goes after the last child of an earlier placement, else before the first of a
+    // later one. `below` is that child's rank: 2k for the child first at position k, 2k + 1 for
+    // what was put just after it.
     std::vector<std::shared_ptr<DisplayObject>> created;
-    for (int i = 0; i < int(placements.size()); ++i) {
-        if (!inSpan(i)) continue;
+    int below = -1;
+    for (int i = 0; i < count; ++i) {
         const Placement& p = placements[std::size_t(i)];
-        if (p.kind == Placement::Kind::Sound) {
+        if (inSpan(i) && p.kind == Placement::Kind::Sound) {
             if (frame == p.first)
                 if (auto* s = Stage::current()) s->playSound(p.sound, p.loops, this);
-            continue;
-        }
-        DisplayObject* existing = nullptr;
-        for (auto& c : children())
-            if (c->placement() == i) {
-                existing = c.get();
-                break;
+        } else if (inSpan(i) && existing[std::size_t(i)]) {
+            applyTween(*existing[std::size_t(i)], p, frame);
+        } else if (inSpan(i) && (p.name.empty() || !codeNames.count(p.name))) {
+            if (auto obj = library_->instantiate(p)) {
+                obj->setPlacement(i);
+                applyTween(*obj, p, frame);
+                int anchor = below >= 0 ? below / 2 : firstAbove[std::size_t(i) + 1] - 1;
+                insertTimelineChild(obj, anchor + 1 + int(created.size()));
+                created.push_back(obj);
+                below = 2 * anchor + 1;
             }
-        if (existing) {
-            applyTween(*existing, p, frame);
-            continue;
         }
-        if (!p.name.empty()) {
-            bool ownedByCode = false;
-            for (auto& c : children())
-                if (c->codeOwned() && c->name() == p.name) ownedByCode = true;
-            if (ownedByCode) continue;
-        }
-        auto obj = library_->instantiate(p);
-        if (!obj) continue;
-        obj->setPlacement(i);
-        applyTween(*obj, p, frame);
-        int index = -1;
-        const auto& now = children();
-        for (int k = 0; k < int(now.size()); ++k)
-            if (now[std::size_t(k)]->placement() >= 0 && now[std::size_t(k)]->placement() < i) index = k + 1;
-        if (index < 0) {
-            index = int(now.size());
-            for (int k = 0; k < int(now.size()); ++k)
-                if (now[std::size_t(k)]->placement() > i) {
-                    index = k;
-                    break;
-                }
-        }
-        insertTimelineChild(obj, index);
-        created.push_back(obj);
+        if (lastAt[std::size_t(i)] >= 0) below = std::max(below, 2 * lastAt[std::size_t(i)]);
     }
 
     for (auto& obj : created) {

@@ -34,7 +34,7 @@ std::vector<Point> readPoints(JsonObject& o, const std::string& key, std::size_t
     return points;
 }
 
-std::optional<Primitive> readShape(Reporter& rep, JsonObject& o, const std::filesystem::path& folder)
+std::optional<Primitive> readShape(Reporter& rep, JsonObject& o, ArtworkFolder& folder)
 {
     using K = Primitive::Kind;
     static const std::pair<const char*, K> kGeometries[] = {
@@ -92,10 +92,10 @@ std::optional<Primitive> readShape(Reporter& rep, JsonObject& o, const std::file
             else o.fail(key, "is not valid path data: \"" + (d->size() > 40 ? d->substr(0, 40) + "..." : *d) + "\"");
         }
     } else {
-        prim.svgFile = o.file(key, "drawing", folder);
+        prim.svgFile = o.file(key, "drawing", folder.path());
         std::error_code ec;
         if (!prim.svgFile.empty() && std::filesystem::is_regular_file(prim.svgFile, ec))
-            if (auto problem = svgFileProblem(prim.svgFile))
+            if (const auto& problem = folder.problemOnce(prim.svgFile, [&] { return svgFileProblem(prim.svgFile); }))
                 o.fail(key, "file '" + o.text(key).value_or("") + "'" + (problem->rfind("line", 0) == 0 ? ", " : " ") + *problem);
         if (!o.has("box")) rep.fail(o.path(), "an svg drawing needs its \"box\" [x, y, w, h]");
         prim.svgOpaque = o.flag("opaque").value_or(false);
@@ -114,12 +114,16 @@ std::optional<Primitive> readShape(Reporter& rep, JsonObject& o, const std::file
 
 }  // namespace
 
-std::shared_ptr<const Drawing> readDrawing(Reporter& rep, JsonObject& o, const std::filesystem::path& folder)
+std::shared_ptr<const Drawing> readDrawing(Reporter& rep, JsonObject& o, ArtworkFolder& folder)
 {
     auto drawing = std::make_shared<Drawing>();
     const Json* shapes = o.get("draw");
     if (!shapes->is_array()) {
         o.fail("draw", "must be an array of shapes");
+        return drawing;
+    }
+    if (shapes->size() > kMaxShapes) {
+        o.fail("draw", "holds " + std::to_string(shapes->size()) + " shapes (at most " + std::to_string(kMaxShapes) + ")");
         return drawing;
     }
     drawing->primitives.reserve(shapes->size());

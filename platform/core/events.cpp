@@ -10,11 +10,29 @@ namespace {
 std::uint64_t nextSeq = 1;
 }
 
-void EventTarget::on(Ev type, HandlerKey key, HandlerFn fn)
+EventTarget::~EventTarget()
+{
+    if (trackedBy_) trackedBy_->forget(this);
+}
+
+void Attachment::run(Event& e) const
+{
+    std::shared_ptr<const void> alive;
+    if (bound && !(alive = life.lock())) return;
+    ModuleScope scope(module);
+    fn(e);
+}
+
+void EventTarget::on(Ev type, HandlerKey key, BoundHandler h)
 {
     if (has(type, key)) return;
-    Attachment a{type, std::move(key), std::move(fn), Stage::activeModuleId(), nextSeq++};
-    attachments_.push_back(std::move(a));
+    // A screen shown again and again attaches anew from new objects: what the old ones left goes.
+    if (attachments_.size() >= pruneAt_) {
+        std::erase_if(attachments_, [](const Attachment& a) { return a.ownerGone(); });
+        pruneAt_ = std::max<std::size_t>(16, 2 * attachments_.size());
+    }
+    attachments_.push_back({type, std::move(key), std::move(h.fn), Stage::activeModuleId(), nextSeq++,
+                            std::move(h.life), h.bound});
     attached(type);
 }
 
@@ -43,8 +61,7 @@ void EventTarget::dispatch(Event& e)
         if (a.type == e.type) snapshot.push_back(a);
     for (auto& a : snapshot) {
         if (!has(a.type, a.key)) continue;  // detached by an earlier handler of this event
-        ModuleScope scope(a.module);
-        a.fn(e);
+        a.run(e);
     }
 }
 
@@ -53,6 +70,11 @@ std::uint64_t EventTarget::lastSeq() { return nextSeq - 1; }
 void EventTarget::removeModuleHandlers(int module)
 {
     std::erase_if(attachments_, [&](const Attachment& a) { return a.module == module; });
+}
+
+bool EventTarget::hasModuleHandlers() const
+{
+    return std::any_of(attachments_.begin(), attachments_.end(), [](const Attachment& a) { return a.module != 0; });
 }
 
 }  // namespace rt

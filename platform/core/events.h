@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 namespace rt {
 
 class DisplayObject;
+class Stage;
 
 enum class Ev {
     Press,
@@ -48,6 +50,14 @@ struct Event {
 
 using HandlerFn = std::function<void(Event&)>;
 
+// A handler that belongs to an object: it does nothing once the object is gone, and is
+// dropped with it.
+struct BoundHandler {
+    HandlerFn fn;
+    std::weak_ptr<const void> life;
+    bool bound = false;
+};
+
 // Identity of a handler, so that attaching twice merges and detaching finds it.
 struct HandlerKey {
     const void* owner = nullptr;
@@ -69,21 +79,31 @@ struct Attachment {
     HandlerFn fn;
     int module = 0;  // the module that attached it; 0 for the launcher and the runtime
     std::uint64_t seq = 0;  // global attach order
+    std::weak_ptr<const void> life;
+    bool bound = false;
+
+    bool ownerGone() const { return bound && life.expired(); }
+    // Runs the handler in its module's scope, keeping its owner alive meanwhile; nothing once the owner is gone.
+    void run(Event& e) const;
 };
 
 // Anything that carries handlers: display objects, the stage, timers.
 class EventTarget {
 public:
-    virtual ~EventTarget() = default;
+    EventTarget() = default;
+    EventTarget(const EventTarget&) = delete;
+    EventTarget& operator=(const EventTarget&) = delete;
+    virtual ~EventTarget();
 
     // Attaching a handler already attached to the same event changes nothing.
-    void on(Ev type, HandlerKey key, HandlerFn fn);
+    void on(Ev type, HandlerKey key, HandlerFn fn) { on(type, std::move(key), BoundHandler{std::move(fn), {}, false}); }
+    void on(Ev type, HandlerKey key, BoundHandler h);
     void off(Ev type, const HandlerKey& key);
     bool has(Ev type, const HandlerKey& key) const;
     bool hasAny(Ev type) const;
 
-    // A handler bound to an object does nothing once that object is gone, and keeps it
-    // alive while it runs.
+    // A handler bound to an object does nothing once that object is gone, keeps it alive
+    // while it runs, and is dropped after it.
     template <class C>
     void on(Ev type, C* self, void (C::*m)(Event&))
     {
@@ -107,6 +127,7 @@ public:
     void dispatch(Event& e);
 
     void removeModuleHandlers(int module);
+    bool hasModuleHandlers() const;
     // The attach order reached so far: a tick runs only what was attached before it began.
     static std::uint64_t lastSeq();
     void removeAllHandlers() { attachments_.clear(); }
@@ -116,20 +137,21 @@ protected:
     virtual void attached(Ev) {}
 
     template <class C, class F>
-    static HandlerFn guarded(C* self, F fn)
+    static BoundHandler guarded(C* self, F fn)
     {
         if constexpr (requires { self->weak_from_this(); }) {
-            auto w = self->weak_from_this();
-            if (!w.expired())
-                return [w, fn](Event& e) {
-                    if (auto alive = w.lock()) fn(e);
-                };
+            std::weak_ptr<const void> w = self->weak_from_this();
+            if (!w.expired()) return {std::move(fn), std::move(w), true};
         }
-        return fn;
+        return {std::move(fn), {}, false};
     }
 
 private:
+    friend class Stage;
+
     std::vector<Attachment> attachments_;
+    std::size_t pruneAt_ = 16;  // drop handlers of gone owners when the list reaches this size
+    Stage* trackedBy_ = nullptr;  // the stage that sweeps this target's module handlers at unload
 };
 
 }  // namespace rt

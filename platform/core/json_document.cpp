@@ -168,24 +168,10 @@ private:
     // One well-formed UTF-8 sequence, copied.
     bool utf8(std::string& s)
     {
-        auto at = [&](std::ptrdiff_t i) { return static_cast<unsigned char>(p_[i]); };
-        unsigned char c = at(0);
-        int more = 0;
-        unsigned char lo = 0x80, hi = 0xBF;  // the range of the second byte
-        if (c >= 0xC2 && c <= 0xDF) more = 1;
-        else if (c == 0xE0) more = 2, lo = 0xA0;
-        else if (c == 0xED) more = 2, hi = 0x9F;
-        else if (c >= 0xE1 && c <= 0xEF) more = 2;
-        else if (c == 0xF0) more = 3, lo = 0x90;
-        else if (c == 0xF4) more = 3, hi = 0x8F;
-        else if (c >= 0xF1 && c <= 0xF3) more = 3;
-        else return false;
-        if (end_ - p_ <= more) return false;
-        if (at(1) < lo || at(1) > hi) return false;
-        for (int i = 2; i <= more; ++i)
-            if (at(i) < 0x80 || at(i) > 0xBF) return false;
-        s.append(p_, std::size_t(more + 1));
-        p_ += more + 1;
+        const Utf8Char ch = decodeUtf8(std::string_view(p_, std::size_t(end_ - p_)), 0);
+        if (!ch.wellFormed) return false;
+        s.append(p_, ch.length);
+        p_ += ch.length;
         return true;
     }
 

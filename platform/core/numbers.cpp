@@ -68,7 +68,7 @@ std::optional<double> readTypedNumber(std::string_view t)
     if (s.front() == '.') s.insert(s.begin(), '0');
     double v = 0;
     auto res = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (res.ec != std::errc() && res.ec != std::errc::result_out_of_range) return std::nullopt;
+    if (res.ec != std::errc()) return std::nullopt;  // out of range too: it would read as 0
     return i ? -v : v;
 }
 

@@ -153,21 +153,25 @@ void readScrollBar(Reporter& rep, JsonObject& o, Placement& p)
     p.scrollHeight = o.number("height", 1, kMaxCoordinate).value_or(p.scrollHeight);
 }
 
-void readSound(JsonObject& o, Placement& p, const std::filesystem::path& folder)
+void readSound(JsonObject& o, Placement& p, ArtworkFolder& folder)
 {
-    p.sound = o.file("sound", "sound", folder);
-    p.loops = o.integer("loops", 0).value_or(1);
+    p.sound = o.file("sound", "sound", folder.path());
+    p.loops = o.integer("loops", 0, kMaxLoops).value_or(1);
     // Decoded now, so that a sound no one could hear fails the load like a broken drawing.
     std::error_code ec;
-    std::string why;
-    if (!p.sound.empty() && std::filesystem::is_regular_file(p.sound, ec) && !decodeWavFile(p.sound, &why))
-        o.fail("sound", "names the sound file '" + o.text("sound").value_or("") + "', which cannot be played: " + why);
+    if (p.sound.empty() || !std::filesystem::is_regular_file(p.sound, ec)) return;
+    const auto& why = folder.problemOnce(p.sound, [&]() -> std::optional<std::string> {
+        std::string error;
+        if (decodeWavFile(p.sound, &error)) return std::nullopt;
+        return error;
+    });
+    if (why) o.fail("sound", "names the sound file '" + o.text("sound").value_or("") + "', which cannot be played: " + *why);
 }
 
 }  // namespace
 
 Placement readPlacement(Reporter& rep, const Json& j, const std::string& at, const Symbol& s,
-                        const std::filesystem::path& folder)
+                        ArtworkFolder& folder)
 {
     // In the order of Placement::Kind.
     static const char* const kKinds[] = {"symbol", "draw", "text", "field", "list", "scrollbar", "sound"};

@@ -35,15 +35,13 @@ TextMetrics FixedTextMeasurer::measure(const TextStyle& style, std::string_view 
 int SilentSoundPlayer::play(const std::string& file, int)
 {
     played.push_back(file);
-    playing_.push_back(next_);
+    playing_.insert(next_);
+    if (playing_.size() > kMaxPlaying) playing_.erase(playing_.begin());
     return next_++;
 }
 
-void SilentSoundPlayer::stop(int id) { std::erase(playing_, id); }
+void SilentSoundPlayer::stop(int id) { playing_.erase(id); }
 
-bool SilentSoundPlayer::isPlaying(int id) const
-{
-    return std::find(playing_.begin(), playing_.end(), id) != playing_.end();
-}
+bool SilentSoundPlayer::isPlaying(int id) const { return playing_.count(id) != 0; }
 
 }  // namespace rt

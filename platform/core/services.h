@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -59,8 +60,11 @@ public:
     TextMetrics measure(const TextStyle& style, std::string_view text, double wrapWidth) override;
 };
 
+// Sounds that never end by themselves: the oldest stops once kMaxPlaying are playing, as a
+// mixer of so many voices would.
 class SilentSoundPlayer : public SoundPlayer {
 public:
+    static constexpr std::size_t kMaxPlaying = 1024;
     int play(const std::string& file, int loops) override;
     void stop(int id) override;
     bool isPlaying(int id) const override;
@@ -68,7 +72,7 @@ public:
 
 private:
     int next_ = 1;
-    std::vector<int> playing_;
+    std::set<int> playing_;
 };
 
 class RecordingSystem : public SystemServices {

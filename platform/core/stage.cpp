@@ -70,6 +70,8 @@ Stage::Stage(Services services) : services_(services), previous_(gCurrent)
 
 Stage::~Stage()
 {
+    for (auto& [t, life] : tracked_) t->trackedBy_ = nullptr;
+    tracked_.clear();
     removeAllHandlers();
     while (numChildren() > 0) removeChild(children().back().get());
     gCurrent = previous_;
@@ -173,8 +175,7 @@ void Stage::runTickHandlers()
     for (auto& d : due) {
         if (!d.obj->has(Ev::Tick, d.a.key)) continue;
         Event e{Ev::Tick, d.obj, d.obj, pointer_};
-        ModuleScope scope(d.a.module);
-        d.a.fn(e);
+        d.a.run(e);
     }
 }
 
@@ -491,18 +492,29 @@ void Stage::keyPress(Key k)
 
 // ---- modules -----------------------------------------------------------
 
-void Stage::trackAttachment(int module, EventTarget* t, std::weak_ptr<void> life)
+void Stage::trackAttachment(EventTarget* t, std::weak_ptr<const void> life)
 {
-    if (t == this) return;  // the stage's own handlers are always swept
-    auto& slot = tracked_[{module, t}];
-    if (slot.expired()) slot = std::move(life);
+    if (t == this || t->trackedBy_ == this) return;  // the stage's own handlers are always swept
+    if (t->trackedBy_) t->trackedBy_->forget(t);
+    t->trackedBy_ = this;
+    tracked_[t] = std::move(life);
+}
+
+void Stage::forget(EventTarget* t)
+{
+    tracked_.erase(t);
+    t->trackedBy_ = nullptr;
 }
 
 int Stage::playSound(const std::string& file, int loops, DisplayObject* owner)
 {
     if (!services_.sound) return 0;
     int id = services_.sound->play(file, loops);
-    std::erase_if(sounds_, [this](const SoundRec& s) { return !services_.sound->isPlaying(s.id); });
+    // Finished sounds go once the list has doubled: a play costs the same however many came before.
+    if (sounds_.size() >= soundsPruneAt_) {
+        std::erase_if(sounds_, [this](const SoundRec& s) { return !services_.sound->isPlaying(s.id); });
+        soundsPruneAt_ = std::max<std::size_t>(16, 2 * sounds_.size());
+    }
     sounds_.push_back({id, activeModuleId(), owner ? owner->weak_from_this() : std::weak_ptr<DisplayObject>{},
                        owner != nullptr});
     return id;
@@ -524,13 +536,12 @@ void Stage::unloadModule(int module)
     }
     if (auto l = openList_.lock(); l && l->module() == module) openList_.reset();
     removeModuleHandlers(module);
-    for (auto it = tracked_.begin(); it != tracked_.end();) {
-        if (it->first.first == module) {
-            if (auto life = it->second.lock()) it->first.second->removeModuleHandlers(module);
-            it = tracked_.erase(it);
-        } else {
-            ++it;
-        }
+    std::vector<std::pair<EventTarget*, std::shared_ptr<const void>>> live;
+    for (auto& [t, life] : tracked_)
+        if (auto l = life.lock()) live.emplace_back(t, std::move(l));
+    for (auto& [t, keep] : live) {
+        t->removeModuleHandlers(module);
+        if (!t->hasModuleHandlers()) forget(t);
     }
     for (auto& w : timers_)
         if (auto t = w.lock(); t && t->module() == module) t->stop();

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "display_object.h"
@@ -107,7 +107,10 @@ public:
     void registerTicker(DisplayObject* o);
     void registerTimer(const std::shared_ptr<Timer>& t);
     bool timerRunning() const;
-    void trackAttachment(int module, EventTarget* t, std::weak_ptr<void> life);
+    // A target that holds handlers of a module, until it goes or holds none.
+    void trackAttachment(EventTarget* t, std::weak_ptr<const void> life);
+    void forget(EventTarget* t);
+    std::size_t trackedCount() const { return tracked_.size(); }
     // A sound stops with the module that started it, and with its clip when one is named.
     int playSound(const std::string& file, int loops, DisplayObject* owner = nullptr);
     void stopSound(int id);
@@ -162,8 +165,9 @@ private:
     } drag_;
     std::vector<Ticker> tickers_;
     std::vector<std::weak_ptr<Timer>> timers_;
-    std::map<std::pair<int, EventTarget*>, std::weak_ptr<void>> tracked_;
+    std::unordered_map<EventTarget*, std::weak_ptr<const void>> tracked_;
     std::vector<SoundRec> sounds_;
+    std::size_t soundsPruneAt_ = 16;
     bool softKeyboard_ = false;
     bool pointerHidden_ = false;
     int pointerHiddenBy_ = 0;

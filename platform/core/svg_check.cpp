@@ -9,6 +9,9 @@
 #include <vector>
 
 #include "artwork_limits.h"
+#include "style_refs.h"
+#include "svg_uses.h"
+#include "utf8.h"
 
 namespace rt::detail {
 
@@ -33,23 +36,19 @@ std::string_view trimmed(std::string_view s)
     return s;
 }
 
+// A name without its prefix, in lower case.
+std::string lowerLocalName(std::string_view name)
+{
+    const auto colon = name.find(':');
+    std::string local(colon == std::string_view::npos ? name : name.substr(colon + 1));
+    for (char& c : local) c = c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
+    return local;
+}
+
 std::string_view prefixOf(std::string_view name)
 {
     auto colon = name.find(':');
     return colon == std::string_view::npos ? std::string_view() : name.substr(0, colon);
-}
-
-// A reference stays inside the file: a fragment, or data carried in the reference itself.
-bool staysInside(std::string_view ref)
-{
-    ref = trimmed(ref);
-    return ref.empty() || ref.front() == '#' || startsWithNoCase(ref, "data:");
-}
-
-std::string shortQuote(std::string_view s)
-{
-    s = trimmed(s);
-    return "'" + std::string(s.substr(0, 60)) + (s.size() > 60 ? "...'" : "'");
 }
 
 // Where `s` stops being UTF-8 text that XML allows (control characters included), or npos.
@@ -58,17 +57,9 @@ std::size_t badUtf8At(std::string_view s)
     for (std::size_t i = 0; i < s.size();) {
         const unsigned char c = (unsigned char)(s[i]);
         if (c < 0x20 && !isSpace(char(c))) return i;
-        const int len = c < 0x80 ? 1 : c >= 0xC2 && c <= 0xDF ? 2 : c >= 0xE0 && c <= 0xEF ? 3 : c >= 0xF0 && c <= 0xF4 ? 4 : 0;
-        if (len == 0 || i + std::size_t(len) > s.size()) return i;
-        char32_t cp = len == 1 ? c : c & (0x7F >> len);
-        for (int k = 1; k < len; ++k) {
-            const unsigned char cc = (unsigned char)(s[i + std::size_t(k)]);
-            if ((cc & 0xC0) != 0x80) return i;
-            cp = (cp << 6) | (cc & 0x3F);
-        }
-        const char32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
-        if (cp < least[len] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF) || cp == 0xFFFE || cp == 0xFFFF) return i;
-        i += std::size_t(len);
+        const Utf8Char ch = decodeUtf8(s, i);
+        if (!ch.wellFormed || ch.code == 0xFFFE || ch.code == 0xFFFF) return i;
+        i += ch.length;
     }
     return std::string_view::npos;
 }
@@ -133,6 +124,8 @@ public:
             else startTag();
         }
         if (!problem_ && !open_.empty()) failAt(open_.back().at, "element <" + open_.back().name + "> is not closed");
+        if (!problem_)
+            if (auto problem = uses_.problem(kMaxSvgElements)) problem_ = *problem;
         if (!problem_ && !rootSeen_) {
             if (t_.size() == start) problem_ = "is empty";
             else fail("holds no <svg> element");
@@ -145,6 +138,7 @@ private:
         std::string name;
         std::size_t at;
         std::size_t prefixes;  // declared prefixes before it
+        int element;           // in uses_
     };
 
     std::string_view rest() const { return t_.substr(i_); }
@@ -197,20 +191,7 @@ private:
     // `at` is where the text stands in the file (its end, for decoded text).
     void checkStyle(std::string_view s, std::size_t at)
     {
-        std::string lower(s);
-        std::transform(lower.begin(), lower.end(), lower.begin(), [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; });
-        if (lower.find("@import") != std::string::npos) return failAt(at, "imports a style sheet from outside itself");
-        for (auto u = lower.find("url("); u != std::string::npos; u = lower.find("url(", u + 4)) {
-            std::string_view inner = s.substr(u + 4);
-            inner = inner.substr(0, inner.find(')'));
-            std::string_view ref = trimmed(inner);
-            if (!ref.empty() && (ref.front() == '"' || ref.front() == '\'')) {
-                const char quote = ref.front();
-                ref.remove_prefix(1);
-                if (!ref.empty() && ref.back() == quote) ref.remove_suffix(1);
-            }
-            if (!staysInside(ref)) return failAt(at, "refers to " + shortQuote(ref) + " outside itself");
-        }
+        if (auto problem = styleReferenceProblem(s)) failAt(at, *problem);
     }
 
     void text()
@@ -360,6 +341,7 @@ private:
         const std::size_t scope = prefixes_.size();
         std::set<std::string> seen;
         std::vector<std::string> attributes;
+        std::string id, reference;
         for (;;) {
             const bool spaced = i_ < t_.size() && isSpace(t_[i_]);
             skipSpace();
@@ -382,8 +364,11 @@ private:
             if (problem_) return;
             const std::string meant = decoded(value);
             checkStyle(meant, close);
-            const bool href = attr == "href" || (attr.size() > 5 && attr.compare(attr.size() - 5, 5, ":href") == 0);
-            if (href && !staysInside(meant)) return fail("refers to " + shortQuote(meant) + " outside itself");
+            // Whatever reads the file may take names in any case.
+            const std::string local = lowerLocalName(attr);
+            if (local == "href" && !staysInside(meant)) return fail("refers to " + shortQuote(meant) + " outside itself");
+            if (local == "href" && !meant.empty() && meant.front() == '#') reference = meant.substr(1);
+            if (local == "id") id = meant;
             if (prefixOf(attr) == "xmlns") prefixes_.push_back(attr.substr(6));
             attributes.push_back(std::move(attr));
             i_ = close + 1;
@@ -398,13 +383,15 @@ private:
             if (element.substr(colon == std::string::npos ? 0 : colon + 1) != "svg")
                 return failAt(at, "the root element is <" + element + ">, not <svg>");
         }
+        const bool use = lowerLocalName(element) == "use";
+        const int node = uses_.add(open_.empty() ? -1 : open_.back().element, std::move(id), use ? reference : "");
         if (t_[i_] == '/') {
             i_ += 2;
             prefixes_.resize(scope);
             return;
         }
         ++i_;
-        open_.push_back({std::move(element), at, scope});
+        open_.push_back({std::move(element), at, scope, node});
     }
 
     void endTag()
@@ -434,6 +421,7 @@ private:
     std::optional<std::string> problem_;
     std::vector<Open> open_;
     std::vector<std::string> prefixes_;
+    UseGraph uses_;
     bool rootSeen_ = false;
     bool sawDoctype_ = false;
 };

@@ -54,7 +54,7 @@ void Timer::service(std::int64_t nowUs)
 void Timer::attached(Ev)
 {
     if (auto* s = Stage::current(); s && Stage::activeModuleId() != 0)
-        s->trackAttachment(Stage::activeModuleId(), this, weak_from_this());
+        s->trackAttachment(this, weak_from_this());
 }
 
 }  // namespace rt

@@ -7,6 +7,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "artwork_limits.h"
+
 namespace rt {
 
 namespace {
@@ -117,6 +119,11 @@ std::optional<Pcm> decodeWav(std::string_view bytes, std::string* error)
                 fail(error, "no sound data");
                 return std::nullopt;
             }
+            // Converted to the output's rate, a long sound at a low rate would grow a hundredfold.
+            if (count / std::size_t(pcm.channels) > std::size_t(detail::kMaxSoundSeconds) * std::size_t(pcm.rate)) {
+                fail(error, "lasts over " + std::to_string(detail::kMaxSoundSeconds) + " s");
+                return std::nullopt;
+            }
             pcm.samples.resize(count);
             for (std::size_t i = 0; i < count; ++i) pcm.samples[i] = sample16(d + body + sampleBytes * i, *encoding);
             return pcm;
@@ -129,6 +136,11 @@ std::optional<Pcm> decodeWav(std::string_view bytes, std::string* error)
 
 std::optional<Pcm> decodeWavFile(const std::filesystem::path& file, std::string* error)
 {
+    std::error_code ec;
+    if (auto size = std::filesystem::file_size(file, ec); !ec && size > detail::kMaxWavBytes) {
+        fail(error, "is larger than " + std::to_string(detail::kMaxWavBytes >> 20) + " MB");
+        return std::nullopt;
+    }
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         fail(error, "cannot be opened");

@@ -31,9 +31,9 @@ TEST(Monkey, CountsPressesThatAnotherControlTakes)
     int aimed = 0;
     for (const auto& [kind, n] : r.hits)
         if (kind != "anywhere") aimed += n;
-    EXPECT_GT(r.missed, 0);
-    EXPECT_LT(r.missed, aimed);
-    EXPECT_NE(r.summary().find(std::to_string(r.missed) + " press(es) on another control than aimed at"), std::string::npos);
+    EXPECT_GT(r.misdirected, 0);
+    EXPECT_LT(r.misdirected, aimed);
+    EXPECT_NE(r.summary().find(std::to_string(r.misdirected) + " press(es) on another control than aimed at"), std::string::npos);
     finishMonkey(p);
 }
 

@@ -59,6 +59,18 @@ std::string nested(int depth)
     return s + "</svg>";
 }
 
+// Each level places the one below ten times: ten to the power `levels` elements once painted.
+std::string nestedUse(int levels)
+{
+    std::string s = std::string(kSvgOpen) + "<defs><rect id=\"l0\" width=\"1\" height=\"1\"/>";
+    for (int k = 1; k <= levels; ++k) {
+        s += "<g id=\"l" + std::to_string(k) + "\">";
+        for (int i = 0; i < 10; ++i) s += "<use href=\"#l" + std::to_string(k - 1) + "\"/>";
+        s += "</g>";
+    }
+    return s + "</defs><use href=\"#l" + std::to_string(levels) + "\"/></svg>";
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Library, BadDrawingFile,
     testing::Values(
@@ -85,6 +97,19 @@ INSTANTIATE_TEST_SUITE_P(
                    ", line 1: refers to 'autre.svg#g' outside itself"},
         BadDrawing{"style sheet import", std::string(kSvgOpen) + "<style>@import url(#a);</style></svg>",
                    ", line 1: imports a style sheet from outside itself"},
+        BadDrawing{"style sheet import spelt with an escape", std::string(kSvgOpen) + "<style>@\\69mport 'a.css';</style></svg>",
+                   ", line 1: imports a style sheet from outside itself"},
+        BadDrawing{"url spelt with an escape", std::string(kSvgOpen) + "<rect style=\"fill: u\\72l(autre.svg#g)\"/></svg>",
+                   ", line 1: refers to 'autre.svg#g' outside itself"},
+        BadDrawing{"url in capitals, its address escaped", std::string(kSvgOpen) + "<style>rect { fill: URL( \"\\61.png\" ) }</style></svg>",
+                   ", line 1: refers to 'a.png' outside itself"},
+        BadDrawing{"address in an image set", std::string(kSvgOpen) + "<style>g { fill: image-set('p.png' 1x) }</style></svg>",
+                   ", line 1: refers to 'p.png' outside itself"},
+        BadDrawing{"href in capitals", std::string(kSvgOpen) + "\n<image HREF=\"photo.png\"/></svg>",
+                   ", line 2: refers to 'photo.png' outside itself"},
+        BadDrawing{"nested use", nestedUse(6), " expands to more than 100000 elements through <use>"},
+        BadDrawing{"use of itself", std::string(kSvgOpen) + "<g id=\"a\"><use href=\"#a\"/></g></svg>",
+                   " a <use> refers to itself"},
         BadDrawing{"linked style sheet", "<?xml-stylesheet href=\"s.css\"?>" + std::string(kSvgOpen) + "</svg>",
                    ", line 1: links a style sheet from outside itself"},
         BadDrawing{"undeclared prefix", std::string(kSvgOpen) + "<use xlink:href=\"#a\"/></svg>",
@@ -120,8 +145,12 @@ TEST(Library, DrawingFilesMayUseWhatEditorsWrite)
                               "  <svg:rect class='a' width=\"4\" height=\"4\" style=\"stroke:url( &quot;#deg&quot; )\"/>\n"
                               "  <svg:use xlink:href=\"#deg\"/><svg:image href=\"data:image/png;base64,AAAA\"/>\n"
                               "  <svg:text>&lt;H&#8322;O&#x2192;&amp;&gt;</svg:text>\n"
+                              "  <svg:style>/* @import */ .b { fill: u\\72l(#deg); content: 'url(x.png)' }</svg:style>\n"
                               "</svg:svg>\n");
     auto errors = loadPlacing(folder, "d.svg");
+    EXPECT_TRUE(errors.empty()) << testing::PrintToString(errors);
+    folder.write("lab/d.svg", nestedUse(4));
+    errors = loadPlacing(folder, "d.svg");
     EXPECT_TRUE(errors.empty()) << testing::PrintToString(errors);
 }
 

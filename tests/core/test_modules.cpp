@@ -98,6 +98,37 @@ TEST_F(Modules, UnloadStopsEverythingTheModuleStarted)
     EXPECT_EQ(host->numChildren(), 0);
 }
 
+// While a lab stays open, what each shown-and-removed screen attached goes with it: on
+// itself, on the stage and on a launcher object that outlives it.
+TEST_F(Modules, HandlersGoWithTheObjectThatAttachedThem)
+{
+    auto button = std::make_shared<rt::DisplayObject>();
+    button->setName("launcherButton");
+    h.stage.addChild(button);
+    auto host = std::make_shared<rt::ModuleHost>();
+    h.stage.addChild(host);
+    ASSERT_TRUE(host->load("busy", registry));
+    const auto tracked = h.stage.trackedCount();
+    const auto onStage = h.stage.attachments().size();
+    const auto onButton = button->attachments().size();
+    for (int i = 0; i < 2000; ++i) {
+        rt::ModuleScope scope(host->moduleId());
+        auto screen = std::make_shared<rt::Clip>();
+        host->content()->addChild(screen);
+        screen->on(rt::Ev::Click, screen.get(), &rt::Clip::play);
+        h.stage.on(rt::Ev::Release, screen.get(), &rt::Clip::stop);
+        button->on(rt::Ev::Click, screen.get(), &rt::Clip::stop);
+        host->content()->removeChild(screen.get());
+    }
+    EXPECT_EQ(h.stage.trackedCount(), tracked);
+    EXPECT_LE(h.stage.attachments().size(), 2 * onStage + 16);
+    EXPECT_LE(button->attachments().size(), 2 * onButton + 16);
+    h.click(400, 300);
+    host->unload();
+    EXPECT_EQ(h.stage.trackedCount(), 0u);
+    EXPECT_EQ(button->attachments().size(), 0u);
+}
+
 TEST_F(Modules, LoadingAndUnloadingAHundredTimesLeavesNothingBehind)
 {
     auto host = std::make_shared<rt::ModuleHost>();

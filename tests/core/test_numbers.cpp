@@ -37,12 +37,16 @@ struct ReadCase {
     const char* text;
     std::optional<double> value;
 };
+// Beyond what a double holds, either way: such a number would read as 0.
+const std::string kTooLarge = "1" + std::string(400, '0');
+const std::string kTooSmall = "0." + std::string(400, '0') + "1";
 const ReadCase kTyped[] = {
     {"", 0.0},       {"   ", 0.0},   {"12", 12.0},     {" 12 ", 12.0},  {"-4", -4.0},
     {"2.5", 2.5},    {".5", 0.5},    {"5.", 5.0},      {"-.5", -0.5},   {"0.29", 0.29},
     {"1,5", std::nullopt}, {"1.2.3", std::nullopt}, {"-", std::nullopt}, {".", std::nullopt},
     {"1e3", std::nullopt}, {"+3", std::nullopt},    {"abc", std::nullopt}, {"3 4", std::nullopt},
-    {"--1", std::nullopt}, {"0x10", std::nullopt},
+    {"--1", std::nullopt}, {"0x10", std::nullopt}, {kTooLarge.c_str(), std::nullopt},
+    {kTooSmall.c_str(), std::nullopt},
 };
 
 void expectShortest()

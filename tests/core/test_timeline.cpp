@@ -170,4 +170,26 @@ TEST_F(Timeline, PlayingClipsAdvanceWhereverTheyAreAndInTreeOrder)
     EXPECT_EQ(c->currentFrame(), 1);
 }
 
+// A placement entering its span stands between the placements around it, whatever code put
+// among them: after the last child of an earlier placement, else under the first later one.
+TEST_F(Timeline, EnteringChildrenStandBetweenTheirNeighbours)
+{
+    auto order = [](const rt::Clip& c) {
+        std::string names;
+        for (auto& k : c.children()) names += k->name().empty() ? "?" : k->name();
+        return names;
+    };
+    auto main = h.place(lib, "main");
+    auto code = std::make_shared<rt::DisplayObject>();
+    code->setName("x");
+    main->addChildAt(code, 1);
+    main->gotoAndStop(2);
+    EXPECT_EQ(order(*main), "abxc");
+    main->gotoAndStop(4);
+    EXPECT_EQ(order(*main), "xc");
+    main->setChildIndex(main->child("c").get(), 0);
+    main->gotoAndStop(2);
+    EXPECT_EQ(order(*main), "abcx");
+}
+
 }  // namespace
