@@ -4,8 +4,7 @@
 
 #include <map>
 
-#include "kit/kit.h"
-#include "labs/labs.h"
+#include "lab_bench.h"
 #include "platform/core/clip.h"
 #include "platform/core/library.h"
 #include "platform/core/text_field.h"
@@ -28,15 +27,11 @@ Compte compterIons(const rt::Library& lib, int frame)
 
 TEST(TC311Melange, IonsAreConservedAndEachPairGivesOneWaterMolecule)
 {
-    kit::registerClasses(rt::ClassRegistry::global());
-    lab_modules::bindTC311(rt::ClassRegistry::global());
-    auto kitLib = rt::Library::load(std::string(SOURCE_ASSETS) + "/kit");
-    ASSERT_TRUE(kitLib.library);
-    auto lib = rt::Library::load(std::string(SOURCE_ASSETS) + "/TC311_acBase", kitLib.library);
-    ASSERT_TRUE(lib.library);
+    auto lib = artworkDuLab("TC311_acBase", lab_modules::bindTC311);
+    ASSERT_TRUE(lib);
 
-    Compte acide = compterIons(*lib.library, 1), soude = compterIons(*lib.library, 2);
-    Compte melange = compterIons(*lib.library, 3), apres = compterIons(*lib.library, 4);
+    Compte acide = compterIons(*lib, 1), soude = compterIons(*lib, 2);
+    Compte melange = compterIons(*lib, 3), apres = compterIons(*lib, 4);
     EXPECT_GT(acide["H⁺"], acide["HO⁻"]);
     EXPECT_GT(soude["HO⁻"], soude["H⁺"]);
     for (const char* ion : {"H⁺", "HO⁻", "Na⁺", "Cl⁻"}) EXPECT_EQ(melange[ion], acide[ion] + soude[ion]) << ion;

@@ -4,8 +4,7 @@
 
 #include <algorithm>
 
-#include "kit/kit.h"
-#include "labs/labs.h"
+#include "lab_bench.h"
 #include "platform/core/clip.h"
 #include "platform/core/library.h"
 
@@ -21,24 +20,20 @@ const Serie kSeries[] = {{1, 20, 1}, {2, 90, 11}, {3, 70, 22}, {4, 15, 32}, {5, 
 
 TEST(TC404Objets, SizeFollowsVolumeAndTheCylinderShowsTheSameObject)
 {
-    kit::registerClasses(rt::ClassRegistry::global());
-    lab_modules::bindTC404(rt::ClassRegistry::global());
-    auto kitLib = rt::Library::load(std::string(SOURCE_ASSETS) + "/kit");
-    ASSERT_TRUE(kitLib.library);
-    auto lib = rt::Library::load(std::string(SOURCE_ASSETS) + "/TC404_relMassVol", kitLib.library);
-    ASSERT_TRUE(lib.library);
+    auto lib = artworkDuLab("TC404_relMassVol", lab_modules::bindTC404);
+    ASSERT_TRUE(lib);
 
     // Drawn area per cm3, from the boxes: the shapes fill from a little over half to all of theirs.
     std::vector<double> parVolume;
     for (const Serie& s : kSeries) {
-        auto objet = std::dynamic_pointer_cast<rt::Clip>(lib.library->make("objet" + std::to_string(s.numero)));
+        auto objet = std::dynamic_pointer_cast<rt::Clip>(lib->make("objet" + std::to_string(s.numero)));
         ASSERT_TRUE(objet);
         objet->gotoAndStop(1);
         auto boite = objet->bounds(objet.get());
         ASSERT_TRUE(boite);
         parVolume.push_back(boite->w * boite->h / s.volume);
 
-        auto eprouvette = std::dynamic_pointer_cast<rt::Clip>(lib.library->make("eprouvetteTP"));
+        auto eprouvette = std::dynamic_pointer_cast<rt::Clip>(lib->make("eprouvetteTP"));
         ASSERT_TRUE(eprouvette);
         eprouvette->gotoAndStop(s.niveauDebut);
         auto metal = eprouvette->child("metal");

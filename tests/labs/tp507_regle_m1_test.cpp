@@ -2,8 +2,7 @@
 // once both show.
 #include <gtest/gtest.h>
 
-#include "kit/kit.h"
-#include "labs/labs.h"
+#include "lab_bench.h"
 #include "platform/core/library.h"
 #include "platform/core/stage.h"
 
@@ -15,13 +14,9 @@ TEST(TP507RegleM1, EachButtonShowsItsPointAndBothTheSegment)
     rt::SilentSoundPlayer sound;
     rt::RecordingSystem system;
     rt::Stage stage{rt::Services{&text, &sound, &system}};
-    kit::registerClasses(rt::ClassRegistry::global());
-    lab_modules::bindTP507(rt::ClassRegistry::global());
-    auto kitLib = rt::Library::load(std::string(SOURCE_ASSETS) + "/kit");
-    ASSERT_TRUE(kitLib.library);
-    auto lib = rt::Library::load(std::string(SOURCE_ASSETS) + "/TP507_mvtVideo", kitLib.library);
-    ASSERT_TRUE(lib.library);
-    auto regle = lib.library->make("regleM1");
+    auto lib = artworkDuLab("TP507_mvtVideo", lab_modules::bindTP507);
+    ASSERT_TRUE(lib);
+    auto regle = lib->make("regleM1");
     ASSERT_TRUE(regle);
     regle->setPosition(100, 100);
     stage.addChild(regle);
