@@ -23,6 +23,13 @@ TEST(ProgramIcon, IsDrawnFromThePictureBuiltIn)
     for (int y = 0; y < picture.height(); ++y)
         for (int x = 0; x < picture.width(); ++x) opaque += qAlpha(picture.pixel(x, y)) == 255;
     EXPECT_GT(opaque, 64 * 64 / 2);
+
+    // X sends every size in one request: past 65 535 words, without the big-request
+    // extension, the window gets an empty icon.
+    long words = 0;
+    for (const QSize& s : icon.availableSizes()) words += 2 + s.width() * s.height();
+    EXPECT_GE(icon.availableSizes().size(), 4);
+    EXPECT_LE(words, 65535);
 }
 
 }  // namespace
