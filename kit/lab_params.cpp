@@ -353,7 +353,7 @@ std::vector<LabParams> construire()
         .methodes = methodes(
             {{2, "Comment utiliser le logiciel"}, {4, "La trajectoire"}, {5, "Les différents types de mouvement"}},
             {3}),
-        .boutonsTP = {{.nom = "bt_TP1", .ecran = 10, .ligne1 = "TP : Etudes de mouvements"}},
+        .boutonsTP = {{.nom = "bt_TP1", .ecran = 10, .ligne1 = "TP : Études de mouvements"}},
         .nombreDeTP = 4,
         .ecransTP = suiteDe(10, 4),
         .maxima = {8, 8, 8, 8},

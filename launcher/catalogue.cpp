@@ -58,7 +58,7 @@ constexpr std::array<Sujet, 62> kSujets{{
     {"bt_ItemC408", "Conservation de la masse", {}, {}},
     {"bt_ItemC409", "Dioxygène ou dioxyde de carbone ?", {}, {}},
     {"bt_ItemC410", "Le fer et le dioxygène", {}, {}},
-    {"bt_ItemC301", "Electrolyse de l’eau", {}, {}},
+    {"bt_ItemC301", "Électrolyse de l’eau", {}, {}},
     {"bt_ItemC302", "Reconnaître des matériaux", {}, {}},
     {"bt_ItemC303", "Atome ou ion ?", {}, {}},
     {"bt_ItemC304", "Reconnaissance des ions", {}, {}},

@@ -66,7 +66,7 @@ const Topic kTopics[] = {
     {"bt_ItemC408", "Conservation de la masse", false},
     {"bt_ItemC409", "Dioxygène ou dioxyde de carbone ?", false},
     {"bt_ItemC410", "Le fer et le dioxygène", false},
-    {"bt_ItemC301", "Electrolyse de l’eau", false},
+    {"bt_ItemC301", "Électrolyse de l’eau", false},
     {"bt_ItemC302", "Reconnaître des matériaux", false},
     {"bt_ItemC303", "Atome ou ion ?", false},
     {"bt_ItemC304", "Reconnaissance des ions", false},
