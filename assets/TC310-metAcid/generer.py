@@ -130,7 +130,7 @@ def bouton_option(f, fond, bord, dx=0):
                  rrect(dx + 8, dx + 4, 284, 10, 5, fill="#ffffff18")], frames=f)
 S["Bt_Couleur"] = sym(3, [
     bouton_option(1, "#2e7dd7", "#1b5fa8"), bouton_option(2, "#4b97ec", "#1b5fa8"), bouton_option(3, "#1b5fa8", "#123f73", 1),
-    field("texteOption", 6, 8, 288, 42, size=11.5, colour="#ffffff", bold=True, align="centre", multiline=True),
+    field("texteOption", 6, 8, 288, 42, size=12, colour="#ffffff", bold=True, align="centre", multiline=True),
 ], cls="Bt_Couleur")
 
 out = sys.argv[1] if len(sys.argv) > 1 else os.path.dirname(os.path.abspath(__file__))

@@ -410,8 +410,8 @@ def principal():
 
 
 if __name__ == "__main__":
-    # wider than the kit's button, so that the longest caption holds on one line
-    bouton_option(300, 54, [4, 9, 292, 40], 11)
+    # the longest caption wraps onto a third line rather than shrink under 12 px
+    bouton_option(300, 54, [4, 4, 292, 48], 12, wrap=True)
     marques()
     multimetre()
     generateur()

@@ -22,9 +22,8 @@ ecrire = partial(ecrire_dans, ICI)
 
 # --- marks, counter, note panel ------------------------------------------------------------
 def bouton_et_marques():
-    # 11 px, so that the longest caption ("Comment régler un multimètre en voltmètre ?") fits on one
-    # line; the box holds the two lines in the middle of the button
-    bouton_option(304, 54, [4, 11, 296, 40], 11)
+    # the longest caption ("Comment régler un multimètre en voltmètre ?") wraps onto a third line
+    bouton_option(304, 54, [4, 4, 296, 48], 12, wrap=True)
     marque()
     no_TP()
     afficheNote_TP(textes=((8, 56), (94, 12)))

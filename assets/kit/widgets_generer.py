@@ -300,14 +300,14 @@ def chrono_fichier():
                    {"circle": [50, 60, 46], "fill": "#4a5568"},
                    {"circle": [50, 60, 41], "fill": "#ffffff"}] + traits),
              field("etiquette1", [22, 42, 56, 30], size=24, align="centre", bold=True, value="0"),
-             text("s", [68, 52, 14, 16], size=11, colour=GRIS),
+             text("s", [68, 51, 16, 17], size=12, colour=GRIS),
              # The end flag's read-out is for the labs' code, not for the pupil: it stays hidden.
              dict(field("etiquette2", [22, 72, 56, 14], size=10, colour=GRIS, align="centre", value="false"),
                   visible=False)]
         if avec_limite:
-            p += [draw([{"rrect": [24, 108, 52, 18, 6], "fill": "#fff4e5", "stroke": ORANGE}]),
-                  text("max", [24, 110, 28, 16], size=10, colour=ORANGE),
-                  field("etiquette3", [48, 109, 26, 16], size=11, colour=ORANGE, align="centre", bold=True,
+            p += [draw([{"rrect": [20, 107, 60, 20, 6], "fill": "#fff4e5", "stroke": ORANGE}]),
+                  text("max", [23, 108, 30, 17], size=12, colour=ORANGE),
+                  field("etiquette3", [50, 108, 28, 17], size=12, colour=ORANGE, align="centre", bold=True,
                         value="0")]
         for q in p:
             if "field" in q:
