@@ -117,7 +117,7 @@ for k in range(3):
     P.append(inst("Bt_Couleur", f"bt_TP{k + 1}", 465, 226 + k * 64, frames=1))
 
 P.append(field("affichage", 18, 8, 566, 150, size=12, colour=INK, mouse=False, multiline=True, wrap=True))
-P.append(field("etiquetEtape", 8, 534, 120, 14, size=9, colour="#8a99a8"))
+P.append(etiquette_etape(8, 532, 120))
 P.append(inst("score", "barreScore", 612, 502, visible=False))
 P.append(inst("barreNavigation", "barreMenu", 0, 550))
 P.append(inst("clavierNumVirtuel2", "clavier", 90, 370))
