@@ -301,9 +301,9 @@ def animation_symboles(dipole, appareil):
         inst("symboleMet1", "drag1", 90, 30, [1, 45], hand=True),
         inst("symboleMet2", "drag2", 230, 30, [1, 45], hand=True),
         inst("symboleMet3", "drag3", 370, 30, [1, 45], hand=True),
-        text("Ampèremètre", 40, 56, 11, ENCRE, [1, 45], w=100, align="centre"),
-        text("Voltmètre", 180, 56, 11, ENCRE, [1, 45], w=100, align="centre"),
-        text("Ohmmètre", 320, 56, 11, ENCRE, [1, 45], w=100, align="centre"),
+        text("Ampèremètre", 40, 56, 12, ENCRE, [1, 45], w=100, align="centre"),
+        text("Voltmètre", 180, 56, 12, ENCRE, [1, 45], w=100, align="centre"),
+        text("Ohmmètre", 320, 56, 12, ENCRE, [1, 45], w=100, align="centre"),
     ]
     symbole("aniMet1", pl, frames=45)
 
