@@ -158,6 +158,11 @@ def entete(titres, largeur=None):
     return pl + [text(t, 16, 9, 17, BLANC, f, w=largeur, bold=True) for t, f in titres]
 
 
+def etiquette_etape(x, y, w, **kw):
+    """The step read-out `etiquetEtape`, in grey at the smallest readable size."""
+    return field("etiquetEtape", [x, y, w, 17], 12, "#9aa8b6", **kw)
+
+
 def fond_feuille(w, h, bande=6, couleur=BLEU):
     """A question sheet's paper: white, rounded, a band of `couleur` along its top."""
     return [rrect(0, 0, w, h, 10, BLANC, BORD, 1.5), rect(0, 0, w, bande, couleur)]
@@ -296,9 +301,9 @@ def animation_symboles(dipole, appareil):
         inst("symboleMet1", "drag1", 90, 30, [1, 45], hand=True),
         inst("symboleMet2", "drag2", 230, 30, [1, 45], hand=True),
         inst("symboleMet3", "drag3", 370, 30, [1, 45], hand=True),
-        text("Ampèremètre", 40, 56, 11, ENCRE, [1, 45], w=100, align="centre"),
-        text("Voltmètre", 180, 56, 11, ENCRE, [1, 45], w=100, align="centre"),
-        text("Ohmmètre", 320, 56, 11, ENCRE, [1, 45], w=100, align="centre"),
+        text("Ampèremètre", 40, 56, 12, ENCRE, [1, 45], w=100, align="centre"),
+        text("Voltmètre", 180, 56, 12, ENCRE, [1, 45], w=100, align="centre"),
+        text("Ohmmètre", 320, 56, 12, ENCRE, [1, 45], w=100, align="centre"),
     ]
     symbole("aniMet1", pl, frames=45)
 

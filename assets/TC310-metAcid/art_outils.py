@@ -3,7 +3,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from artwork import (circle, draw, ecrire_symboles, ellipse, hauteur_texte, inst, line, path,  # noqa: F401
+from artwork import (circle, draw, ecrire_symboles, ellipse, etiquette_etape, hauteur_texte, inst, line, path,  # noqa: F401
                      polygon, polyline, rect, rrect)
 
 def text(t, x, y, w, h, size=12, colour="#000000", frames=None, **kw):

@@ -117,7 +117,7 @@ for k in range(3):
     P.append(inst("Bt_Couleur", f"bt_TP{k + 1}", 465, 226 + k * 64, frames=1))
 
 P.append(field("affichage", 18, 8, 566, 150, size=12, colour=INK, mouse=False, multiline=True, wrap=True))
-P.append(field("etiquetEtape", 8, 534, 120, 14, size=9, colour="#8a99a8"))
+P.append(etiquette_etape(8, 532, 120))
 P.append(inst("score", "barreScore", 612, 502, visible=False))
 P.append(inst("barreNavigation", "barreMenu", 0, 550))
 P.append(inst("clavierNumVirtuel2", "clavier", 90, 370))
@@ -130,7 +130,7 @@ def bouton_option(f, fond, bord, dx=0):
                  rrect(dx + 8, dx + 4, 284, 10, 5, fill="#ffffff18")], frames=f)
 S["Bt_Couleur"] = sym(3, [
     bouton_option(1, "#2e7dd7", "#1b5fa8"), bouton_option(2, "#4b97ec", "#1b5fa8"), bouton_option(3, "#1b5fa8", "#123f73", 1),
-    field("texteOption", 6, 8, 288, 42, size=11.5, colour="#ffffff", bold=True, align="centre", multiline=True),
+    field("texteOption", 6, 8, 288, 42, size=12, colour="#ffffff", bold=True, align="centre", multiline=True),
 ], cls="Bt_Couleur")
 
 out = sys.argv[1] if len(sys.argv) > 1 else os.path.dirname(os.path.abspath(__file__))

@@ -12,7 +12,7 @@ from functools import partial
 ICI = os.path.dirname(os.path.abspath(__file__))
 
 sys.path.insert(0, os.path.dirname(ICI))
-from artwork import (BLANC, ENCRE, NOIR, affichage, afficheNote_TP, aire_polygone, bouton_option, circle, draw,
+from artwork import (etiquette_etape, BLANC, ENCRE, NOIR, affichage, afficheNote_TP, aire_polygone, bouton_option, circle, draw,
                      ecrire_dans, ellipse, entete, field, inst, line, liste, marque, no_TP, panneau_notes, path,
                      polygon, polyline, rect, rrect, symbole, text)
 
@@ -581,7 +581,7 @@ def principal():
         inst("clavierNumVirtuel2", "clavier", 90, 370),
         inst("barreNavigationTC311", "barreMenu", 0, 550),
         # on the bar, under its caption: clear of every button a hover grows
-        field("etiquetEtape", [64, 587, 70, 13], 9, "#9aa8b6", None),
+        etiquette_etape(64, 583, 70),
     ]
     symbole("TC311", pl, frames=14, cls="TC311", labels={"bilan": 14})
 

@@ -21,8 +21,8 @@ ecrire = partial(ecrire_dans, ICI)
 
 # --- widgets of the TP screens ---------------------------------------------------------------
 def bouton_et_marques():
-    # the longest caption ("Appliquer la relation entre masse et volume") holds on one line
-    bouton_option(300, 54, [4, 11, 292, 40], 11)
+    # the longest caption ("Appliquer la relation entre masse et volume") wraps onto a third line
+    bouton_option(300, 54, [4, 4, 292, 48], 12, wrap=True)
     marque()
     no_TP("Série", 150, ((10, None), (92, None)), (56, 104))
     afficheNote_TP()

@@ -12,7 +12,7 @@ from functools import partial
 ICI = os.path.dirname(os.path.abspath(__file__))
 
 sys.path.insert(0, os.path.dirname(ICI))
-from artwork import (BLEU, ENCRE, NOIR, affichage, afficheNote_TP, circle, draw, ecrire_dans,
+from artwork import (etiquette_etape, BLEU, ENCRE, NOIR, affichage, afficheNote_TP, circle, draw, ecrire_dans,
                      entete, field, inst, line, liste, marque, melange, no_TP, panneau_notes, polygon, polyline, rect, rrect, symbole, text)
 
 ecrire = partial(ecrire_dans, ICI)
@@ -408,7 +408,7 @@ def principal():
         # shown only while "Expliquer" is held: it lies over the screen it explains
         inst("bulleExplique", "bulleExplic", 25, 50, [2, 14], overlay=True),
         # above the bar, which stays on top, and above where a hovered button grows (y 538)
-        field("etiquetEtape", [700, 522, 96, 14], 9, "#9aa8b6", None),
+        etiquette_etape(700, 520, 96),
         inst("barreNavigation", "barreMenu", 0, 550),
         # above the bar: the warning is answered before anything else is pressed, so it covers the bench
         inst("Avertissement_TC504", "avertissement", 40, 198, 10, visible=False, overlay=True),

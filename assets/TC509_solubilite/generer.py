@@ -11,7 +11,7 @@ from functools import partial
 ICI = os.path.dirname(os.path.abspath(__file__))
 
 sys.path.insert(0, os.path.dirname(ICI))
-from artwork import (BLANC, BLEU, ENCRE, NOIR, affichage, afficheNote_TP, bouton_option, circle, draw, ecrire_dans,
+from artwork import (etiquette_etape, BLANC, BLEU, ENCRE, NOIR, affichage, afficheNote_TP, bouton_option, circle, draw, ecrire_dans,
                      ellipse, entete, field, inst, line, melange, no_TP, panneau_notes, polygon, polyline, rect, rrect, symbole, text)
 
 ecrire = partial(ecrire_dans, ICI)
@@ -439,7 +439,7 @@ def principal():
         inst("clavierNumVirtuel2", "clavier", 90, 370),
         inst("barreNavigationTC509", "barreMenu", 0, 550),
         # on the bar, between its caption and its buttons, where a hovered button does not grow
-        field("etiquetEtape", [366, 586, 64, 14], 9, "#9aa8b6", None),
+        etiquette_etape(366, 583, 64),
         # above the bar: the warning is answered before anything else is pressed, so it covers the bench
         inst("Avertissement_TC509", "avertissement", 50, 220, [12, 15], overlay=True),
     ]

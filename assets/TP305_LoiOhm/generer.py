@@ -13,7 +13,7 @@ from functools import partial
 ICI = os.path.dirname(os.path.abspath(__file__))
 
 sys.path.insert(0, os.path.dirname(ICI))
-from artwork import (BLANC, BLEU, ENCRE, FIL, ROUGE, SYMBOLES, afficheNote_TP, affichage, animation_symboles,
+from artwork import (etiquette_etape, BLANC, BLEU, ENCRE, FIL, ROUGE, SYMBOLES, afficheNote_TP, affichage, animation_symboles,
                      bouton_option, cadre_vide, circle, draw, ecrire_dans, entete, field, fond_feuille, inst, line, liste,
                      marque, no_TP, panneau_notes, polygon, polyline, rect, rrect, separer_textes, text)
 
@@ -404,14 +404,14 @@ def principal():
         inst("bulleExplique", "bulleExplic", 25, 50, [10, 17], visible=False, overlay=True),
         inst("barreNavigation", "barreMenu", 0, 550),
         # on the bar, between its caption and its buttons, where a hovered button does not grow
-        field("etiquetEtape", [366, 586, 64, 14], 9, "#9aa8b6", None),
+        etiquette_etape(366, 583, 64),
     ]
     symbole("TP305", pl, frames=18, cls="TP305", labels={"bilan": 18})
 
 
 if __name__ == "__main__":
-    # wider than the kit's button, so that the longest caption holds on one line
-    bouton_option(300, 54, [4, 9, 292, 40], 11)
+    # the longest caption wraps onto a third line rather than shrink under 12 px
+    bouton_option(300, 54, [4, 4, 292, 48], 12, wrap=True)
     marques()
     multimetre()
     generateur()

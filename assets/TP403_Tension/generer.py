@@ -12,7 +12,7 @@ from functools import partial
 ICI = os.path.dirname(os.path.abspath(__file__))
 
 sys.path.insert(0, os.path.dirname(ICI))
-from artwork import (BLANC, FIL, NOIR, ROUGE, afficheNote_TP, affichage, animation_symboles, bouton_option, cadre_vide,
+from artwork import (etiquette_etape, BLANC, FIL, NOIR, ROUGE, afficheNote_TP, affichage, animation_symboles, bouton_option, cadre_vide,
                      circle, draw,
                      ecrire_dans, entete, field, fond_feuille, inst, line, liste, marque, no_TP,
                      panneau_notes, path, polygon, polyline, rect, rrect, span, symbole, text)
@@ -22,9 +22,8 @@ ecrire = partial(ecrire_dans, ICI)
 
 # --- marks, counter, note panel ------------------------------------------------------------
 def bouton_et_marques():
-    # 11 px, so that the longest caption ("Comment régler un multimètre en voltmètre ?") fits on one
-    # line; the box holds the two lines in the middle of the button
-    bouton_option(304, 54, [4, 11, 296, 40], 11)
+    # the longest caption ("Comment régler un multimètre en voltmètre ?") wraps onto a third line
+    bouton_option(304, 54, [4, 4, 296, 48], 12, wrap=True)
     marque()
     no_TP()
     afficheNote_TP(textes=((8, 56), (94, 12)))
@@ -513,7 +512,7 @@ def principal():
         affichage([20, 48, 570, 112], 13, [2, 18]),
         affichage([20, 48, 580, 140], 13, 19),
         affichage([20, 48, 570, 96], 13, 20),
-        field("etiquetEtape", [8, 534, 80, 14], 9, "#9aa8b6", None),  # above the bar
+        etiquette_etape(8, 532, 80),  # above the bar
         inst("no_TP", "no_TP", 610, 50, [10, 19]),
         inst("afficheNote_TP", "afficheNote_TP", 640, 90, [10, 19]),
         inst("qestionsTP5", "aniQuest1", 598, 140, [10, 18]),

@@ -14,7 +14,7 @@ from functools import partial
 ICI = os.path.dirname(os.path.abspath(__file__))
 
 sys.path.insert(0, os.path.dirname(ICI))
-from artwork import (BLANC, BLEU, ENCRE, afficheNote_TP, affichage, bouton_option, circle,
+from artwork import (etiquette_etape, BLANC, BLEU, ENCRE, afficheNote_TP, affichage, bouton_option, circle,
                      draw, ecrire_dans, ellipse, entete, field, inst, marque, no_TP, paint, panneau_notes,
                      path, rect, rrect, span, symbole, text)
 
@@ -463,7 +463,7 @@ def principal():
         affichage([20, 44, 560, 144], 12, 13),
         affichage([20, 46, 560, 116], 13, [14, 18]),
         # the shell keeps a step read-out; the pupil is not shown it
-        field("etiquetEtape", [764, 584, 34, 14], 9, "#9aa8b6", alpha=0),
+        etiquette_etape(764, 583, 34, alpha=0),
         inst("no_TP", "no_TP", 580, 84, [10, 17]),
         inst("afficheNote_TP", "afficheNote_TP", 580, 120, [10, 17]),
         inst("score", "barreScore", 515, 0),

@@ -12,7 +12,7 @@ from functools import partial
 ICI = os.path.dirname(os.path.abspath(__file__))
 
 sys.path.insert(0, os.path.dirname(ICI))
-from artwork import (BLANC, ENCRE, FIL, NOIR, affichage, afficheNote_TP, bouton_option, circle, draw,
+from artwork import (etiquette_etape, BLANC, ENCRE, FIL, NOIR, affichage, afficheNote_TP, bouton_option, circle, draw,
                      ecrire_dans, entete, field, fond_feuille, inst, line, liste, marque, no_TP, polygon, polyline, rect, rrect,
                      symbole, text)
 
@@ -350,7 +350,7 @@ def principal():
         # Méthode 1 writes up to eight lines above its circuits.
         affichage([20, 46, 660, 140], 13, 2),
         affichage([20, 50, 660, 100], 13, [3, 15]),
-        field("etiquetEtape", [764, 584, 34, 14], 9, "#9aa8b6", None),
+        etiquette_etape(764, 583, 34),
         inst("score", "barreScore", 600, 490, [4, 15]),
         inst("barreNavigationTP505", "barreMenu", 0, 550),
     ]

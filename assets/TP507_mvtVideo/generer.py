@@ -12,7 +12,7 @@ from functools import partial
 ICI = os.path.dirname(os.path.abspath(__file__))
 
 sys.path.insert(0, os.path.dirname(ICI))
-from artwork import (ENCRE, afficheNote_TP, affichage, bouton_option, circle, draw, ecrire_dans, entete, field, fond_feuille,
+from artwork import (etiquette_etape, ENCRE, afficheNote_TP, affichage, bouton_option, circle, draw, ecrire_dans, entete, field, fond_feuille,
                      inst, line, liste, marque, no_TP, panneau_notes, polygon, rect, rrect, symbole, text)
 import art_exemples
 import art_filmage
@@ -136,7 +136,7 @@ def principal():
     pl += [affichage([345, 175, 410, 150], 14, 1),
            affichage([20, 48, 660, 80], 13, [2, 14]),
            affichage([20, 41, 660, 89], 12, [4, 5], "affichage2"),
-           field("etiquetEtape", [764, 584, 34, 14], 9, "#9aa8b6"),
+           etiquette_etape(764, 583, 34),
            inst("bulleExplique", "bulleExplic", 25, 125, [10, 13], overlay=True),
            inst("score", "barreScore", 515, 0),
            inst("clavierNumVirtuel2", "clavier", 540, 380),

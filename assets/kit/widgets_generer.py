@@ -198,7 +198,7 @@ def vues(c, k, base):
     f1, f2, f3, f4 = base, base + 1, base + 2, base + 3
     out = [titre("Calculer %s %s" % (c["noms"][k], cherche), [f1, f4])]
     for f, n in ((f1, 1), (f2, 2), (f3, 3), (f4, 4)):
-        out.append(text("%d / 4" % n, [-30, HAUTEUR_VUE - 22, 50, 16], size=11, colour=GRIS, align="right", frames=f))
+        out.append(text("%d / 4" % n, [-30, HAUTEUR_VUE - 23, 50, 17], size=12, colour=GRIS, align="right", frames=f))
     # View 1: what the hidden quantity leaves in the triangle.
     for p in mini_triangle(c, k, CONTENU_X + 8, 48):
         out.append(span(p, f1))
@@ -241,7 +241,7 @@ def panneau_symboles(copie, c):
         rail.append({"line": [-302, y, -298, y], "stroke": GRIS, "width": 2})
     placements.append(draw(rail))
     for i, y in enumerate((48, 68, 88, 108)):
-        placements.append(text(str(i + 1), [-322, y - 8, 16, 16], size=11, colour=GRIS, align="right"))
+        placements.append(text(str(i + 1), [-324, y - 9, 18, 17], size=12, colour=GRIS, align="right"))
     # Frame 1 and any frame no zone leads to: the idle view.
     atteints = set()
     for g in c["groupes"]:
@@ -257,7 +257,7 @@ def panneau_symboles(copie, c):
         placements += vues(c, k, g)
     # Hidden on the idle view, where they do nothing: a quantity's group shows them.
     placements.append(inst("curseurPanneau", "curseur", -290, 48, frames=[1, n], visible=False))
-    placements.append(text("Glisse le\ncurseur ↕", [-332, 122, 70, 34], size=10, colour=ORANGE, align="centre",
+    placements.append(text("Glisse le\ncurseur ↕", [-334, 120, 74, 38], size=12, colour=ORANGE, align="centre",
                            multiline=True, frames=[1, n], name="expliCurseur", visible=False))
     if copie == "TP410":
         placements.append(inst("relationTP410", "relation", -165, 202, frames=[1, n]))
@@ -300,14 +300,14 @@ def chrono_fichier():
                    {"circle": [50, 60, 46], "fill": "#4a5568"},
                    {"circle": [50, 60, 41], "fill": "#ffffff"}] + traits),
              field("etiquette1", [22, 42, 56, 30], size=24, align="centre", bold=True, value="0"),
-             text("s", [68, 52, 14, 16], size=11, colour=GRIS),
+             text("s", [68, 51, 16, 17], size=12, colour=GRIS),
              # The end flag's read-out is for the labs' code, not for the pupil: it stays hidden.
              dict(field("etiquette2", [22, 72, 56, 14], size=10, colour=GRIS, align="centre", value="false"),
                   visible=False)]
         if avec_limite:
-            p += [draw([{"rrect": [24, 108, 52, 18, 6], "fill": "#fff4e5", "stroke": ORANGE}]),
-                  text("max", [24, 110, 28, 16], size=10, colour=ORANGE),
-                  field("etiquette3", [48, 109, 26, 16], size=11, colour=ORANGE, align="centre", bold=True,
+            p += [draw([{"rrect": [20, 107, 60, 20, 6], "fill": "#fff4e5", "stroke": ORANGE}]),
+                  text("max", [23, 108, 30, 17], size=12, colour=ORANGE),
+                  field("etiquette3", [50, 108, 28, 17], size=12, colour=ORANGE, align="centre", bold=True,
                         value="0")]
         for q in p:
             if "field" in q:
@@ -465,7 +465,7 @@ def ph_fichier():
     barre.append({"rect": [-140, -20, 280, 20], "stroke": ENCRE, "width": 1.5})
     placements = [draw(barre)]
     for i in range(15):
-        placements.append(text(str(i), [-150 + 20 * i, 2, 20, 14], size=10, align="centre"))
+        placements.append(text(str(i), [-150 + 20 * i, 1, 20, 17], size=12, align="centre"))
     placements += [text("acide", [-140, 18, 80, 16], size=12, colour="#d7191c", bold=True),
                    text("neutre", [-40, 18, 80, 16], size=12, colour="#3aa376", align="centre", bold=True),
                    text("basique", [60, 18, 80, 16], size=12, colour="#5b3f9e", align="right", bold=True),

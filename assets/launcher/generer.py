@@ -126,10 +126,11 @@ def globe(cx, cy, colour=PHYS):
             path(f"M {cx - 7.5:g} {cy + 4.5:g} Q {cx:g} {cy + 2:g} {cx + 7.5:g} {cy + 4.5:g}", stroke=colour, width=1)]
 
 def document(cx, cy, colour):
-    return [path(f"M {cx - 9:g} {cy - 12:g} L {cx + 4:g} {cy - 12:g} L {cx + 9:g} {cy - 7:g} L {cx + 9:g} {cy + 12:g} "
-                 f"L {cx - 9:g} {cy + 12:g} Z", fill=WHITE, stroke=colour, width=1.5),
-            path(f"M {cx + 4:g} {cy - 12:g} L {cx + 4:g} {cy - 7:g} L {cx + 9:g} {cy - 7:g}", stroke=colour, width=1.2),
-            rect(cx - 12, cy - 1, 18, 9, fill=colour)]
+    """A page with a band across it wide enough for a 12 px file type."""
+    return [path(f"M {cx - 11:g} {cy - 15:g} L {cx + 5:g} {cy - 15:g} L {cx + 11:g} {cy - 9:g} L {cx + 11:g} {cy + 15:g} "
+                 f"L {cx - 11:g} {cy + 15:g} Z", fill=WHITE, stroke=colour, width=1.5),
+            path(f"M {cx + 5:g} {cy - 15:g} L {cx + 5:g} {cy - 9:g} L {cx + 11:g} {cy - 9:g}", stroke=colour, width=1.2),
+            rect(cx - 16, cy - 3, 34, 16, fill=colour)]
 
 def key(cx, cy, colour=WHITE):
     return [circle(cx - 4, cy, 4.5, stroke=colour, width=2),
@@ -365,12 +366,12 @@ S["lienSite"] = {"placements": [
 ]}
 S["lienFichesPdf"] = {"placements": [
     draw([rrect(0, 0, 320, 44, 8, fill="#fdecea", stroke="#c0392b", width=1.5)] + document(24, 22, "#c0392b")),
-    text("PDF", [10, 18, 22, 13], 7, WHITE, bold=True, align="centre"),
+    text("PDF", [8, 19, 34, 16], 12, WHITE, bold=True, align="centre"),
     text("Fiches au format PDF", [46, 11, 266, 22], 14, "#8e2b20", bold=True),
 ]}
 S["lienFichesDoc"] = {"placements": [
     draw([rrect(0, 0, 320, 44, 8, fill=PHYS_LIGHT, stroke=PHYS, width=1.5)] + document(24, 22, PHYS)),
-    text("DOC", [10, 18, 22, 13], 7, WHITE, bold=True, align="centre"),
+    text("DOC", [8, 19, 34, 16], 12, WHITE, bold=True, align="centre"),
     text("Fiches modifiables (DOC)", [46, 11, 266, 22], 14, PHYS_DARK, bold=True),
 ]}
 
