@@ -132,8 +132,8 @@ def pastille_numero(n, x, noire):
                                                                           align="centre", bold=True)
 
 
-# The strip lets every press through to the keys it numbers (placed so) but on its handle at the
-# left end, which lies between two keys' middles at every stop.
+# Placed ignoring the pointer, the strip lets every press through to the keys it numbers but on
+# its handle at the left end, which lies between two keys' middles at every stop.
 def clair_lune():
     positions = {1: [(23, False), (52, False), (81, False)],
                  2: [(23, False), (52, False), (96, True)],
