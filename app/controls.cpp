@@ -33,6 +33,22 @@ bool within(const rt::DisplayObject* o, const rt::DisplayObject* ancestor)
     return false;
 }
 
+// The middle of what lies of the object on the stage, then a grid over it; none when none of
+// it lies on the stage.
+std::vector<rt::Point> aimPoints(const rt::DisplayObject& o)
+{
+    auto b = o.bounds(nullptr);
+    if (!b || b->x >= rt::Stage::kWidth || b->y >= rt::Stage::kHeight || b->right() <= 0 || b->bottom() <= 0)
+        return {};
+    const rt::Rect r{std::max(b->x, 0.0), std::max(b->y, 0.0),
+                     std::min(b->right(), double(rt::Stage::kWidth)) - std::max(b->x, 0.0),
+                     std::min(b->bottom(), double(rt::Stage::kHeight)) - std::max(b->y, 0.0)};
+    std::vector<rt::Point> points{r.centre()};
+    for (int i = 0; i <= kSamples; ++i)
+        for (int j = 0; j <= kSamples; ++j) points.push_back({r.x + r.w * i / kSamples, r.y + r.h * j / kSamples});
+    return points;
+}
+
 std::string px(double v) { return std::to_string(long(std::lround(v))); }
 
 class Reach {
@@ -70,23 +86,16 @@ private:
     {
         auto* list = dynamic_cast<const rt::ComboBox*>(&c);
         if (list && list->isOpen()) checkRows(*list);
-        auto b = c.bounds(nullptr);
-        if (!b) return;
-        if (b->x >= rt::Stage::kWidth || b->y >= rt::Stage::kHeight || b->right() <= 0 || b->bottom() <= 0)
-            return fail(c, "has no visible point");
-        const rt::Rect r{std::max(b->x, 0.0), std::max(b->y, 0.0),
-                         std::min(b->right(), double(rt::Stage::kWidth)) - std::max(b->x, 0.0),
-                         std::min(b->bottom(), double(rt::Stage::kHeight)) - std::max(b->y, 0.0)};
-        const rt::Point mid = r.centre();
+        if (!c.bounds(nullptr)) return;
+        const std::vector<rt::Point> points = aimPoints(c);
+        if (points.empty()) return fail(c, "has no visible point");
+        const rt::Point mid = points.front();
         rt::DisplayObject* hit = stage_.hitTarget(mid);
         if (within(hit, &c)) return;
         if (meantToCover(hit, c)) return;
         if (above(hit, c)) return covered(c, hit, mid);
         // Its middle is a hole in it, or painted over by what lets the press through to what lies
         // under it: any point of it will do.
-        std::vector<rt::Point> points{mid};
-        for (int i = 0; i <= kSamples; ++i)
-            for (int j = 0; j <= kSamples; ++j) points.push_back({r.x + r.w * i / kSamples, r.y + r.h * j / kSamples});
         for (rt::Point p : points)
             if (pressReaches(stage_, p, c)) return;
         for (rt::Point p : points) {
@@ -158,6 +167,13 @@ rt::DisplayObject* controlAt(const rt::Stage& stage, rt::Point p) { return contr
 bool pressReaches(const rt::Stage& stage, rt::Point p, const rt::DisplayObject& control)
 {
     return within(stage.hitTarget(p), &control);
+}
+
+std::optional<rt::Point> grabPoint(const rt::Stage& stage, const rt::DisplayObject& o)
+{
+    for (rt::Point p : aimPoints(o))
+        if (pressReaches(stage, p, o)) return p;
+    return std::nullopt;
 }
 
 std::vector<std::string> unreachableControls(rt::Stage& stage, const std::vector<const rt::DisplayObject*>& roots)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,10 @@ rt::DisplayObject* controlAt(const rt::Stage& stage, rt::Point p);
 
 // Whether a press at p reaches the control: the hit object is the control or lies inside it.
 bool pressReaches(const rt::Stage& stage, rt::Point p, const rt::DisplayObject& control);
+
+// Where a press reaches the object: the middle of what shows of it, else the first point of it
+// that takes the press (a strip held by its handle); none when no point does.
+std::optional<rt::Point> grabPoint(const rt::Stage& stage, const rt::DisplayObject& o);
 
 // Every shown control, and every row of an open list, that a press at the middle of what shows
 // of it does not reach (a press anywhere on it, when its middle is a hole in it), one line per

@@ -271,6 +271,7 @@ private:
         auto o = resolve(path);
         auto start = pointOf(path);
         if (!o || !start) return;
+        if (auto grab = grabPoint(p_.stage(), *o)) start = grab;
         rt::Point end;
         if (!to.empty() && to[0] == '@') {
             auto goal = pointOf(to);

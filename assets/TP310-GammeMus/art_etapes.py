@@ -1,5 +1,5 @@
 """The question sheets, the tone panels and the tune strip of the musical scale lab's TP steps."""
-from artwork import BLANC, BLEU, BORD, ENCRE, circle, draw, fond_feuille, inst, liste, polyline, rrect, symbole, text
+from artwork import BLANC, BLEU, BORD, ENCRE, circle, draw, fond_feuille, inst, line, liste, path, polyline, rrect, symbole, text
 from art_piano import clavier_dessine
 
 
@@ -132,11 +132,16 @@ def pastille_numero(n, x, noire):
                                                                           align="centre", bold=True)
 
 
+# Placed ignoring the pointer, the strip lets every press through to the keys it numbers but on
+# its handle at the left end, which lies between two keys' middles at every stop.
 def clair_lune():
     positions = {1: [(23, False), (52, False), (81, False)],
                  2: [(23, False), (52, False), (96, True)],
                  3: [(24, False), (68, True), (106, True)]}
-    pl = [draw([rrect(0, 0, 124, 34, 8, "#fff3b0aa", "#c9a227", 1.5)])]
+    dore = "#c9a227"
+    symbole("poigneeBande", [draw([path("M 8 0 H 14 V 34 H 8 A 8 8 0 0 1 0 26 V 8 A 8 8 0 0 1 8 0 Z", dore)]
+                                  + [line(x, 11, x, 23, BLANC, 1.5) for x in (4, 7, 10)])])
+    pl = [draw([rrect(0, 0, 124, 34, 8, "#fff3b0aa", dore, 1.5)]), inst("poigneeBande", "poignee")]
     for f, pos in positions.items():
         for n, (x, noire) in enumerate(pos, start=1):
             formes, chiffre = pastille_numero(n, x, noire)
@@ -149,4 +154,4 @@ def panneaux():
     explic_ton1()
     explic_ton2()
     clair_lune()
-    return ["flecheTon", "ExplicTon1", "ExplicTon2", "clairLune"]
+    return ["flecheTon", "ExplicTon1", "ExplicTon2", "poigneeBande", "clairLune"]

@@ -206,7 +206,7 @@ def principal():
     # steps 5 and 8: the tune strip over the piano
     for f, feuille, y in ((14, "questionTP5", 430), (17, "questionTP8", 450)):
         pl.append(inst("ordiPiano", "ordi", 0, 0, f))
-        pl.append(inst("clairLune", "clairLune", 347, 270, f))
+        pl.append(inst("clairLune", "clairLune", 347, 270, f, mouse=False))
         pl.append(inst(feuille, "questionTP", 8, y, f, visible=False))
 
     # final note

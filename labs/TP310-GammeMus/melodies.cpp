@@ -64,34 +64,7 @@ void TP310::initialiserMelodie(int n)
     bande->setPosition(kXDepart, kYBande);
     bande->gotoAndStop(1);
     child("questionTP")->setVisible(false);
-    toucheRelayee.clear();
-    bande->on(rt::Ev::Press, this, &TP310::relayerAppui);
-    bande->on(rt::Ev::Release, this, &TP310::relayerRelache);
-    bande->on(rt::Ev::Click, this, &TP310::relayerClic);
 }
-
-void TP310::relayer(rt::Ev type, rt::DisplayObject* touche, rt::Point pos)
-{
-    if (!touche) return;
-    rt::Event e(type, touche, touche, pos);
-    touche->dispatch(e);
-}
-
-void TP310::relayerAppui(rt::Event& e)
-{
-    auto* touche = piano("ordi.pianoVirt")->toucheSous(e.stagePos);
-    toucheRelayee = touche ? touche->name() : "";
-    relayer(rt::Ev::Press, touche, e.stagePos);
-}
-
-void TP310::relayerRelache(rt::Event& e)
-{
-    if (toucheRelayee.empty()) return;
-    relayer(rt::Ev::Release, piano("ordi.pianoVirt")->child(toucheRelayee).get(), e.stagePos);
-    toucheRelayee.clear();
-}
-
-void TP310::relayerClic(rt::Event& e) { relayer(rt::Ev::Click, piano("ordi.pianoVirt")->toucheSous(e.stagePos), e.stagePos); }
 
 void TP310::initialiserImg14()
 {
@@ -114,36 +87,34 @@ void TP310::initialiserImg17()
     p->child("diz0.btNote")->setMouseEnabled(false);
 }
 
-// Once given its actions the strip keeps them, also after "Vérifier".
-void TP310::armerBande(void (TP310::*poser)(rt::Event&))
+// Once given its actions the strip keeps them, also after "Vérifier". It is taken by its handle,
+// the rest of it letting presses through to the keys.
+void TP310::armerBande(void (TP310::*poser)())
 {
-    auto bande = child("clairLune");
-    bande->setHandCursor(true);
-    bande->on(rt::Ev::Press, this, &TP310::glisserChant1);
-    bande->on(rt::Ev::Release, this, poser);
+    auto poignee = child("clairLune.poignee");
+    poignee->setHandCursor(true);
+    poignee->on(rt::Ev::Press, this, &TP310::glisserChant1);
+    poignee->on(rt::Ev::Release, this, poser);
 }
 
 void TP310::contrAvancement() { ++avancement; }
 
-void TP310::glisserChant1(rt::Event& e)
+void TP310::glisserChant1() { child("clairLune")->startDrag(false, kZoneGliss); }
+
+void TP310::poserChant1()
 {
-    if (e.currentTarget) e.currentTarget->startDrag(false, kZoneGliss);
+    auto bande = child("clairLune");
+    bande->stopDrag();
+    bande->setX(kArrets5[arret(bande->x(), kBornes5)]);
 }
 
-void TP310::poserChant1(rt::Event& e)
+void TP310::poserChant2()
 {
-    if (!e.currentTarget) return;
-    e.currentTarget->stopDrag();
-    e.currentTarget->setX(kArrets5[arret(e.currentTarget->x(), kBornes5)]);
-}
-
-void TP310::poserChant2(rt::Event& e)
-{
-    if (!e.currentTarget) return;
-    e.currentTarget->stopDrag();
-    const std::size_t i = arret(e.currentTarget->x(), kBornes8);
-    e.currentTarget->setX(kArrets8[i]);
-    clip("clairLune")->gotoAndStop(kImages8[i]);
+    auto bande = clip("clairLune");
+    bande->stopDrag();
+    const std::size_t i = arret(bande->x(), kBornes8);
+    bande->setX(kArrets8[i]);
+    bande->gotoAndStop(kImages8[i]);
 }
 
 void TP310::allumerPortee(bool diezes)

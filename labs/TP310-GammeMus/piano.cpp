@@ -126,16 +126,6 @@ void PianoVirtuel::prendrePointeur(const std::string& touche, bool actif)
     k->setMouseChildren(actif);  // its marker would take the press for it
 }
 
-rt::DisplayObject* PianoVirtuel::toucheSous(rt::Point p) const
-{
-    for (const char* famille : {"diz", "not"})
-        for (int n = 0; n <= 9; ++n) {
-            auto k = child(famille + std::to_string(n));
-            if (k && k->visible() && k->mouseEnabled() && k->hitTestPoint(p.x, p.y, true)) return k.get();
-        }
-    return nullptr;
-}
-
 void PianoVirtuel::montrerMarque(const std::string& touche, bool visible)
 {
     child(touche + ".btNote")->setVisible(visible);

@@ -31,8 +31,6 @@ public:
     void retirerDiez();
     void montrerMarque(const std::string& touche, bool visible);
     void prendrePointeur(const std::string& touche, bool actif);
-    // The key that takes the pointer at a stage point (a black key over the white ones), or null.
-    rt::DisplayObject* toucheSous(rt::Point stagePos) const;
 
 private:
     void preparer();

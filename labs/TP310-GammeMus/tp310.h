@@ -96,16 +96,10 @@ private:
     void actualiserImg17();
     void allumerPortee(bool diezes);
     void contrAvancement();
-    void armerBande(void (TP310::*poser)(rt::Event&));
-    void glisserChant1(rt::Event& e);
-    void poserChant1(rt::Event& e);
-    void poserChant2(rt::Event& e);
-    // The strip lies over keys 1 to 3: a press, release or click on it is the key's beneath.
-    void relayerAppui(rt::Event& e);
-    void relayerRelache(rt::Event& e);
-    void relayerClic(rt::Event& e);
-    void relayer(rt::Ev type, rt::DisplayObject* touche, rt::Point pos);
-    std::string toucheRelayee;
+    void armerBande(void (TP310::*poser)());
+    void glisserChant1();
+    void poserChant1();
+    void poserChant2();
 };
 
 }  // namespace tp310
