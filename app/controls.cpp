@@ -49,7 +49,6 @@ std::vector<rt::Point> aimPoints(const rt::DisplayObject& o)
     return points;
 }
 
-std::string px(double v) { return std::to_string(long(std::lround(v))); }
 
 class Reach {
 public:

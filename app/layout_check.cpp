@@ -26,7 +26,6 @@ constexpr double kPiece = 6;           // the step along a slanted stroke
 constexpr double kListLabelRoom = 24;  // a closed list's arrow button and label margins
 constexpr double kGutter = rt::TextField::kGutter;
 
-std::string px(double v) { return std::to_string(long(std::lround(v))); }
 
 bool overlaps(const rt::Rect& a, const rt::Rect& b)
 {

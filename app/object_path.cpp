@@ -1,9 +1,12 @@
 #include "object_path.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/core/stage.h"
 #include "platform/core/text_field.h"
+
+std::string px(double v) { return std::to_string(long(std::lround(v))); }
 
 std::string excerpt(const std::string& text)
 {

@@ -5,6 +5,9 @@
 
 #include "platform/core/display_object.h"
 
+// A stage length in whole pixels, as the checks report it.
+std::string px(double v);
+
 // A text's first line, cut to 40 bytes at a whole UTF-8 character.
 std::string excerpt(const std::string& text);
 

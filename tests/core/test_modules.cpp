@@ -59,16 +59,25 @@ struct Modules : ::testing::Test {
         registry.add({"absent", "Busy", "absent", nullptr});
     }
     void TearDown() override { std::filesystem::remove_all(dir); }
+
+    // The "busy" lab loaded into a host beside an object of the launcher that outlives it; no
+    // host when the lab did not load.
+    std::pair<std::shared_ptr<rt::DisplayObject>, std::shared_ptr<rt::ModuleHost>> loadBesideALauncherButton()
+    {
+        auto button = std::make_shared<rt::DisplayObject>();
+        button->setName("launcherButton");
+        h.stage.addChild(button);
+        auto host = std::make_shared<rt::ModuleHost>();
+        h.stage.addChild(host);
+        if (!host->load("busy", registry)) host.reset();
+        return {button, host};
+    }
 };
 
 TEST_F(Modules, UnloadStopsEverythingTheModuleStarted)
 {
-    auto button = std::make_shared<rt::DisplayObject>();
-    button->setName("launcherButton");
-    h.stage.addChild(button);
-    auto host = std::make_shared<rt::ModuleHost>();
-    h.stage.addChild(host);
-    ASSERT_TRUE(host->load("busy", registry));
+    auto [button, host] = loadBesideALauncherButton();
+    ASSERT_TRUE(host);
     auto* content = host->content();
     ASSERT_TRUE(content);
     EXPECT_EQ(content->x(), 0);
@@ -102,12 +111,8 @@ TEST_F(Modules, UnloadStopsEverythingTheModuleStarted)
 // itself, on the stage and on a launcher object that outlives it.
 TEST_F(Modules, HandlersGoWithTheObjectThatAttachedThem)
 {
-    auto button = std::make_shared<rt::DisplayObject>();
-    button->setName("launcherButton");
-    h.stage.addChild(button);
-    auto host = std::make_shared<rt::ModuleHost>();
-    h.stage.addChild(host);
-    ASSERT_TRUE(host->load("busy", registry));
+    auto [button, host] = loadBesideALauncherButton();
+    ASSERT_TRUE(host);
     const auto tracked = h.stage.trackedCount();
     const auto onStage = h.stage.attachments().size();
     const auto onButton = button->attachments().size();
