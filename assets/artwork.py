@@ -308,6 +308,48 @@ def animation_symboles(dipole, appareil):
     symbole("aniMet1", pl, frames=45)
 
 
+# The kit's on-screen widgets by the instance names the labs' code reads: their symbol and the keys
+# they are placed with unless a lab says otherwise; the first three stand on the TP screens.
+WIDGETS_KIT = {
+    "no_TP": ("no_TP", {}),
+    "afficheNote_TP": ("afficheNote_TP", {}),
+    # it lies over the screen it explains
+    "bulleExplic": ("bulleExplique", {"x": 25, "y": 50, "overlay": True}),
+    "barreScore": ("score", {"x": 515, "y": 0}),
+    "clavier": ("clavierNumVirtuel2", {"x": 90, "y": 370}),
+    "clavierA": ("clavierAlphaVirtuel", {}),
+    "clavierN": ("clavierNumVirtuelTC406", {}),
+    "barreMenu": ("barreNavigation", {"x": 0, "y": 550}),
+}
+SUR_LES_TP = ("no_TP", "afficheNote_TP", "bulleExplic")
+
+
+def widgets_kit(tp, noms, **reglages):
+    """The kit's widgets named in `noms` (instance names, bottom first), those of SUR_LES_TP on the
+    frames `tp`. `reglages` gives a widget its place `(x, y)` or a dict of keys: `symbol`, `x`, `y`,
+    `frames` (a tuple of spans places it once a span), and placement keys (`overlay` False drops it)."""
+    inconnus = (set(noms.split()) - set(WIDGETS_KIT)) | (set(reglages) - set(noms.split()))
+    if inconnus:
+        raise ValueError(f"widgets_kit: no such widget placed: {sorted(inconnus)}")
+    pl = []
+    for nom in noms.split():
+        symbole_kit, defauts = WIDGETS_KIT[nom]
+        r = reglages.get(nom, {})
+        if isinstance(r, tuple):
+            r = {"x": r[0], "y": r[1]}
+        cles = dict(r, **{k: v for k, v in defauts.items() if k not in r})
+        if "x" not in cles:
+            raise ValueError(f"widgets_kit: '{nom}' has no usual place: give it one")
+        symbole_kit = cles.pop("symbol", symbole_kit)
+        x, y = cles.pop("x"), cles.pop("y")
+        spans = cles.pop("frames", tp if nom in SUR_LES_TP else None)
+        if cles.get("overlay") is False:
+            del cles["overlay"]
+        for f in spans if isinstance(spans, tuple) else (spans,):
+            pl.append(inst(symbole_kit, nom, x, y, f, **cles))
+    return pl
+
+
 SYMBOLES = {}
 
 

@@ -4,7 +4,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 from artwork import (circle, draw, ecrire_symboles, ellipse, etiquette_etape, hauteur_texte, inst, line, path,  # noqa: F401
-                     polygon, polyline, rect, rrect)
+                     polygon, polyline, rect, rrect, widgets_kit)
 
 def text(t, x, y, w, h, size=12, colour="#000000", frames=None, **kw):
     p = {}

@@ -106,10 +106,9 @@ for i, t in enumerate(TITRES):
 P.append(text("Note finale :", 190, 460, 250, 30, size=20, colour=INK, bold=True, frames=16))
 P.append(field("afficheFinal", 440, 456, 170, 36, size=26, colour="#c0392b", bold=True, align="right", frames=16))
 
-P.append(inst("compteurTP", "no_TP", 694, 122, frames=[10, 15]))
-P.append(inst("panneauNote", "afficheNote_TP", 500, 60, frames=[10, 15], visible=False))
-# shown only while "Expliquer" is held: it lies over the screen it explains
-P.append(inst("bulleExplique", "bulleExplic", 25, 50, frames=[10, 15], visible=False, overlay=True))
+P += widgets_kit([10, 15], "no_TP afficheNote_TP bulleExplic", no_TP={"symbol": "compteurTP", "x": 694, "y": 122},
+                 afficheNote_TP={"symbol": "panneauNote", "x": 500, "y": 60, "visible": False},
+                 bulleExplic={"visible": False})
 
 # index buttons
 for k in range(3):
@@ -118,9 +117,7 @@ for k in range(3):
 
 P.append(field("affichage", 18, 8, 566, 150, size=12, colour=INK, mouse=False, multiline=True, wrap=True))
 P.append(etiquette_etape(8, 532, 120))
-P.append(inst("score", "barreScore", 612, 502, visible=False))
-P.append(inst("barreNavigation", "barreMenu", 0, 550))
-P.append(inst("clavierNumVirtuel2", "clavier", 90, 370))
+P += widgets_kit(None, "barreScore barreMenu clavier", barreScore={"x": 612, "y": 502, "visible": False})
 
 S["TC310"] = sym(16, P, cls="TC310", labels={"bilan": 16})
 

@@ -14,7 +14,7 @@ ICI = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.dirname(ICI))
 from artwork import (etiquette_etape, BLANC, ENCRE, NOIR, affichage, afficheNote_TP, aire_polygone, bouton_option, circle, draw,
                      ecrire_dans, ellipse, entete, field, inst, line, liste, marque, no_TP, panneau_notes, path,
-                     polygon, polyline, rect, rrect, symbole, text)
+                     polygon, polyline, rect, rrect, symbole, text, widgets_kit)
 
 ecrire = partial(ecrire_dans, ICI)
 
@@ -569,17 +569,13 @@ def principal():
         affichage([20, 48, 560, 60], 13, [12, 14]),
         # beside the curve, tall enough for the seven lines that end on "Questions"
         affichage([20, 48, 340, 230], 13, [12, 13], "affichage2"),
-        inst("no_TP", "no_TP", 270, 5, [10, 13]),
-        inst("afficheNote_TP", "afficheNote_TP", 140, 160, [10, 13]),
+        *widgets_kit([10, 13], "no_TP afficheNote_TP", no_TP=(270, 5), afficheNote_TP=(140, 160)),
         # brought up over the bench once the measurements are done
         inst("questTP2", "questionTP", 340, 75, [10, 13], overlay=True),
         # the explanation's meters are read over the sheet, while the bubble is open
         inst("Explication1", "explication", 160, 180, 12, overlay=True),
         inst("Explication2", "explication", 160, 180, 13, overlay=True),
-        inst("bulleExplique", "bulleExplic", 25, 50, [10, 13], overlay=True),
-        inst("score", "barreScore", 515, 0),
-        inst("clavierNumVirtuel2", "clavier", 90, 370),
-        inst("barreNavigationTC311", "barreMenu", 0, 550),
+        *widgets_kit([10, 13], "bulleExplic barreScore clavier barreMenu", barreMenu={"symbol": "barreNavigationTC311"}),
         # on the bar, under its caption: clear of every button a hover grows
         etiquette_etape(64, 583, 70),
     ]

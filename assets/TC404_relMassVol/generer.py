@@ -14,7 +14,7 @@ ICI = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.dirname(ICI))
 from artwork import (BLANC, afficheNote_TP, aire_polygone, affichage, bouton_option, circle, draw, ecrire_dans, ellipse,
                      entete, field, inst, line, liste, marque, no_TP, panneau_notes, path, polygon,
-                     rect, rrect, span, symbole, text)
+                     rect, rrect, span, symbole, text, widgets_kit)
 
 ecrire = partial(ecrire_dans, ICI)
 
@@ -396,13 +396,8 @@ def principal():
         affichage([134, 46, 646, 132], 12, 10),
         affichage([16, 46, 420, 124], 12, [11, 17]),
         affichage([20, 48, 560, 20], 13, 18),
-        inst("no_TP", "no_TP", 470, 62, [10, 17]),
-        inst("afficheNote_TP", "afficheNote_TP", 490, 120, [10, 17]),
-        # shown only while "Expliquer" is held: it lies over the screen it explains
-        inst("bulleExplique", "bulleExplic", 25, 50, [10, 17], overlay=True),
-        inst("score", "barreScore", 440, 2),
-        inst("clavierNumVirtuel2", "clavier", 90, 370),
-        inst("barreNavigation", "barreMenu", 0, 550),
+        *widgets_kit([10, 17], "no_TP afficheNote_TP bulleExplic barreScore clavier barreMenu",
+                     no_TP=(470, 62), afficheNote_TP=(490, 120), barreScore=(440, 2)),
     ]
     symbole("TC404", pl, frames=18, cls="TC404", labels={"bilan": 18})
 

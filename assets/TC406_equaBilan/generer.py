@@ -12,7 +12,7 @@ ICI = os.path.dirname(os.path.abspath(__file__))
 
 sys.path.insert(0, os.path.dirname(ICI))
 from artwork import (BLANC, ENCRE, NOIR, afficheNote_TP, affichage, bouton_option, circle, draw, ecrire_dans,
-                     field, inst, line, marque, no_TP, panneau_notes, polygon, rect, rrect, span, symbole, text)
+                     field, inst, line, marque, no_TP, panneau_notes, polygon, rect, rrect, span, symbole, text, widgets_kit)
 
 import art_banc
 
@@ -420,13 +420,9 @@ def principal():
         affichage([20, 50, 670, 100], 13, 17),
         inst("tableauEquiTP", "tableau", 542, 155, 7),
         inst("tableauEquiTP", "tableau", 542, 155, [11, 16]),
-        inst("no_TP", "no_TP", 660, 118, [10, 16]),
-        inst("afficheNote_TP", "afficheNote_TP", 255, 155, [10, 16]),
-        inst("bulleExplique_TC406", "bulleExplic", 25, 50, [10, 16], overlay=True),
-        inst("score", "barreScore", 515, 0),
-        inst("clavierAlphaVirtuel", "clavierA", 520, 125),
-        inst("clavierNumVirtuelTC406", "clavierN", 520, 155),
-        inst("barreNavigationTC406", "barreMenu", 0, 550),
+        *widgets_kit([10, 16], "no_TP afficheNote_TP bulleExplic barreScore clavierA clavierN barreMenu",
+                     no_TP=(660, 118), afficheNote_TP=(255, 155), bulleExplic={"symbol": "bulleExplique_TC406"},
+                     clavierA=(520, 125), clavierN=(520, 155), barreMenu={"symbol": "barreNavigationTC406"}),
     ]
     symbole("TC406", pl, frames=17, cls="TC406", labels={"bilan": 17})
 

@@ -13,7 +13,7 @@ ICI = os.path.dirname(os.path.abspath(__file__))
 
 sys.path.insert(0, os.path.dirname(ICI))
 from artwork import (etiquette_etape, BLEU, ENCRE, NOIR, affichage, afficheNote_TP, circle, draw, ecrire_dans,
-                     entete, field, inst, line, liste, marque, melange, no_TP, panneau_notes, polygon, polyline, rect, rrect, symbole, text)
+                     entete, field, inst, line, liste, marque, melange, no_TP, panneau_notes, polygon, polyline, rect, rrect, symbole, text, widgets_kit)
 
 ecrire = partial(ecrire_dans, ICI)
 
@@ -401,15 +401,11 @@ def principal():
         affichage([20, 48, 560, 118], 13, [2, 4]),
         affichage([20, 46, 530, 176], 12, 10),
         affichage([20, 48, 560, 118], 13, [11, 15]),
-        inst("no_TP", "no_TP", 600, 80, [10, 14]),
-        inst("afficheNote_TP", "afficheNote_TP", 475, 115, [10, 14]),
-        inst("score", "barreScore", 515, 0),
-        inst("clavierNumVirtuel2", "clavier", 290, 65),
-        # shown only while "Expliquer" is held: it lies over the screen it explains
-        inst("bulleExplique", "bulleExplic", 25, 50, [2, 14], overlay=True),
+        *widgets_kit([10, 14], "no_TP afficheNote_TP barreScore clavier bulleExplic", no_TP=(600, 80),
+                     afficheNote_TP=(475, 115), clavier=(290, 65), bulleExplic={"frames": [2, 14]}),
         # above the bar, which stays on top, and above where a hovered button grows (y 538)
         etiquette_etape(700, 520, 96),
-        inst("barreNavigation", "barreMenu", 0, 550),
+        *widgets_kit(None, "barreMenu"),
         # above the bar: the warning is answered before anything else is pressed, so it covers the bench
         inst("Avertissement_TC504", "avertissement", 40, 198, 10, visible=False, overlay=True),
     ]

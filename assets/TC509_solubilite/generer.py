@@ -12,7 +12,7 @@ ICI = os.path.dirname(os.path.abspath(__file__))
 
 sys.path.insert(0, os.path.dirname(ICI))
 from artwork import (etiquette_etape, BLANC, BLEU, ENCRE, NOIR, affichage, afficheNote_TP, bouton_option, circle, draw, ecrire_dans,
-                     ellipse, entete, field, inst, line, melange, no_TP, panneau_notes, polygon, polyline, rect, rrect, symbole, text)
+                     ellipse, entete, field, inst, line, melange, no_TP, panneau_notes, polygon, polyline, rect, rrect, symbole, text, widgets_kit)
 
 ecrire = partial(ecrire_dans, ICI)
 
@@ -430,14 +430,11 @@ def principal():
     pl += [
         affichage([280, 170, 480, 150], 14, 1),
         affichage([20, 48, 560, 140], 13, [2, 17]),
-        inst("no_TP", "no_TP", 640, 505, [10, 16]),
-        inst("afficheNote_TP", "afficheNote_TP", 490, 120, [10, 16]),
+        *widgets_kit([10, 16], "no_TP afficheNote_TP", no_TP=(640, 505), afficheNote_TP=(490, 120)),
         # both shown only while their bar button is held: they lie over the screen they explain
         inst("aideTC509", "aide", 120, 5, [12, 15], overlay=True),
-        inst("bulleExplique", "bulleExplic", 25, 50, [5, 16], overlay=True),
-        inst("score", "barreScore", 515, 0),
-        inst("clavierNumVirtuel2", "clavier", 90, 370),
-        inst("barreNavigationTC509", "barreMenu", 0, 550),
+        *widgets_kit([10, 16], "bulleExplic barreScore clavier barreMenu", bulleExplic={"frames": [5, 16]},
+                     barreMenu={"symbol": "barreNavigationTC509"}),
         # on the bar, between its caption and its buttons, where a hovered button does not grow
         etiquette_etape(366, 583, 64),
         # above the bar: the warning is answered before anything else is pressed, so it covers the bench

@@ -15,7 +15,7 @@ ICI = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.dirname(ICI))
 from artwork import (etiquette_etape, BLANC, BLEU, ENCRE, FIL, ROUGE, SYMBOLES, afficheNote_TP, affichage, animation_symboles,
                      bouton_option, cadre_vide, circle, draw, ecrire_dans, entete, field, fond_feuille, inst, line, liste,
-                     marque, no_TP, panneau_notes, polygon, polyline, rect, rrect, separer_textes, text)
+                     marque, no_TP, panneau_notes, polygon, polyline, rect, rrect, separer_textes, text, widgets_kit)
 
 ecrire = partial(ecrire_dans, ICI)
 
@@ -395,14 +395,10 @@ def principal():
         affichage([20, 48, 570, 112], 13, 2),
         affichage([20, 48, 570, 96], 13, [3, 18]),
 
-        inst("no_TP", "no_TP", 660, 100, [10, 17]),
-        inst("afficheNote_TP", "afficheNote_TP", 270, 327, [10, 17]),
-        inst("score", "barreScore", 515, 0),
-        inst("clavierNumVirtuel2", "clavier", 290, 100),
-        # shown only while "Expliquer" is held: it lies over the screen it explains, keypad too
-        inst("bulleExplique", "bulleExplic", 25, 50, 3, visible=False, overlay=True),
-        inst("bulleExplique", "bulleExplic", 25, 50, [10, 17], visible=False, overlay=True),
-        inst("barreNavigation", "barreMenu", 0, 550),
+        # the bubble is shown only while "Expliquer" is held, over the keypad too
+        *widgets_kit([10, 17], "no_TP afficheNote_TP barreScore clavier bulleExplic barreMenu",
+                     no_TP=(660, 100), afficheNote_TP=(270, 327), clavier=(290, 100),
+                     bulleExplic={"frames": (3, [10, 17]), "visible": False}),
         # on the bar, between its caption and its buttons, where a hovered button does not grow
         etiquette_etape(366, 583, 64),
     ]

@@ -15,7 +15,7 @@ sys.path.insert(0, os.path.dirname(ICI))
 sys.path.insert(0, ICI)
 from artwork import (BLANC, BLEU, ENCRE, afficheNote_TP, affichage, bouton_option, circle, draw, ecrire_dans,
                      entete, fond_feuille, inst, line, marque, no_TP, panneau_notes, polyline, rect, rrect,
-                     symbole, text)
+                     symbole, text, widgets_kit)
 from art_acquisition import acquisition
 from art_etapes import feuilles, panneaux
 from art_piano import piano, solfege
@@ -224,14 +224,9 @@ def principal():
         # above the staff of steps 5 and 8, eight lines at most
         affichage([20, 48, 460, 126], 12, 17),
         affichage([20, 48, 660, 126], 13, 18),
-        inst("no_TP", "no_TP", 650, 110, [10, 17]),
-        inst("afficheNote_TP", "afficheNote_TP", 490, 70, [10, 17]),
-        inst("bulleExplique", "bulleExplic", 25, 50, [4, 4]),
-        inst("bulleExplique", "bulleExplic", 25, 50, [10, 17]),
-        inst("score", "barreScore", 515, 0),
-        inst("barreNavigation", "barreMenu", 0, 550),
-        # open at (90, 370) its last row reaches over the bar
-        inst("clavierNumVirtuel2", "clavier", 90, 370),
+        # the keypad last: open at (90, 370) its last row reaches over the bar
+        *widgets_kit([10, 17], "no_TP afficheNote_TP bulleExplic barreScore barreMenu clavier",
+                     no_TP=(650, 110), afficheNote_TP=(490, 70), bulleExplic={"frames": ([4, 4], [10, 17]), "overlay": False}),
     ]
     symbole("TP310", pl, frames=18, cls="TP310", labels={"bilan": 18})
 

@@ -15,7 +15,7 @@ sys.path.insert(0, os.path.dirname(ICI))
 from artwork import (etiquette_etape, BLANC, FIL, NOIR, ROUGE, afficheNote_TP, affichage, animation_symboles, bouton_option, cadre_vide,
                      circle, draw,
                      ecrire_dans, entete, field, fond_feuille, inst, line, liste, marque, no_TP,
-                     panneau_notes, path, polygon, polyline, rect, rrect, span, symbole, text)
+                     panneau_notes, path, polygon, polyline, rect, rrect, span, symbole, text, widgets_kit)
 
 ecrire = partial(ecrire_dans, ICI)
 
@@ -513,17 +513,14 @@ def principal():
         affichage([20, 48, 580, 140], 13, 19),
         affichage([20, 48, 570, 96], 13, 20),
         etiquette_etape(8, 532, 80),  # above the bar
-        inst("no_TP", "no_TP", 610, 50, [10, 19]),
-        inst("afficheNote_TP", "afficheNote_TP", 640, 90, [10, 19]),
+        *widgets_kit([10, 19], "no_TP afficheNote_TP", no_TP=(610, 50), afficheNote_TP=(640, 90)),
         inst("qestionsTP5", "aniQuest1", 598, 140, [10, 18]),
         # the leads lie where the pupil lays them
         inst("courbeDynamiqueNoire", "conduNoir", 115, 300, [11, 18], overlay=True),
         inst("courbeDynamiqueRouge", "conduRouge", 160, 300, [11, 18], overlay=True),
-        inst("score", "barreScore", 612, 500),  # two rows of points fit above the bar, not over the title
-        inst("clavierNumVirtuelTP403", "clavier", 290, 100),
-        # shown only while "Expliquer" is held: it lies over the screen it explains, keypad included
-        inst("bulleExplique", "bulleExplic", 25, 50, [10, 19], overlay=True),
-        inst("barreNavigation", "barreMenu", 0, 550),
+        # the score's two rows of points fit above the bar, not over the title; the bubble covers the keypad
+        *widgets_kit([10, 19], "barreScore clavier bulleExplic barreMenu", barreScore=(612, 500),
+                     clavier={"symbol": "clavierNumVirtuelTP403", "x": 290, "y": 100}),
     ]
     symbole("TP403", pl, frames=20, cls="TP403", labels={"bilan": 20})
 

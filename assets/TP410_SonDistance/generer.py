@@ -16,7 +16,7 @@ ICI = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.dirname(ICI))
 from artwork import (etiquette_etape, BLANC, BLEU, ENCRE, afficheNote_TP, affichage, bouton_option, circle,
                      draw, ecrire_dans, ellipse, entete, field, inst, marque, no_TP, paint, panneau_notes,
-                     path, rect, rrect, span, symbole, text)
+                     path, rect, rrect, span, symbole, text, widgets_kit)
 
 ecrire = partial(ecrire_dans, ICI)
 
@@ -464,13 +464,9 @@ def principal():
         affichage([20, 46, 560, 116], 13, [14, 18]),
         # the shell keeps a step read-out; the pupil is not shown it
         etiquette_etape(764, 583, 34, alpha=0),
-        inst("no_TP", "no_TP", 580, 84, [10, 17]),
-        inst("afficheNote_TP", "afficheNote_TP", 580, 120, [10, 17]),
-        inst("score", "barreScore", 515, 0),
-        inst("clavierNumVirtuel2", "clavier", 290, 100),
-        # shown only while "Expliquer" is held: it lies over the screen it explains, keypad included
-        inst("bulleExplique", "bulleExplic", 25, 50, [10, 17], overlay=True),
-        inst("barreNavigation", "barreMenu", 0, 550),
+        # the bubble covers the keypad
+        *widgets_kit([10, 17], "no_TP afficheNote_TP barreScore clavier bulleExplic barreMenu",
+                     no_TP=(580, 84), afficheNote_TP=(580, 120), clavier=(290, 100)),
     ]
     symbole("TP410", pl, frames=18, cls="TP410", labels={"bilan": 18})
 

@@ -14,7 +14,7 @@ ICI = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.dirname(ICI))
 from artwork import (etiquette_etape, BLANC, ENCRE, FIL, NOIR, affichage, afficheNote_TP, bouton_option, circle, draw,
                      ecrire_dans, entete, field, fond_feuille, inst, line, liste, marque, no_TP, polygon, polyline, rect, rrect,
-                     symbole, text)
+                     symbole, text, widgets_kit)
 
 ecrire = partial(ecrire_dans, ICI)
 
@@ -351,8 +351,8 @@ def principal():
         affichage([20, 46, 660, 140], 13, 2),
         affichage([20, 50, 660, 100], 13, [3, 15]),
         etiquette_etape(764, 583, 34),
-        inst("score", "barreScore", 600, 490, [4, 15]),
-        inst("barreNavigationTP505", "barreMenu", 0, 550),
+        *widgets_kit(None, "barreScore barreMenu", barreScore={"x": 600, "y": 490, "frames": [4, 15]},
+                     barreMenu={"symbol": "barreNavigationTP505"}),
     ]
     symbole("TP505", pl, frames=15, cls="TP505",
             labels={"exo1": 5, "exo2": 7, "exo3": 9, "exo4": 11, "exo5": 13, "bilan": 15})

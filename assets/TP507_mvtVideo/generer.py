@@ -13,7 +13,7 @@ ICI = os.path.dirname(os.path.abspath(__file__))
 
 sys.path.insert(0, os.path.dirname(ICI))
 from artwork import (etiquette_etape, ENCRE, afficheNote_TP, affichage, bouton_option, circle, draw, ecrire_dans, entete, field, fond_feuille,
-                     inst, line, liste, marque, no_TP, panneau_notes, polygon, rect, rrect, symbole, text)
+                     inst, line, liste, marque, no_TP, panneau_notes, polygon, rect, rrect, symbole, text, widgets_kit)
 import art_exemples
 import art_filmage
 import art_visite
@@ -127,8 +127,7 @@ def principal():
     for f, cls in zip(range(10, 14), ("ordiTabletteTP1", "ordiTabletteTP2", "ordiTabletteTP3", "ordiTabletteTP4")):
         pl.append(inst(cls, "tablette3", 260, 105, f, scale=1.5))
     pl += [inst("qestionsTP1", "aniQuestions", 3, 100, [10, 13]),
-           inst("no_TP", "no_TP", 660, 110, [10, 13]),
-           inst("afficheNote_TP", "afficheNote_TP", 270, 327, [10, 13]),
+           *widgets_kit([10, 13], "no_TP afficheNote_TP", no_TP=(660, 110), afficheNote_TP=(270, 327)),
            field("affichage3", [20, 505, 520, 20], 13, "#b3261e", [10, 13], bold=True)]
 
     pl += panneau_notes(14, [200, 90, 400, 400], [f"Étape {k}" for k in range(1, 5)], 138, 330, pas=40)
@@ -137,10 +136,8 @@ def principal():
            affichage([20, 48, 660, 80], 13, [2, 14]),
            affichage([20, 41, 660, 89], 12, [4, 5], "affichage2"),
            etiquette_etape(764, 583, 34),
-           inst("bulleExplique", "bulleExplic", 25, 125, [10, 13], overlay=True),
-           inst("score", "barreScore", 515, 0),
-           inst("clavierNumVirtuel2", "clavier", 540, 380),
-           inst("barreNavigationTP505", "barreMenu", 0, 550)]
+           *widgets_kit([10, 13], "bulleExplic barreScore clavier barreMenu", bulleExplic={"y": 125},
+                        clavier=(540, 380), barreMenu={"symbol": "barreNavigationTP505"})]
     symbole("TP507", pl, frames=14, cls="TP507", labels={"bilan": 14})
 
 
