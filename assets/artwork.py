@@ -403,3 +403,19 @@ def ecrire_symboles(chemin, symboles):
 
 def ecrire_dans(dossier, fichier, noms):
     ecrire_symboles(os.path.join(dossier, fichier), {n: SYMBOLES[n] for n in noms})
+
+
+def clip_du_lab(nom, placements, frames, **labels):
+    """The lab's main clip `nom`, bound to the class of that name, its bilan on its last frame."""
+    symbole(nom, placements, frames=frames, cls=nom, labels=dict(labels, bilan=frames))
+
+
+def generer(dossier, clip, dessins, fichiers):
+    """A lab's artwork: each function of `dessins` draws its symbols, in turn; then each file of
+    `fichiers` (its name: the symbols it holds) is written in `dossier`, and the lab's main clip
+    `clip` first in `<clip in lower case>.json`."""
+    for dessiner in dessins:
+        dessiner()
+    principal = f"{clip.lower()}.json"
+    for fichier, noms in dict({principal: []}, **fichiers).items():
+        ecrire_dans(dossier, fichier, [clip] + noms if fichier == principal else noms)

@@ -7,16 +7,13 @@ so they are generated; run `python3 generer.py` after a change and keep both in 
 import math
 import os
 import sys
-from functools import partial
 
 ICI = os.path.dirname(os.path.abspath(__file__))
 
 sys.path.insert(0, os.path.dirname(ICI))
-from artwork import (etiquette_etape, BLANC, ENCRE, NOIR, affichage, afficheNote_TP, aire_polygone, bouton_option, circle, draw,
-                     ecrire_dans, ellipse, entete, field, inst, line, liste, marque, no_TP, panneau_notes, path,
-                     polygon, polyline, rect, rrect, symbole, text, widgets_kit)
-
-ecrire = partial(ecrire_dans, ICI)
+from artwork import (etiquette_etape, BLANC, ENCRE, affichage, afficheNote_TP, aire_polygone, bouton_option, circle,
+                     draw, entete, field, inst, line, liste, marque, no_TP, panneau_notes, path, polygon, polyline,
+                     rect, rrect, symbole, text, widgets_kit, clip_du_lab, generer)
 
 
 ACIDE, SOUDE, MELANGE = "#f08a7e", "#8fb8ea", "#b9e0a5"
@@ -30,6 +27,8 @@ def rot(pts, a, cx=0, cy=0):
 
 # --- shared pieces ---------------------------------------------------------------------------
 def marques():
+    # wide enough for "Peut-on mélanger un acide et une base ?" on one line
+    bouton_option(300, 54, [4, 9, 292, 40], 12)
     marque()
     no_TP()
     afficheNote_TP()
@@ -438,6 +437,11 @@ def courbe(nom, debut, fin, equivalence, vmax):
     symbole(nom, pl, frames=2)
 
 
+def courbes():
+    courbe("courbeTP4", 2, 13, 22, 40)
+    courbe("courbeTP5", 10, 5, 18, 40)
+
+
 def explications():
     symbole("phmetExplic", [draw([rrect(0, 0, 70, 90, 8, "#2f3b4c", "#1b2430", 2), rrect(8, 8, 54, 28, 4, "#c8d6b9")]),
                             field("valeur", [10, 10, 50, 24], 18, "#10233a", bold=True, align="right"),
@@ -579,35 +583,19 @@ def principal():
         # on the bar, under its caption: clear of every button a hover grows
         etiquette_etape(64, 583, 70),
     ]
-    symbole("TC311", pl, frames=14, cls="TC311", labels={"bilan": 14})
+    clip_du_lab("TC311", pl, 14)
 
 
 if __name__ == "__main__":
-    # wide enough for "Peut-on mélanger un acide et une base ?" on one line
-    bouton_option(300, 54, [4, 9, 292, 40], 12)
-    marques()
-    ph_metres()
-    ions()
-    becher_md2()
-    regle_md2()
-    eau()
-    verres()
-    sonde()
-    main_tp1()
-    burette()
-    graphique_tp2()
-    courbe("courbeTP4", 2, 13, 22, 40)
-    courbe("courbeTP5", 10, 5, 18, 40)
-    explications()
-    feuille()
-    principal()
-    ecrire("tc311.json", ["TC311"])
-    ecrire("communs.json", ["Bt_Couleur", "marque", "no_TP", "afficheNote_TP", "loupe", "fleche", "phMetreBanc", "phMetreSonde"])
-    ecrire("methodes.json", ["ionJeton", "animIons2", "becherMD2", "regleTC311", "explicEau"])
-    ecrire("banc.json", ["verreSoude", "verreAcide", "sonde", "thermometre", "mainEnDeplacement", "mainPip",
-                         "affichePH", "phMetreSupport", "filetEau", "pissette"])
-    ecrire("titrage.json", ["burette200", "robinet", "coule", "becherTitrage", "potence", "pointGraph", "cibleGraph",
-                            "gommeTip", "crayonOutil", "curseurGraph", "btOutil1", "btOutil2", "btOutil3",
-                            "pointsAPlacer1"])
-    ecrire("courbes.json", ["courbeTP4", "courbeTP5", "phmetExplic", "vueMetre", "Explication1", "Explication2"])
-    ecrire("questions.json", ["questTP2"])
+    generer(ICI, "TC311", [marques, ph_metres, ions, becher_md2, regle_md2, eau, verres, sonde, main_tp1, burette,
+                           graphique_tp2, courbes, explications, feuille, principal], {
+        "communs.json": ["Bt_Couleur", "marque", "no_TP", "afficheNote_TP", "loupe", "fleche", "phMetreBanc", "phMetreSonde"],
+        "methodes.json": ["ionJeton", "animIons2", "becherMD2", "regleTC311", "explicEau"],
+        "banc.json": ["verreSoude", "verreAcide", "sonde", "thermometre", "mainEnDeplacement", "mainPip",
+                      "affichePH", "phMetreSupport", "filetEau", "pissette"],
+        "titrage.json": ["burette200", "robinet", "coule", "becherTitrage", "potence", "pointGraph", "cibleGraph",
+                         "gommeTip", "crayonOutil", "curseurGraph", "btOutil1", "btOutil2", "btOutil3",
+                         "pointsAPlacer1"],
+        "courbes.json": ["courbeTP4", "courbeTP5", "phmetExplic", "vueMetre", "Explication1", "Explication2"],
+        "questions.json": ["questTP2"],
+    })

@@ -7,16 +7,13 @@ so they are generated; run `python3 generer.py` after a change and keep both in 
 import math
 import os
 import sys
-from functools import partial
 
 ICI = os.path.dirname(os.path.abspath(__file__))
 
 sys.path.insert(0, os.path.dirname(ICI))
-from artwork import (BLANC, afficheNote_TP, aire_polygone, affichage, bouton_option, circle, draw, ecrire_dans, ellipse,
-                     entete, field, inst, line, liste, marque, no_TP, panneau_notes, path, polygon,
-                     rect, rrect, span, symbole, text, widgets_kit)
-
-ecrire = partial(ecrire_dans, ICI)
+from artwork import (BLANC, afficheNote_TP, aire_polygone, affichage, bouton_option, circle, draw, ellipse, entete,
+                     field, inst, line, liste, marque, no_TP, panneau_notes, polygon, rect, rrect, span, symbole,
+                     text, widgets_kit, clip_du_lab, generer)
 
 
 # --- widgets of the TP screens ---------------------------------------------------------------
@@ -399,29 +396,17 @@ def principal():
         *widgets_kit([10, 17], "no_TP afficheNote_TP bulleExplic barreScore clavier barreMenu",
                      no_TP=(470, 62), afficheNote_TP=(490, 120), barreScore=(440, 2)),
     ]
-    symbole("TC404", pl, frames=18, cls="TC404", labels={"bilan": 18})
+    clip_du_lab("TC404", pl, 18)
 
 
 if __name__ == "__main__":
-    bouton_et_marques()
-    eprouvette()
-    balance()
-    loupe()
-    objets()
-    table_masse_volumique()
-    feuille()
-    regle()
-    anim_mv()
-    ani_calcul()
-    ani_proportion()
-    eprouvette8()
-    main_cube()
-    methodes_volume()
-    principal()
-    ecrire("tc404.json", ["TC404"])
-    ecrire("banc.json", ["eprouvetteTP", "balance", "btOnOff", "btLoupe", "tableMassVol"]
-           + [f"objet{k}" for k in range(1, 8)])
-    ecrire("index.json", ["Bt_Couleur"])
-    ecrire("questions.json", ["questTP2", "marque", "no_TP", "afficheNote_TP"])
-    ecrire("methodes.json", ["regleMV", "animMV", "aniCalcul", "aniProportion", "caseProp", "croixProp", "repProp",
-                             "eprouvette8", "mainCube", "methode1", "methode2"])
+    generer(ICI, "TC404", [bouton_et_marques, eprouvette, balance, loupe, objets, table_masse_volumique, feuille,
+                           regle, anim_mv, ani_calcul, ani_proportion, eprouvette8, main_cube, methodes_volume,
+                           principal], {
+        "banc.json": ["eprouvetteTP", "balance", "btOnOff", "btLoupe", "tableMassVol"]
+                     + [f"objet{k}" for k in range(1, 8)],
+        "index.json": ["Bt_Couleur"],
+        "questions.json": ["questTP2", "marque", "no_TP", "afficheNote_TP"],
+        "methodes.json": ["regleMV", "animMV", "aniCalcul", "aniProportion", "caseProp", "croixProp", "repProp",
+                          "eprouvette8", "mainCube", "methode1", "methode2"],
+    })

@@ -6,17 +6,16 @@ generated; run `python3 generer.py` after a change and keep both in the tree.
 """
 import os
 import sys
-from functools import partial
 
 ICI = os.path.dirname(os.path.abspath(__file__))
 
 sys.path.insert(0, os.path.dirname(ICI))
-from artwork import (BLANC, ENCRE, NOIR, afficheNote_TP, affichage, bouton_option, circle, draw, ecrire_dans,
-                     field, inst, line, marque, no_TP, panneau_notes, polygon, rect, rrect, span, symbole, text, widgets_kit)
+from artwork import (BLANC, ENCRE, NOIR, afficheNote_TP, affichage, bouton_option, circle, draw, field, inst, line,
+                     marque, no_TP, panneau_notes, polygon, rect, rrect, span, symbole, text, widgets_kit,
+                     clip_du_lab, generer)
 
 import art_banc
 
-ecrire = partial(ecrire_dans, ICI)
 
 def signe(t, x, y, size):
     # a bold "+" or "→" is wider than the shared helper's estimate for one character
@@ -424,32 +423,21 @@ def principal():
                      no_TP=(660, 118), afficheNote_TP=(255, 155), bulleExplic={"symbol": "bulleExplique_TC406"},
                      clavierA=(520, 125), clavierN=(520, 155), barreMenu={"symbol": "barreNavigationTC406"}),
     ]
-    symbole("TC406", pl, frames=17, cls="TC406", labels={"bilan": 17})
+    clip_du_lab("TC406", pl, 17)
 
 
 if __name__ == "__main__":
-    modeles()
-    marques()
-    coefficients()
-    panneaux()
-    tableau()
-    animation()
-    art_banc.banc()
-    principal()
-    ecrire("tc406.json", ["TC406"])
-    ecrire("modeles.json", ["modele" + f for f in MODELES])
-    ecrire("marques.json", ["Bt_Couleur", "marque", "no_TP", "afficheNote_TP"])
-    ecrire("equilibrage.json", ["flecheHaut", "flecheBas", "coeffMolec", "equiliMolecMeth", "equiliMolecTP",
-                                "tableauEquiTP"])
-    methode1()
-    cases()
-    conclusion()
-    ecrire("conclusion.json", ["regleBilan", "etiqRose", "animBilan1", "animBilanMethode"])
-    panneaux_drag()
-    saisies()
-    ecrire("etapes_tp.json", ["animReactifsProduits", "dragMoleculesMet", "dragMoleculesTP", "saisie_text1",
-                              "saisie_text2", "FormuleMoleculesMet", "FormuleMoleculesTP", "pictoToxique"]
-           + [f"modeleMol{n}" for n in MODELES_NUM])
-    ecrire("methode1.json", ["nomMolecG", "nomMolecD", "fondNomMolecG", "fondNomMolecD", "affichMolecules"])
-    ecrire("banc.json", art_banc.NOMS)
-    ecrire("animation.json", ["equationAnime", "boutonTexteGo", "boutonTexteRetour"])
+    generer(ICI, "TC406", [modeles, marques, coefficients, panneaux, tableau, animation, art_banc.banc, principal,
+                           methode1, cases, conclusion, panneaux_drag, saisies], {
+        "modeles.json": ["modele" + f for f in MODELES],
+        "marques.json": ["Bt_Couleur", "marque", "no_TP", "afficheNote_TP"],
+        "equilibrage.json": ["flecheHaut", "flecheBas", "coeffMolec", "equiliMolecMeth", "equiliMolecTP",
+                             "tableauEquiTP"],
+        "conclusion.json": ["regleBilan", "etiqRose", "animBilan1", "animBilanMethode"],
+        "etapes_tp.json": ["animReactifsProduits", "dragMoleculesMet", "dragMoleculesTP", "saisie_text1",
+                           "saisie_text2", "FormuleMoleculesMet", "FormuleMoleculesTP", "pictoToxique"]
+                          + [f"modeleMol{n}" for n in MODELES_NUM],
+        "methode1.json": ["nomMolecG", "nomMolecD", "fondNomMolecG", "fondNomMolecD", "affichMolecules"],
+        "banc.json": art_banc.NOMS,
+        "animation.json": ["equationAnime", "boutonTexteGo", "boutonTexteRetour"],
+    })

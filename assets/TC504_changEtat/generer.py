@@ -7,15 +7,14 @@ are generated; run `python3 generer.py` after a change and keep both in the tree
 import math
 import os
 import sys
-from functools import partial
 
 ICI = os.path.dirname(os.path.abspath(__file__))
 
 sys.path.insert(0, os.path.dirname(ICI))
-from artwork import (etiquette_etape, BLEU, ENCRE, NOIR, affichage, afficheNote_TP, circle, draw, ecrire_dans,
-                     entete, field, inst, line, liste, marque, melange, no_TP, panneau_notes, polygon, polyline, rect, rrect, symbole, text, widgets_kit)
+from artwork import (etiquette_etape, BLEU, ENCRE, NOIR, affichage, afficheNote_TP, circle, draw, entete, field, inst,
+                     line, liste, marque, melange, no_TP, panneau_notes, polygon, polyline, rect, rrect, symbole,
+                     text, widgets_kit, clip_du_lab, generer)
 
-ecrire = partial(ecrire_dans, ICI)
 
 CADRE = "#8aa4bf"
 ROUGE = "#b3261e"
@@ -409,27 +408,17 @@ def principal():
         # above the bar: the warning is answered before anything else is pressed, so it covers the bench
         inst("Avertissement_TC504", "avertissement", 40, 198, 10, visible=False, overlay=True),
     ]
-    symbole("TC504", pl, frames=15, cls="TC504", labels={"bilan": 15})
+    clip_du_lab("TC504", pl, 15)
 
 
 if __name__ == "__main__":
-    marques()
-    graphique_met1()
-    animation_met11()
-    question_met1()
-    regle()
-    courbes_met23()
-    question_met23()
-    ecran_ordi()
-    tubes()
-    tablette()
-    question_tp()
-    principal()
-    ecrire("tc504.json", ["TC504"])
-    ecrire("methodes.json", ["graphicMeth1", "etiqEtat", "animMet11", "QuestMethod", "regleTC504", "courbesMeth",
-                             "questMeth"])
-    ecrire("banc.json", ["ordiAcquisition", "clavierOrdi", "cableUsb", "courbeA", "courbeB", "courbeC", "courbeD",
-                         "tubeEssaiA", "tubeEssaiB", "tubeEssaiC", "tubeEssaiD", "prise", "sondeTube", "tubeBecher",
-                         "supportTubes", "becherTubeSonde", "capteur"])
-    ecrire("questions.json", ["questTP", "tablette", "palierTablette", "repereDebut", "repereFin", "marque", "no_TP",
-                              "afficheNote_TP"])
+    generer(ICI, "TC504", [marques, graphique_met1, animation_met11, question_met1, regle, courbes_met23,
+                           question_met23, ecran_ordi, tubes, tablette, question_tp, principal], {
+        "methodes.json": ["graphicMeth1", "etiqEtat", "animMet11", "QuestMethod", "regleTC504", "courbesMeth",
+                          "questMeth"],
+        "banc.json": ["ordiAcquisition", "clavierOrdi", "cableUsb", "courbeA", "courbeB", "courbeC", "courbeD",
+                      "tubeEssaiA", "tubeEssaiB", "tubeEssaiC", "tubeEssaiD", "prise", "sondeTube", "tubeBecher",
+                      "supportTubes", "becherTubeSonde", "capteur"],
+        "questions.json": ["questTP", "tablette", "palierTablette", "repereDebut", "repereFin", "marque", "no_TP",
+                           "afficheNote_TP"],
+    })

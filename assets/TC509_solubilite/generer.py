@@ -6,15 +6,14 @@ generated; run `python3 generer.py` after a change and keep both in the tree.
 """
 import os
 import sys
-from functools import partial
 
 ICI = os.path.dirname(os.path.abspath(__file__))
 
 sys.path.insert(0, os.path.dirname(ICI))
-from artwork import (etiquette_etape, BLANC, BLEU, ENCRE, NOIR, affichage, afficheNote_TP, bouton_option, circle, draw, ecrire_dans,
-                     ellipse, entete, field, inst, line, melange, no_TP, panneau_notes, polygon, polyline, rect, rrect, symbole, text, widgets_kit)
+from artwork import (etiquette_etape, BLANC, BLEU, ENCRE, affichage, afficheNote_TP, bouton_option, circle, draw,
+                     ellipse, entete, field, inst, line, melange, no_TP, panneau_notes, polygon, polyline, rect,
+                     rrect, symbole, text, widgets_kit, clip_du_lab, generer)
 
-ecrire = partial(ecrire_dans, ICI)
 
 EAU = "#9fd3f0"
 VERRE = "#5f7f99"
@@ -25,6 +24,8 @@ PRISE = "#ffffff01"  # an unseen fill, so that hollow glassware takes the pointe
 
 # --- marks, counter, note panel, labels ---------------------------------------------------
 def marques():
+    # 12 px, so that "Dissoudre un solide dans de l'eau" holds on one line
+    bouton_option(240, 50, [4, 7, 232, 38], 12)
     symbole("smileyTC509", [
         draw([circle(11, 11, 10, "#2e9d48", "#1d6b30", 1.5),
               polyline([(6, 11), (10, 15), (17, 7)], BLANC, 3)], 1),
@@ -440,31 +441,21 @@ def principal():
         # above the bar: the warning is answered before anything else is pressed, so it covers the bench
         inst("Avertissement_TC509", "avertissement", 50, 220, [12, 15], overlay=True),
     ]
-    symbole("TC509", pl, frames=17, cls="TC509", labels={"bilan": 17})
+    clip_du_lab("TC509", pl, 17)
 
 
 if __name__ == "__main__":
-    # 12 px, so that "Dissoudre un solide dans de l'eau" holds on one line
-    bouton_option(240, 50, [4, 7, 232, 38], 12)
-    marques()
-    verres()
-    regle()
-    balance()
-    banc()
-    aides_du_banc()
-    materiel()
-    ranking()
-    principal()
-    ecrire("tc509.json", ["TC509"])
-    ecrire("index.json", ["Bt_Couleur"])
-    ecrire("marques.json", ["smileyTC509", "no_TP", "afficheNote_TP", "texteChangetat", "pancarteEtape",
-                            "cibleTC509", "emplacementEtape", "aideTC509"])
-    ecrire("methode1.json", ["nuageSucre", "sucreVerre", "verrePied", "sucrier", "morceauxSucre",
-                             "mainMorceauSucre", "baguette", "mainAgitateur22"])
-    ecrire("methode2.json", ["regleTC509", "formule", "fleche", "flecheGauche", "morceauSucre", "verreEau", "becherEau",
-                             "echelleBecherEau"])
-    ecrire("banc.json", ["btBalance", "balanceTC509", "mainBecher", "agitateurMain", "aviSature",
-                         "btLoupe", "questTP"]
-           + [s + nom for nom, _, _, _ in SOLUTES.values() for s in SYMBOLES_SOLUTE] + ["echelleBanc"])
-    ecrire("materiel.json", [f"matos{k}" for k in range(10, 23)] + ["zoneBanc"])
-    ecrire("classement.json", ["questTP2"] + [f"solide{k}" for k in range(1, 5)])
+    generer(ICI, "TC509", [marques, verres, regle, balance, banc, aides_du_banc, materiel, ranking, principal], {
+        "index.json": ["Bt_Couleur"],
+        "marques.json": ["smileyTC509", "no_TP", "afficheNote_TP", "texteChangetat", "pancarteEtape",
+                         "cibleTC509", "emplacementEtape", "aideTC509"],
+        "methode1.json": ["nuageSucre", "sucreVerre", "verrePied", "sucrier", "morceauxSucre",
+                          "mainMorceauSucre", "baguette", "mainAgitateur22"],
+        "methode2.json": ["regleTC509", "formule", "fleche", "flecheGauche", "morceauSucre", "verreEau", "becherEau",
+                          "echelleBecherEau"],
+        "banc.json": ["btBalance", "balanceTC509", "mainBecher", "agitateurMain", "aviSature",
+                      "btLoupe", "questTP"]
+                     + [s + nom for nom, _, _, _ in SOLUTES.values() for s in SYMBOLES_SOLUTE] + ["echelleBanc"],
+        "materiel.json": [f"matos{k}" for k in range(10, 23)] + ["zoneBanc"],
+        "classement.json": ["questTP2"] + [f"solide{k}" for k in range(1, 5)],
+    })

@@ -8,30 +8,20 @@ change and keep both in the tree.
 import math
 import os
 import sys
-from functools import partial
 
 ICI = os.path.dirname(os.path.abspath(__file__))
 
 sys.path.insert(0, os.path.dirname(ICI))
-from artwork import (etiquette_etape, BLANC, BLEU, ENCRE, FIL, ROUGE, SYMBOLES, afficheNote_TP, affichage, animation_symboles,
-                     bouton_option, cadre_vide, circle, draw, ecrire_dans, entete, field, fond_feuille, inst, line, liste,
-                     marque, no_TP, panneau_notes, polygon, polyline, rect, rrect, separer_textes, text, widgets_kit)
-
-ecrire = partial(ecrire_dans, ICI)
-
-
-# this lab's symbols are written without the shared colour normalising
-def symbole(nom, placements, frames=1, cls=None, labels=None):
-    s = {"frames": frames, "placements": separer_textes(placements)}
-    if cls:
-        s["class"] = cls
-    if labels:
-        s["labels"] = labels
-    SYMBOLES[nom] = s
+from artwork import (etiquette_etape, BLANC, BLEU, ENCRE, FIL, ROUGE, afficheNote_TP, affichage, animation_symboles,
+                     bouton_option, cadre_vide, circle, draw, entete, field, fond_feuille, inst, line, liste, marque,
+                     no_TP, panneau_notes, polygon, polyline, rect, rrect, symbole, text, widgets_kit, clip_du_lab,
+                     generer)
 
 
 # --- marks, counter, note panel ------------------------------------------------------------
 def marques():
+    # the longest caption wraps onto a third line rather than shrink under 12 px
+    bouton_option(300, 54, [4, 4, 292, 48], 12, wrap=True)
     marque()
     no_TP()
     afficheNote_TP()
@@ -402,29 +392,20 @@ def principal():
         # on the bar, between its caption and its buttons, where a hovered button does not grow
         etiquette_etape(366, 583, 64),
     ]
-    symbole("TP305", pl, frames=18, cls="TP305", labels={"bilan": 18})
+    clip_du_lab("TP305", pl, 18)
 
 
 if __name__ == "__main__":
-    # the longest caption wraps onto a third line rather than shrink under 12 px
-    bouton_option(300, 54, [4, 4, 292, 48], 12, wrap=True)
-    marques()
-    multimetre()
-    generateur()
-    composants()
-    ani_met1()
-    questions()
-    placement()
-    schema()
-    principal()
-    ecrire("tp305.json", ["TP305"])
-    ecrire("index.json", ["Bt_Couleur"])
-    ecrire("instruments.json", ["multimetre", "boitierMultimetre", "multi10bt", "generateur", "boitierGene",
-                                "ficheGene", "toucheTension"] + [f"toucheCalibre{k}" for k in range(1, 11)])
-    ecrire("circuit.json", ["resistance", "paillasse", "separation", "schemaOhm", "masqueLecture"])
-    ecrire("questions.json", ["questImg03", "reponseOhm", "questImg11", "questImg12", "marque", "no_TP",
-                              "afficheNote_TP"])
-    ecrire("placements.json", ["dragMesElectriques", "schemaCircuit", "schemaResistance", "pileTP1", "resiTP1",
-                               "cibleSerie"] + [f"symboleTP1_{k}" for k in range(1, 4)])
-    ecrire("methodes.json", ["aniMet1"] + [f"symboleMet{k}" for k in range(1, 4)]
-           + [f"symboleMetAnim{k}" for k in range(1, 4)])
+    generer(ICI, "TP305", [marques, multimetre, generateur, composants, ani_met1, questions, placement, schema,
+                           principal], {
+        "index.json": ["Bt_Couleur"],
+        "instruments.json": ["multimetre", "boitierMultimetre", "multi10bt", "generateur", "boitierGene",
+                             "ficheGene", "toucheTension"] + [f"toucheCalibre{k}" for k in range(1, 11)],
+        "circuit.json": ["resistance", "paillasse", "separation", "schemaOhm", "masqueLecture"],
+        "questions.json": ["questImg03", "reponseOhm", "questImg11", "questImg12", "marque", "no_TP",
+                           "afficheNote_TP"],
+        "placements.json": ["dragMesElectriques", "schemaCircuit", "schemaResistance", "pileTP1", "resiTP1",
+                            "cibleSerie"] + [f"symboleTP1_{k}" for k in range(1, 4)],
+        "methodes.json": ["aniMet1"] + [f"symboleMet{k}" for k in range(1, 4)]
+                         + [f"symboleMetAnim{k}" for k in range(1, 4)],
+    })

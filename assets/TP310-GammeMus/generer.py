@@ -7,20 +7,17 @@ The signals are drawn from their pattern counts, so they are generated; run
 import math
 import os
 import sys
-from functools import partial
 
 ICI = os.path.dirname(os.path.abspath(__file__))
 
 sys.path.insert(0, os.path.dirname(ICI))
 sys.path.insert(0, ICI)
-from artwork import (BLANC, BLEU, ENCRE, afficheNote_TP, affichage, bouton_option, circle, draw, ecrire_dans,
-                     entete, fond_feuille, inst, line, marque, no_TP, panneau_notes, polyline, rect, rrect,
-                     symbole, text, widgets_kit)
+from artwork import (BLANC, BLEU, ENCRE, afficheNote_TP, affichage, bouton_option, circle, draw, clip_du_lab, entete,
+                     fond_feuille, inst, line, marque, no_TP, panneau_notes, polyline, rect, rrect, generer, symbole,
+                     text, widgets_kit)
 from art_acquisition import acquisition
 from art_etapes import feuilles, panneaux
 from art_piano import piano, solfege
-
-ecrire = partial(ecrire_dans, ICI)
 
 
 def marques():
@@ -226,25 +223,20 @@ def principal():
         affichage([20, 48, 660, 126], 13, 18),
         # the keypad last: open at (90, 370) its last row reaches over the bar
         *widgets_kit([10, 17], "no_TP afficheNote_TP bulleExplic barreScore barreMenu clavier",
-                     no_TP=(650, 110), afficheNote_TP=(490, 70), bulleExplic={"frames": ([4, 4], [10, 17]), "overlay": False}),
+                     no_TP=(650, 110), afficheNote_TP=(490, 70),
+                     bulleExplic={"frames": ([4, 4], [10, 17]), "overlay": False}),
     ]
-    symbole("TP310", pl, frames=18, cls="TP310", labels={"bilan": 18})
+    clip_du_lab("TP310", pl, 18)
 
 
 if __name__ == "__main__":
-    marques()
-    noms_ordi = ordi()
-    noms_met1 = scene_met1()
-    noms_feuille = feuille_met3()
-    noms_piano = piano() + solfege() + ordi_piano()
-    noms_acquisition = acquisition()
-    noms_etapes = feuilles() + panneaux()
-    principal()
-    ecrire("piano.json", noms_piano)
-    ecrire("tp310.json", ["TP310"])
-    ecrire("index.json", ["Bt_Couleur"])
-    ecrire("marques.json", ["marque", "no_TP", "afficheNote_TP"])
-    ecrire("ordi.json", noms_ordi)
-    ecrire("methodes.json", noms_met1 + noms_feuille)
-    ecrire("acquisition.json", noms_acquisition)
-    ecrire("etapes.json", noms_etapes)
+    # ordi(), piano() and the others return the names of what they draw
+    generer(ICI, "TP310", [marques, principal], {
+        "piano.json": piano() + solfege() + ordi_piano(),
+        "index.json": ["Bt_Couleur"],
+        "marques.json": ["marque", "no_TP", "afficheNote_TP"],
+        "ordi.json": ordi(),
+        "methodes.json": scene_met1() + feuille_met3(),
+        "acquisition.json": acquisition(),
+        "etapes.json": feuilles() + panneaux(),
+    })

@@ -7,17 +7,14 @@ so they are generated; run `python3 generer.py` after a change and keep both in 
 import math
 import os
 import sys
-from functools import partial
 
 ICI = os.path.dirname(os.path.abspath(__file__))
 
 sys.path.insert(0, os.path.dirname(ICI))
-from artwork import (etiquette_etape, BLANC, FIL, NOIR, ROUGE, afficheNote_TP, affichage, animation_symboles, bouton_option, cadre_vide,
-                     circle, draw,
-                     ecrire_dans, entete, field, fond_feuille, inst, line, liste, marque, no_TP,
-                     panneau_notes, path, polygon, polyline, rect, rrect, span, symbole, text, widgets_kit)
-
-ecrire = partial(ecrire_dans, ICI)
+from artwork import (etiquette_etape, BLANC, FIL, NOIR, ROUGE, afficheNote_TP, affichage, animation_symboles,
+                     bouton_option, cadre_vide, circle, draw, entete, field, fond_feuille, inst, line, liste, marque,
+                     no_TP, panneau_notes, path, polygon, polyline, rect, rrect, span, symbole, text, widgets_kit,
+                     clip_du_lab, generer)
 
 
 # --- marks, counter, note panel ------------------------------------------------------------
@@ -522,35 +519,24 @@ def principal():
         *widgets_kit([10, 19], "barreScore clavier bulleExplic barreMenu", barreScore=(612, 500),
                      clavier={"symbol": "clavierNumVirtuelTP403", "x": 290, "y": 100}),
     ]
-    symbole("TP403", pl, frames=20, cls="TP403", labels={"bilan": 20})
+    clip_du_lab("TP403", pl, 20)
 
 
 if __name__ == "__main__":
-    bouton_et_marques()
-    multimetre()
-    fiches()
-    points()
-    composants()
-    feuille()
-    appareils()
-    dipoles()
-    convertisseur()
-    regle()
-    ani_met1()
-    ani_met2()
-    principal()
-    ecrire("tp403.json", ["TP403"])
-    ecrire("multimetre.json", ["multimetre", "boitierMultimetre", "multimetBoutons"]
-           + [f"toucheCalibre{k}" for k in range(1, 8)])
-    ecrire("conducteurs.json", ["ficheNoire", "ficheRouge", "pointeMetal", "courbeDynamiqueNoire",
-                                "courbeDynamiqueRouge", "zoneTactiletexte"])
-    ecrire("circuit.json", ["generateur", "ampoule", "lampe", "interrupteur", "paillasse", "fil"])
-    ecrire("index.json", ["Bt_Couleur"])
-    ecrire("questions.json", ["qestionsTP5", "blocReponse2", "marque", "no_TP", "afficheNote_TP"])
-    ecrire("placements.json", ["dragMesElec", "dragDipoles", "symboleGenerateur", "placeDipole", "lampeShema_TP403",
-                               "tableauResultats"] + [f"symboleTP1_{k}" for k in range(1, 4)])
-    ecrire("convertisseur.json", ["convertisseurVolts", "ConvertisseurVolts0", "btConvertisseur", "btColonne",
-                                  "traitUnite", "celluleChiffre", "celluleUnite", "virguleConv"])
-    ecrire("methodes.json", ["aniMet1", "aniMet2", "regle"]
-           + [f"symboleMet{k}" for k in range(1, 4)] + [f"symboleMetAnim{k}" for k in range(1, 4)]
-           + [f"btBranchement{k}" for k in range(1, 6)])
+    generer(ICI, "TP403", [bouton_et_marques, multimetre, fiches, points, composants, feuille, appareils, dipoles,
+                           convertisseur, regle, ani_met1, ani_met2, principal], {
+        "multimetre.json": ["multimetre", "boitierMultimetre", "multimetBoutons"]
+                           + [f"toucheCalibre{k}" for k in range(1, 8)],
+        "conducteurs.json": ["ficheNoire", "ficheRouge", "pointeMetal", "courbeDynamiqueNoire",
+                             "courbeDynamiqueRouge", "zoneTactiletexte"],
+        "circuit.json": ["generateur", "ampoule", "lampe", "interrupteur", "paillasse", "fil"],
+        "index.json": ["Bt_Couleur"],
+        "questions.json": ["qestionsTP5", "blocReponse2", "marque", "no_TP", "afficheNote_TP"],
+        "placements.json": ["dragMesElec", "dragDipoles", "symboleGenerateur", "placeDipole", "lampeShema_TP403",
+                            "tableauResultats"] + [f"symboleTP1_{k}" for k in range(1, 4)],
+        "convertisseur.json": ["convertisseurVolts", "ConvertisseurVolts0", "btConvertisseur", "btColonne",
+                               "traitUnite", "celluleChiffre", "celluleUnite", "virguleConv"],
+        "methodes.json": ["aniMet1", "aniMet2", "regle"]
+                         + [f"symboleMet{k}" for k in range(1, 4)] + [f"symboleMetAnim{k}" for k in range(1, 4)]
+                         + [f"btBranchement{k}" for k in range(1, 6)],
+    })

@@ -9,16 +9,14 @@ import os
 import random
 import sys
 import wave
-from functools import partial
 
 ICI = os.path.dirname(os.path.abspath(__file__))
 
 sys.path.insert(0, os.path.dirname(ICI))
-from artwork import (etiquette_etape, BLANC, BLEU, ENCRE, afficheNote_TP, affichage, bouton_option, circle,
-                     draw, ecrire_dans, ellipse, entete, field, inst, marque, no_TP, paint, panneau_notes,
-                     path, rect, rrect, span, symbole, text, widgets_kit)
+from artwork import (etiquette_etape, BLANC, BLEU, ENCRE, afficheNote_TP, affichage, bouton_option, circle, draw,
+                     ellipse, entete, field, inst, marque, no_TP, paint, panneau_notes, path, rect, rrect, span,
+                     symbole, text, widgets_kit, clip_du_lab, generer)
 
-ecrire = partial(ecrire_dans, ICI)
 
 MER = "#3d8fd1"
 SABLE = "#c9a66b"
@@ -468,31 +466,22 @@ def principal():
         *widgets_kit([10, 17], "no_TP afficheNote_TP barreScore clavier bulleExplic barreMenu",
                      no_TP=(580, 84), afficheNote_TP=(580, 120), clavier=(290, 100)),
     ]
-    symbole("TP410", pl, frames=18, cls="TP410", labels={"bilan": 18})
+    clip_du_lab("TP410", pl, 18)
 
 
 if __name__ == "__main__":
-    sons()
-    symboles_communs()
-    methode1()
-    methode2()
-    methode3()
-    methode4()
-    echo()
-    banc()
-    sonar()
-    feuilles()
-    principal()
-    ecrire("tp410.json", ["TP410"])
-    ecrire("communs.json", ["Bt_Couleur", "marque", "coche", "no_TP", "afficheNote_TP", "blocReponse2", "bulleTexte", "reticule",
-                            "barreDecalage", "impulsion"])
-    ecrire("methodes.json", ["hautParleur", "BulleClp", "oreille", "expliVitSon", "interrogation", "relationVitesse",
-                             "videoOrage", "btEnregistre", "mainTablette", "ordiTablette1", "bruitTonerre",
-                             "aniMobiles"])
-    ecrire("echo.json", ["crieur", "ondAller", "ondRetour", "paysageEcho", "bruitCri", "bruitEcho"])
-    ecrire("banc.json", [f"btNumero{k}" for k in range(1, 5)] + ["boutonEmetteur", "emetteur", "recepteur", "ecranObstacle", "graphiqueOrdi",
-                         "accueilLogiciel", "ordinateur", "mainClavier", "bulleMatos", "btZoom", "distanceD",
-                         "schemaExp", "bruitBip", "bruitBipEcho"])
-    ecrire("sonar.json", ["flecheEmise", "flecheRecue", "flecheProfondeur", "bateau", "poissons", "animSonar1",
-                          "courbe3", "grapheSonar", "animSonar"])
-    ecrire("questions.json", ["qestionsTP1", "qestionsTP5", "etiquetteDrag", "etiquetteDrop", "quest_TP4"])
+    generer(ICI, "TP410", [sons, symboles_communs, methode1, methode2, methode3, methode4, echo, banc, sonar,
+                           feuilles, principal], {
+        "communs.json": ["Bt_Couleur", "marque", "coche", "no_TP", "afficheNote_TP", "blocReponse2", "bulleTexte", "reticule",
+                         "barreDecalage", "impulsion"],
+        "methodes.json": ["hautParleur", "BulleClp", "oreille", "expliVitSon", "interrogation", "relationVitesse",
+                          "videoOrage", "btEnregistre", "mainTablette", "ordiTablette1", "bruitTonerre",
+                          "aniMobiles"],
+        "echo.json": ["crieur", "ondAller", "ondRetour", "paysageEcho", "bruitCri", "bruitEcho"],
+        "banc.json": [f"btNumero{k}" for k in range(1, 5)] + ["boutonEmetteur", "emetteur", "recepteur", "ecranObstacle", "graphiqueOrdi",
+                      "accueilLogiciel", "ordinateur", "mainClavier", "bulleMatos", "btZoom", "distanceD",
+                      "schemaExp", "bruitBip", "bruitBipEcho"],
+        "sonar.json": ["flecheEmise", "flecheRecue", "flecheProfondeur", "bateau", "poissons", "animSonar1",
+                       "courbe3", "grapheSonar", "animSonar"],
+        "questions.json": ["qestionsTP1", "qestionsTP5", "etiquetteDrag", "etiquetteDrop", "quest_TP4"],
+    })

@@ -7,16 +7,14 @@ generated; run `python3 generer.py` after a change and keep both in the tree.
 import math
 import os
 import sys
-from functools import partial
 
 ICI = os.path.dirname(os.path.abspath(__file__))
 
 sys.path.insert(0, os.path.dirname(ICI))
 from artwork import (etiquette_etape, BLANC, ENCRE, FIL, NOIR, affichage, afficheNote_TP, bouton_option, circle, draw,
-                     ecrire_dans, entete, field, fond_feuille, inst, line, liste, marque, no_TP, polygon, polyline, rect, rrect,
-                     symbole, text, widgets_kit)
+                     entete, field, fond_feuille, inst, line, liste, marque, no_TP, polygon, polyline, rect, rrect,
+                     symbole, text, widgets_kit, clip_du_lab, generer)
 
-ecrire = partial(ecrire_dans, ICI)
 
 JAUNE = "#ffe066"
 MUR, SOL, BOIS = "#f4ead2", "#c9b28a", "#9a6b3f"
@@ -24,6 +22,8 @@ MUR, SOL, BOIS = "#f4ead2", "#c9b28a", "#9a6b3f"
 
 # --- shared small pieces ------------------------------------------------------------------------
 def marques():
+    # wider than the kit's button, so that the Méthode 2 title fits on one line
+    bouton_option(304, 54, [4, 9, 296, 40], 13)
     marque()
     no_TP(textes=((8, 28), (70, 10)))
     afficheNote_TP(textes=((6, 56), (96, 10)))
@@ -36,6 +36,11 @@ def bouton_plat(nom, legende, largeur=200):
         draw([rrect(0, 0, largeur, 36, 8, "#2e7dd7", "#1b5fa8", 1)]),
         text(legende, 0, 8, 15, BLANC, w=largeur, align="centre", bold=True),
     ])
+
+
+def boutons_exemples():
+    for k in (1, 2):
+        bouton_plat(f"btExemple{k}", f"Exemple {k}")
 
 
 # --- office picture ----------------------------------------------------------------------------
@@ -354,31 +359,19 @@ def principal():
         *widgets_kit(None, "barreScore barreMenu", barreScore={"x": 600, "y": 490, "frames": [4, 15]},
                      barreMenu={"symbol": "barreNavigationTP505"}),
     ]
-    symbole("TP505", pl, frames=15, cls="TP505",
-            labels={"exo1": 5, "exo2": 7, "exo3": 9, "exo4": 11, "exo5": 13, "bilan": 15})
+    clip_du_lab("TP505", pl, 15, exo1=5, exo2=7, exo3=9, exo4=11, exo5=13)
 
 
 if __name__ == "__main__":
-    marques()
-    # wider than the kit's button, so that the Méthode 2 title fits on one line
-    bouton_option(304, 54, [4, 9, 296, 40], 13)
-    bouton_plat("btExemple1", "Exemple 1")
-    bouton_plat("btExemple2", "Exemple 2")
-    pieces_bureau()
-    bureau()
-    bloc_texte()
-    pieces_schema()
-    schema()
-    feuilles_methode()
-    elements_methode2()
-    principal()
-    ecrire("tp505.json", ["TP505"])
-    ecrire("bureau.json", ["animBureau", "lampeBureau", "interBureau", "vaVientBureau", "nuitBureau", "zoneClic"])
-    ecrire("index.json", ["Bt_Couleur"])
-    ecrire("questions.json", ["blocTexte", "marque", "no_TP", "afficheNote_TP"])
-    ecrire("schema.json", ["SchemaDragDrop", "interShema", "pileShema", "faceBouton"])
-    ecrire("methodes.json", ["schemasInterurpteurs", "lampeMethode", "flecheCourant", "interSimple", "interDouble",
-                             "btExemple1", "btExemple2", "schemasDipoles", "symbolePile", "symboleInter", "symboleMoteur",
-                             "symboleResistance", "symboleLampe",
-                             "pileReelle", "interReel", "ampouleReelle", "douilleReelle", "moteurReel",
-                             "resistanceReelle", "zoneElement"])
+    generer(ICI, "TP505", [marques, boutons_exemples, pieces_bureau, bureau, bloc_texte, pieces_schema, schema,
+                           feuilles_methode, elements_methode2, principal], {
+        "bureau.json": ["animBureau", "lampeBureau", "interBureau", "vaVientBureau", "nuitBureau", "zoneClic"],
+        "index.json": ["Bt_Couleur"],
+        "questions.json": ["blocTexte", "marque", "no_TP", "afficheNote_TP"],
+        "schema.json": ["SchemaDragDrop", "interShema", "pileShema", "faceBouton"],
+        "methodes.json": ["schemasInterurpteurs", "lampeMethode", "flecheCourant", "interSimple", "interDouble",
+                          "btExemple1", "btExemple2", "schemasDipoles", "symbolePile", "symboleInter", "symboleMoteur",
+                          "symboleResistance", "symboleLampe",
+                          "pileReelle", "interReel", "ampouleReelle", "douilleReelle", "moteurReel",
+                          "resistanceReelle", "zoneElement"],
+    })

@@ -7,19 +7,18 @@ after a change and keep both in the tree.
 """
 import os
 import sys
-from functools import partial
 
 ICI = os.path.dirname(os.path.abspath(__file__))
 
 sys.path.insert(0, os.path.dirname(ICI))
-from artwork import (etiquette_etape, ENCRE, afficheNote_TP, affichage, bouton_option, circle, draw, ecrire_dans, entete, field, fond_feuille,
-                     inst, line, liste, marque, no_TP, panneau_notes, polygon, rect, rrect, symbole, text, widgets_kit)
+from artwork import (etiquette_etape, ENCRE, afficheNote_TP, affichage, bouton_option, circle, draw, entete, field,
+                     fond_feuille, inst, line, liste, marque, no_TP, panneau_notes, polygon, rect, rrect, symbole,
+                     text, widgets_kit, clip_du_lab, generer)
 import art_exemples
 import art_filmage
 import art_visite
 from art_tablette import sheet, tablette, tablette_commune
 
-ecrire = partial(ecrire_dans, ICI)
 
 # Recorded positions of the moving objects, in tablet coordinates (marker k takes entry k): the
 # sheets' rows at the filmed rulers' 5 px to the centimetre from each axes origin, so that the
@@ -138,25 +137,19 @@ def principal():
            etiquette_etape(764, 583, 34),
            *widgets_kit([10, 13], "bulleExplic barreScore clavier barreMenu", bulleExplic={"y": 125},
                         clavier=(540, 380), barreMenu={"symbol": "barreNavigationTP505"})]
-    symbole("TP507", pl, frames=14, cls="TP507", labels={"bilan": 14})
+    clip_du_lab("TP507", pl, 14)
 
 
 if __name__ == "__main__":
-    communs()
-    tablette_commune()
-    sheet()
-    tablettes()
-    questions()
-    art_exemples.exemples()
-    art_filmage.banc()
-    art_visite.tablette_visite()
-    principal()
-    ecrire("tp507.json", ["TP507", "Bt_Couleur", "marque", "no_TP", "afficheNote_TP", "qestionsTP1"])
-    ecrire("tablettes.json", ["ordiTabletteTP1", "ordiTabletteTP2", "ordiTabletteTP3", "ordiTabletteTP4", "Pointage",
-                              "curseurVideo", "flecheH", "flecheV", "flecheVBas", "loupe", "regleVideo", "regleVideoCourte", "regleBanc", "pointRegle", "traitRegle",
-                              "feuilleTableur"] + [f"outil{k}" for k in range(1, 10)])
-    ecrire("videos.json", ["chuteBalle", "balleVideo", "canon2", "bouletVideo", "canonVideo", "papierVerre",
-                           "billeImages", "aimantVideo", "bobineVideo"])
-    ecrire("methodes.json", art_exemples.NOMS)
-    ecrire("filmage.json", art_filmage.NOMS)
-    ecrire("visite.json", art_visite.NOMS)
+    generer(ICI, "TP507", [communs, tablette_commune, sheet, tablettes, questions, art_exemples.exemples,
+                           art_filmage.banc, art_visite.tablette_visite, principal], {
+        "tp507.json": ["Bt_Couleur", "marque", "no_TP", "afficheNote_TP", "qestionsTP1"],
+        "tablettes.json": ["ordiTabletteTP1", "ordiTabletteTP2", "ordiTabletteTP3", "ordiTabletteTP4", "Pointage",
+                           "curseurVideo", "flecheH", "flecheV", "flecheVBas", "loupe", "regleVideo", "regleVideoCourte", "regleBanc", "pointRegle", "traitRegle",
+                           "feuilleTableur"] + [f"outil{k}" for k in range(1, 10)],
+        "videos.json": ["chuteBalle", "balleVideo", "canon2", "bouletVideo", "canonVideo", "papierVerre",
+                        "billeImages", "aimantVideo", "bobineVideo"],
+        "methodes.json": art_exemples.NOMS,
+        "filmage.json": art_filmage.NOMS,
+        "visite.json": art_visite.NOMS,
+    })
