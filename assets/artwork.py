@@ -264,50 +264,6 @@ def cadre_vide(x, y, w, h):
     return rrect(x, y, w, h, 6, None, "#b0bec5", 1)
 
 
-def animation_symboles(dipole, appareil):
-    """Méthode 1 of the two electricity labs: the meter symbols `drag1` to `drag3` above a
-    circuit around `dipole` (shapes on the loop's top branch), and the copies that travel to
-    their places in it (the meter box `appareil` on the lower branch), over the 45 frames the
-    kit's animation plays. Defines the symbols and the clip `aniMet1`."""
-    for k, lettre in ((1, "A"), (2, "V"), (3, "Ω")):
-        symbole(f"symboleMet{k}", [
-            draw([circle(0, 0, 22, "#ffffff", "#1b1b1b", 2.5)], 1),
-            draw([circle(0, 0, 22, "#e8f7ea", "#2e9d48", 3.5)], 2),
-            text(lettre, -16, -13, 20, "#1b1b1b", w=32, align="centre", bold=True),
-        ], frames=2)
-        symbole(f"symboleMetAnim{k}", [
-            draw([circle(0, 0, 15, "#fffde7", "#1b1b1b", 2)]),
-            text(lettre, -12, -10, 14, "#1b1b1b", w=24, align="centre", bold=True),
-        ])
-    boucle = [polyline([(60, 150), (60, 110), (400, 110), (400, 250), (60, 250), (60, 190)]),
-              line(45, 160, 75, 160, FIL, 3), line(51, 172, 69, 172, FIL, 6), line(60, 150, 60, 160),
-              line(60, 172, 60, 190)]
-    pl = [
-        draw(boucle + dipole + [rect(385, 160, 30, 60, "#ffffff")], [1, 14]),
-        draw([line(400, 160, 400, 165), line(400, 215, 400, 220)], [1, 14]),
-        draw(boucle + dipole, [15, 29]),
-        draw([polyline([(200, 110), (200, 86), (215, 86)]), polyline([(245, 86), (260, 86), (260, 110)])],
-             [25, 29]),
-        draw([line(140, 200, 320, 200), appareil], [30, 45]),
-        draw([polyline([(160, 200), (160, 135), (210, 135)]), polyline([(250, 135), (300, 135), (300, 200)])],
-             [41, 45]),
-        # each moving copy leaves its symbol once the animation runs, not hidden under it at rest
-        inst("symboleMetAnim1", None, 90, 30, [2, 14], mouse=False,
-             keys=[{"f": 2, "x": 90, "y": 30}, {"f": 12, "x": 400, "y": 190}]),
-        inst("symboleMetAnim2", None, 230, 30, [16, 29], mouse=False,
-             keys=[{"f": 16, "x": 230, "y": 30}, {"f": 26, "x": 230, "y": 86}]),
-        inst("symboleMetAnim3", None, 370, 30, [31, 45], mouse=False,
-             keys=[{"f": 31, "x": 370, "y": 30}, {"f": 42, "x": 230, "y": 135}]),
-        inst("symboleMet1", "drag1", 90, 30, [1, 45], hand=True),
-        inst("symboleMet2", "drag2", 230, 30, [1, 45], hand=True),
-        inst("symboleMet3", "drag3", 370, 30, [1, 45], hand=True),
-        text("Ampèremètre", 40, 56, 12, ENCRE, [1, 45], w=100, align="centre"),
-        text("Voltmètre", 180, 56, 12, ENCRE, [1, 45], w=100, align="centre"),
-        text("Ohmmètre", 320, 56, 12, ENCRE, [1, 45], w=100, align="centre"),
-    ]
-    symbole("aniMet1", pl, frames=45)
-
-
 # The kit's on-screen widgets by the instance names the labs' code reads: their symbol and the keys
 # they are placed with unless a lab says otherwise; the first three stand on the TP screens.
 WIDGETS_KIT = {

@@ -12,10 +12,11 @@ import sys
 ICI = os.path.dirname(os.path.abspath(__file__))
 
 sys.path.insert(0, os.path.dirname(ICI))
-from artwork import (etiquette_etape, BLANC, BLEU, ENCRE, FIL, ROUGE, afficheNote_TP, affichage, animation_symboles,
+from artwork import (etiquette_etape, BLANC, BLEU, ENCRE, FIL, ROUGE, afficheNote_TP, affichage,
                      bouton_option, cadre_vide, circle, draw, entete, field, fond_feuille, inst, line, liste, marque,
-                     no_TP, panneau_notes, polygon, polyline, rect, rrect, symbole, text, widgets_kit, clip_du_lab,
+                     no_TP, panneau_notes, polyline, rect, rrect, symbole, text, widgets_kit, clip_du_lab,
                      generer)
+import electricite
 
 
 # --- marks, counter, note panel ------------------------------------------------------------
@@ -48,9 +49,9 @@ def fonction(pos):
     return "A" if pos <= 3 else "Ω" if pos <= 6 else "OFF" if pos == 7 else "V"
 
 
-def au_cadran(angle, r):
-    a = math.radians(angle)
-    return (round(CENTRE[0] + r * math.cos(a), 1), round(CENTRE[1] + r * math.sin(a), 1))
+def touche(pos, legende):
+    return [draw([rrect(-19, -10, 38, 20, 8, "#464c53", "#6b737b", 1)]),
+            text(legende, -20, -9, 12, COULEURS[fonction(pos)], w=40, h=18, align="centre")]
 
 
 def multimetre():
@@ -72,29 +73,9 @@ def multimetre():
         cases.append(draw([rrect(0, 0, 140, 205, 14, teinte, "#5f4a10", 2)] + face + douilles, f))
     symbole("boitierMultimetre", cases + legende, frames=3)
 
-    for pos, leg in LEGENDES.items():
-        symbole(f"toucheCalibre{pos}", [
-            draw([rrect(-19, -10, 38, 20, 8, "#464c53", "#6b737b", 1)]),
-            text(leg, -20, -9, 12, COULEURS[fonction(pos)], w=40, h=18, align="centre"),
-        ])
-    pl = []
-    for pos, (x, y) in TOUCHES.items():
-        ang = math.degrees(math.atan2(y - cy, x - cx))
-        tx, ty = au_cadran(ang, 20)
-        pl.append(draw([
-            circle(cx, cy, 21, "#111417", "#5a6168", 2),
-            polygon([au_cadran(ang + 180, 6), (tx, ty), au_cadran(ang + 16, 14), au_cadran(ang - 16, 14)],
-                    "#e8e8e8"),
-            line(cx, cy, tx, ty, "#ff9800", 3),
-        ], pos))
-    for pos, (x, y) in TOUCHES.items():
-        pl.append(inst(f"toucheCalibre{pos}", f"bt{pos - 1}", x, y, hand=True))
-    symbole("multi10bt", pl, frames=10, cls="multi10bt")
-    symbole("multimetre", [
-        inst("boitierMultimetre", "boitier"),
-        inst("multi10bt", "boutons"),
-        field("affichage", [16, 12, 106, 36], 24, "#17210f", bold=True, align="right"),
-    ])
+    touches = {pos: (math.degrees(math.atan2(y - cy, x - cx)), x, y, LEGENDES[pos]) for pos, (x, y) in TOUCHES.items()}
+    electricite.multimetre("multi10bt", CENTRE, (20, 6, 14, 16), touches, touche, -1,
+                           field("affichage", [16, 12, 106, 36], 24, "#17210f", bold=True, align="right"), False)
 
 
 # --- generator ------------------------------------------------------------------------------
@@ -213,7 +194,7 @@ def composants():
 # --- Méthode 1 ------------------------------------------------------------------------------------
 def ani_met1():
     resistance = [rect(205, 100, 50, 20, "#ffffff", FIL, 2)]
-    animation_symboles(resistance, rect(205, 190, 50, 20, "#ffffff", FIL, 2))
+    electricite.animation_symboles(resistance, rect(205, 190, 50, 20, "#ffffff", FIL, 2))
 
 
 def questions():

@@ -4,17 +4,17 @@
 The drawings are repetitive (dial positions, thirteen converter columns, eight circuits),
 so they are generated; run `python3 generer.py` after a change and keep both in the tree.
 """
-import math
 import os
 import sys
 
 ICI = os.path.dirname(os.path.abspath(__file__))
 
 sys.path.insert(0, os.path.dirname(ICI))
-from artwork import (etiquette_etape, BLANC, FIL, NOIR, ROUGE, afficheNote_TP, affichage, animation_symboles,
+from artwork import (etiquette_etape, BLANC, FIL, NOIR, ROUGE, afficheNote_TP, affichage,
                      bouton_option, cadre_vide, circle, draw, entete, field, fond_feuille, inst, line, liste, marque,
-                     no_TP, panneau_notes, path, polygon, polyline, rect, rrect, span, symbole, text, widgets_kit,
+                     no_TP, panneau_notes, path, polyline, rect, rrect, span, symbole, text, widgets_kit,
                      clip_du_lab, generer)
+import electricite
 
 
 # --- marks, counter, note panel ------------------------------------------------------------
@@ -33,8 +33,13 @@ LEGENDES = {1: "OFF", 2: "20m", 3: "200m", 4: "10", 5: "2", 6: "20", 7: "200"}
 
 
 def au_cadran(angle, r):
-    a = math.radians(angle)
-    return (round(CENTRE_CADRAN[0] + r * math.cos(a), 1), round(CENTRE_CADRAN[1] + r * math.sin(a), 1))
+    return electricite.au_cadran(CENTRE_CADRAN, angle, r)
+
+
+def touche(pos, legende):
+    couleur = "#ffd54f" if pos in (2, 3, 4) else ("#ffffff" if pos == 1 else "#8fd3ff")
+    return [draw([circle(0, 0, 13, "#464c53", "#6b737b", 1)]),
+            text(legende, -16, -7, 9 if len(legende) > 2 else 10, couleur, w=32, align="centre", bold=True)]
 
 
 def multimetre():
@@ -63,31 +68,10 @@ def multimetre():
         face.append(line(x1, y1, x2, y2, "#e8e8e8", 2))
     symbole("boitierMultimetre", [draw(face)], frames=3)
 
-    for pos, leg in LEGENDES.items():
-        couleur = "#ffd54f" if pos in (2, 3, 4) else ("#ffffff" if pos == 1 else "#8fd3ff")
-        symbole(f"toucheCalibre{pos}", [
-            draw([circle(0, 0, 13, "#464c53", "#6b737b", 1)]),
-            text(leg, -16, -7, 9 if len(leg) > 2 else 10, couleur, w=32, align="centre", bold=True),
-        ])
-    placements = []
-    for pos, ang in ANGLES.items():
-        tx, ty = au_cadran(ang, 30)
-        bx, by = au_cadran(ang, -8)
-        placements.append(draw([
-            circle(cx, cy, 31, "#111417", "#5a6168", 2),
-            polygon([(bx, by), (tx, ty), au_cadran(ang + 12, 24), au_cadran(ang - 12, 24)], "#e8e8e8"),
-            line(cx, cy, tx, ty, "#ff9800", 3),
-        ], pos))
-    for pos, ang in ANGLES.items():
-        x, y = au_cadran(ang, 66)
-        placements.append(inst(f"toucheCalibre{pos}", f"bt{pos}", x, y, hand=True))
-    # right of the unit's small "V"
-    placements.append(field("affichage", [34, 18, 114, 44], 24, "#17210f", bold=True, align="right"))
-    symbole("multimetBoutons", placements, frames=7, cls="multimetBoutons")
-    symbole("multimetre", [
-        inst("boitierMultimetre", "boitier"),
-        inst("multimetBoutons", "boutons"),
-    ])
+    touches = {pos: (ang, *au_cadran(ang, 66), LEGENDES[pos]) for pos, ang in ANGLES.items()}
+    # the display right of the unit's small "V"
+    electricite.multimetre("multimetBoutons", CENTRE_CADRAN, (30, 8, 24, 12), touches, touche, 0,
+                           field("affichage", [34, 18, 114, 44], 24, "#17210f", bold=True, align="right"), True)
 
 
 def fiches():
@@ -374,7 +358,7 @@ def regle():
 # --- Méthode 1: symbols and their animations ---------------------------------------------------------
 def ani_met1():
     lampe = [circle(230, 110, 14, "#ffffff", FIL, 2), line(220, 100, 240, 120), line(240, 100, 220, 120)]
-    animation_symboles(lampe, rect(200, 188, 60, 24, "#ffffff", FIL, 2))
+    electricite.animation_symboles(lampe, rect(200, 188, 60, 24, "#ffffff", FIL, 2))
 
 
 # --- Méthode 2: the hook-up panel -----------------------------------------------------------------------
