@@ -180,6 +180,13 @@ def bouton_option(largeur, hauteur, boite, size, wrap=False):
     symbole("Bt_Couleur", pl, frames=3, cls="Bt_Couleur")
 
 
+def boutons_index(x, methodes, y_tp, x_tp=None, nom_tp="bt_TP1"):
+    """The index's option buttons, in a column at `x`: `bt_MD1`… at the heights `methodes`, then
+    the TP's (at `x_tp` where it stands apart)."""
+    noms = [(f"bt_MD{k}", x, y) for k, y in enumerate(methodes, 1)] + [(nom_tp, x if x_tp is None else x_tp, y_tp)]
+    return [inst("Bt_Couleur", n, xb, yb, 1) for n, xb, yb in noms]
+
+
 def marque(r=10, trait=3):
     """The answer mark `smiley…`: a tick on green (frame 1), a cross on red (frame 2)."""
     c, k = r + 1, r / 10

@@ -2,7 +2,7 @@
 selector, and the clip of Méthode 1 where the meters' symbols go to their places in a circuit."""
 import math
 
-from artwork import ENCRE, FIL, circle, draw, inst, line, polygon, polyline, rect, symbole, text
+from artwork import ENCRE, FIL, circle, draw, inst, line, polygon, polyline, rect, rrect, symbole, text
 
 
 def au_cadran(centre, angle, r):
@@ -41,6 +41,37 @@ def multimetre(boutons, centre, pointeur, touches, dessin_touche, numero, affich
     (pl if afficheur_sur_boutons else metre).append(afficheur)
     symbole(boutons, pl, frames=len(touches), cls=boutons)
     symbole("multimetre", metre)
+
+
+def panneau_appareils(nom, circuit, smiley):
+    """The drag panel `nom` (a clip of that class): the lab's `circuit` (placements) under the
+    meters' symbols `drag1` to `drag3` (A, V, Ω) that the pupil lays in it, and the answer mark
+    `smiley` at (x, y). The symbols `symboleTP1_1` to `_3` look as at rest or in series (frame 1),
+    legs down across a dipole under them (2), legs right across one beside them (3)."""
+    for k, lettre in ((1, "A"), (2, "V"), (3, "Ω")):
+        symbole(f"symboleTP1_{k}", [
+            draw([rect(-4, 0, 38, 30)], [1, 3]),
+            draw([line(-4, 15, 1, 15, FIL, 2), line(29, 15, 34, 15, FIL, 2)], 1),
+            draw([polyline([(1, 15), (-15, 15), (-15, 40)]), polyline([(29, 15), (45, 15), (45, 40)])], 2),
+            draw([polyline([(15, 1), (15, -14), (47, -14)]), polyline([(15, 29), (15, 44), (47, 44)])], 3),
+            draw([circle(15, 15, 14, "#ffffff", "#1b1b1b", 2)]),
+            text(lettre, 3, 5, 16, "#1b1b1b", w=24, align="centre", bold=True),
+        ], frames=3)
+    symboles = [inst(f"symboleTP1_{k}", f"drag{k}", x, 25, hand=True) for k, x in ((1, 40), (2, 157), (3, 275))]
+    symbole(nom, circuit + symboles + [inst("marque", "smiley", *smiley)], cls=nom)
+
+
+def appareils_index(multimetre, echelle, generateur):
+    """The index's bench: the multimeter at `multimetre` (x, y), scaled by `echelle`, and the
+    generator at `generateur`, drawn only: their keys do not take the pointer there."""
+    return [inst("multimetre", None, *multimetre, 1, scale=echelle, mouseChildren=False),
+            inst("generateur", None, *generateur, 1, mouseChildren=False)]
+
+
+def ecran_methode1():
+    """Méthode 1's screen (frame 2): its panel and, on it, the clip `aniMet1`."""
+    return [draw([rrect(130, 165, 470, 300, 12, "#ffffff", "#8aa4bf", 1.5)], 2),
+            inst("aniMet1", "aniMet1", 140, 180, 2)]
 
 
 def animation_symboles(dipole, appareil):

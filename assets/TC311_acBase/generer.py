@@ -13,7 +13,7 @@ ICI = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.dirname(ICI))
 from artwork import (etiquette_etape, BLANC, ENCRE, affichage, afficheNote_TP, aire_polygone, bouton_option, circle,
                      draw, entete, field, inst, line, liste, marque, no_TP, panneau_notes, path, polygon, polyline,
-                     rect, rrect, symbole, text, widgets_kit, clip_du_lab, generer)
+                     rect, rrect, symbole, text, widgets_kit, clip_du_lab, generer, boutons_index)
 
 
 ACIDE, SOUDE, MELANGE = "#f08a7e", "#8fb8ea", "#b9e0a5"
@@ -505,7 +505,7 @@ def principal():
     pl = entete(TITRES)
 
     # index
-    pl += [inst("Bt_Couleur", n, 10, y, 1) for n, y in (("bt_MD1", 180), ("bt_MD2", 260), ("bt_TP1", 450))]
+    pl += boutons_index(10, (180, 260), 450)
     pl += [draw([rrect(360, 190, 400, 330, 14, "#ffffff", "#8aa4bf", 1.5)], 1),
            inst("becherMD2", None, 480, 400, 1, scale=2, mouseChildren=False),
            inst("phMetreBanc", None, 600, 300, 1, mouseChildren=False)]

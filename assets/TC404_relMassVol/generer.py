@@ -13,7 +13,7 @@ ICI = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.dirname(ICI))
 from artwork import (BLANC, afficheNote_TP, aire_polygone, affichage, bouton_option, circle, draw, ellipse, entete,
                      field, inst, line, liste, marque, no_TP, panneau_notes, polygon, rect, rrect, span, symbole,
-                     text, widgets_kit, clip_du_lab, generer)
+                     text, widgets_kit, clip_du_lab, generer, boutons_index)
 
 
 # --- widgets of the TP screens ---------------------------------------------------------------
@@ -349,8 +349,7 @@ def principal():
     pl = entete(CAPTIONS)
 
     # index
-    pl += [inst("Bt_Couleur", n, 10, y, 1) for n, y in
-           (("bt_MD1", 90), ("bt_MD2", 155), ("bt_MD3", 220), ("bt_MD4", 285), ("bt_TP1", 460))]
+    pl += boutons_index(10, (90, 155, 220, 285), 460)
     pl += [draw([rrect(320, 160, 460, 170, 14, "#ffffff", "#8aa4bf", 1.5),
                  rrect(380, 350, 340, 180, 14, "#ffffff", "#8aa4bf", 1.5)] + cube(420, 410, 80), 1),
            text("ρ = M / V", 540, 385, 26, "#1f5fa8", 1, bold=True),

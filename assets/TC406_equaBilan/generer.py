@@ -12,7 +12,7 @@ ICI = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.dirname(ICI))
 from artwork import (BLANC, ENCRE, NOIR, afficheNote_TP, affichage, bouton_option, circle, draw, field, inst, line,
                      marque, no_TP, panneau_notes, polygon, rect, rrect, span, symbole, text, widgets_kit,
-                     clip_du_lab, generer)
+                     clip_du_lab, generer, boutons_index)
 
 import art_banc
 
@@ -372,10 +372,7 @@ def principal():
     pl.append(text("Équations de réaction chimique", 20, 12, 22, ENCRE, bold=True))
 
     # index
-    options = ["bt_MD1", "bt_MD2", "bt_MD3", "bt_MD4", "bt_MD5", "bt_TP1"]
-    for i, nom in enumerate(options):
-        x, y = (25, 190 + 60 * i) if i < 5 else (365, 250)
-        pl.append(inst("Bt_Couleur", nom, x, y, 1))
+    pl += boutons_index(25, range(190, 490, 60), 250, x_tp=365)
     pl.append(draw(boules("CH4", 420, 380) + boules("O2", 480, 380) + boules("H2O", 560, 380) + boules("CO2", 630, 380), 1))
 
     # Méthode 1

@@ -13,7 +13,7 @@ ICI = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.dirname(ICI))
 from artwork import (etiquette_etape, BLEU, ENCRE, NOIR, affichage, afficheNote_TP, circle, draw, entete, field, inst,
                      line, liste, marque, melange, no_TP, panneau_notes, polygon, polyline, rect, rrect, symbole,
-                     text, widgets_kit, clip_du_lab, generer)
+                     text, widgets_kit, clip_du_lab, generer, boutons_index)
 
 
 CADRE = "#8aa4bf"
@@ -366,8 +366,7 @@ def principal():
     pl = entete(CAPTIONS, largeur=600)
 
     # index
-    pl += [inst("Bt_Couleur", n, 40, y, 1) for n, y in
-           (("bt_MD1", 170), ("bt_MD2", 240), ("bt_MD3", 310), ("bt_TP1", 420))]
+    pl += boutons_index(40, (170, 240, 310), 420)
     pl += [draw([rrect(320, 150, 460, 116, 14, "#ffffff", CADRE, 1.5),
                  rrect(320, 274, 460, 260, 14, "#ffffff", CADRE, 1.5)], 1),
            inst("animMet11", "schemaIndex", 353, 281, 1, scale=0.82, mouseChildren=False)]

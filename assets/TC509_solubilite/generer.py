@@ -12,7 +12,7 @@ ICI = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.dirname(ICI))
 from artwork import (etiquette_etape, BLANC, BLEU, ENCRE, affichage, afficheNote_TP, bouton_option, circle, draw,
                      ellipse, entete, field, inst, line, melange, no_TP, panneau_notes, polygon, polyline, rect,
-                     rrect, symbole, text, widgets_kit, clip_du_lab, generer)
+                     rrect, symbole, text, widgets_kit, clip_du_lab, generer, boutons_index)
 
 
 EAU = "#9fd3f0"
@@ -344,8 +344,7 @@ def principal():
     pl = entete(CAPTIONS)
 
     # index
-    pl += [inst("Bt_Couleur", n, 20, y, 1) for n, y in
-           (("bt_MD1", 160), ("bt_MD2", 220), ("bt_MD3", 280), ("bt_TP1", 470))]
+    pl += boutons_index(20, (160, 220, 280), 470)
     pl += [draw([rrect(270, 160, 500, 170, 14, "#ffffff", CADRE, 1.5)], 1),
            inst("verrePied", None, 420, 360, 1, mouseChildren=False),
            inst("becherEau", None, 520, 536, 1, mouseChildren=False),

@@ -15,7 +15,7 @@ sys.path.insert(0, os.path.dirname(ICI))
 from artwork import (etiquette_etape, BLANC, BLEU, ENCRE, FIL, ROUGE, afficheNote_TP, affichage,
                      bouton_option, cadre_vide, circle, draw, entete, field, fond_feuille, inst, line, liste, marque,
                      no_TP, panneau_notes, polyline, rect, rrect, symbole, text, widgets_kit, clip_du_lab,
-                     generer)
+                     generer, boutons_index)
 import electricite
 
 
@@ -231,16 +231,6 @@ def questions():
 
 # --- TP step 1: placing the symbols ----------------------------------------------------------------
 def placement():
-    for k, lettre in ((1, "A"), (2, "V"), (3, "Ω")):
-        rond = [circle(15, 15, 14, "#ffffff", "#1b1b1b", 2)]
-        symbole(f"symboleTP1_{k}", [
-            draw([rect(-4, 0, 38, 30)], [1, 3]),
-            draw([line(-4, 15, 1, 15, FIL, 2), line(29, 15, 34, 15, FIL, 2)], 1),
-            draw([polyline([(1, 15), (-15, 15), (-15, 40)]), polyline([(29, 15), (45, 15), (45, 40)])], 2),
-            draw([polyline([(15, 1), (15, -14), (47, -14)]), polyline([(15, 29), (15, 44), (47, 44)])], 3),
-            draw(rond),
-            text(lettre, 3, 5, 16, "#1b1b1b", w=24, align="centre", bold=True),
-        ], frames=3)
     symbole("pileTP1", [draw([rect(80, 140, 40, 50), line(88, 165, 112, 165, FIL, 3),
                               line(93, 172, 107, 172, FIL, 5)]),
                         text("+", 112, 150, 11, ROUGE, bold=True)])
@@ -257,7 +247,7 @@ def placement():
     ])
     symbole("cibleSerie", [draw([cadre_vide(0, 0, 30, 30)])])
     # the series targets left of the note panel that the step shows at (270, 327), under the wire
-    symbole("dragMesElectriques", [
+    electricite.panneau_appareils("dragMesElectriques", [
         draw([rrect(0, 0, 500, 245, 10, "#ffffff", "#8aa4bf", 1.5)]),
         text("Circuit", 150, 215, 11, "#5b6b7b"),
         text("Résistance\nhors du circuit", 370, 182, 12, "#5b6b7b", w=110, h=32, align="centre"),
@@ -265,11 +255,7 @@ def placement():
         inst("cibleSerie", "cible2", 175, 185),
         inst("schemaCircuit", "schemaG"),
         inst("schemaResistance", "schemaD"),
-        inst("symboleTP1_1", "drag1", 40, 25, hand=True),
-        inst("symboleTP1_2", "drag2", 157, 25, hand=True),
-        inst("symboleTP1_3", "drag3", 275, 25, hand=True),
-        inst("marque", "smiley", 470, 216),
-    ], cls="dragMesElectriques")
+    ], (470, 216))
 
 
 # --- Méthode 3: the circuit behind the triangle ------------------------------------------------------
@@ -308,18 +294,14 @@ def principal():
     pl = entete(CAPTIONS)
 
     # index
-    pl += [inst("Bt_Couleur", n, 20, y, 1) for n, y in
-           (("bt_MD1", 160), ("bt_MD2", 225), ("bt_MD3", 290), ("bt_TP1", 470))]
+    pl += boutons_index(20, (160, 225, 290), 470)
     pl += [draw([rrect(330, 160, 450, 130, 14, "#ffffff", "#8aa4bf", 1.5),
                  rrect(380, 340, 400, 190, 14, "#ffffff", "#8aa4bf", 1.5)], 1),
-           inst("multimetre", None, 400, 350, 1, scale=0.8, mouseChildren=False),
-           inst("generateur", None, 540, 370, 1, mouseChildren=False),
+           *electricite.appareils_index((400, 350), 0.8, (540, 370)),
            inst("resistance", None, 560, 480, 1),
            text("U = R × I", 540, 300, 26, BLEU, 1, w=220, align="centre", bold=True)]
 
-    # Méthode 1
-    pl.append(draw([rrect(130, 165, 470, 300, 12, "#ffffff", "#8aa4bf", 1.5)], 2))
-    pl.append(inst("aniMet1", "aniMet1", 140, 180, 2))
+    pl += electricite.ecran_methode1()
 
     # Méthode 2: the ammeter, the voltmeter and the ohmmeter from left to right, each over its column
     montage2, _, xh = montage(3, (53, 150, 1), {"multimetreG": 250, "multimetreD": 445, "y": 290, "echelle": 0.8},

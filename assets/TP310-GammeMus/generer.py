@@ -14,7 +14,7 @@ sys.path.insert(0, os.path.dirname(ICI))
 sys.path.insert(0, ICI)
 from artwork import (BLANC, BLEU, ENCRE, afficheNote_TP, affichage, bouton_option, circle, draw, clip_du_lab, entete,
                      fond_feuille, inst, line, marque, no_TP, panneau_notes, polyline, rect, rrect, generer, symbole,
-                     text, widgets_kit)
+                     text, widgets_kit, boutons_index)
 from art_acquisition import acquisition
 from art_etapes import feuilles, panneaux
 from art_piano import piano, solfege
@@ -170,8 +170,7 @@ def principal():
     pl = entete(CAPTIONS)
 
     # index
-    pl += [inst("Bt_Couleur", n, 10, y, 1) for n, y in
-           (("bt_MD1", 150), ("bt_MD2", 220), ("bt_MD3", 290), ("bt_TP1", 450))]
+    pl += boutons_index(10, (150, 220, 290), 450)
     pl += [draw([rrect(330, 160, 460, 160, 14, "#ffffff", "#8aa4bf", 1.5),
                  rrect(400, 360, 340, 130, 14, "#ffffff", "#8aa4bf", 1.5)] + clavier_decor(416, 380), 1)]
 

@@ -13,7 +13,7 @@ sys.path.insert(0, os.path.dirname(ICI))
 from artwork import (etiquette_etape, BLANC, FIL, NOIR, ROUGE, afficheNote_TP, affichage,
                      bouton_option, cadre_vide, circle, draw, entete, field, fond_feuille, inst, line, liste, marque,
                      no_TP, panneau_notes, path, polyline, rect, rrect, span, symbole, text, widgets_kit,
-                     clip_du_lab, generer)
+                     clip_du_lab, generer, boutons_index)
 import electricite
 
 
@@ -184,17 +184,6 @@ def feuille():
 
 # --- TP 1: instrument placement ----------------------------------------------------------------
 def appareils():
-    for k, lettre in ((1, "A"), (2, "V"), (3, "Ω")):
-        rond = [circle(15, 15, 14, "#ffffff", "#1b1b1b", 2), text(lettre, 3, 5, 16, "#1b1b1b", w=24,
-                                                                  align="centre", bold=True)]
-        # looks: at home or in series, across the lamp (legs down), across the generator (legs right)
-        symbole(f"symboleTP1_{k}", [
-            draw([rect(-4, 0, 38, 30)], [1, 3]),
-            draw([line(-4, 15, 1, 15, FIL, 2), line(29, 15, 34, 15, FIL, 2)], 1),
-            draw([polyline([(1, 15), (-15, 15), (-15, 40)]), polyline([(29, 15), (45, 15), (45, 40)])], 2),
-            draw([polyline([(15, 1), (15, -14), (47, -14)]), polyline([(15, 29), (15, 44), (47, 44)])], 3),
-        ] + [draw(rond)], frames=3)
-
     # the schematic: loop x 100..305, y 130..200; generator on the left, lamp on top
     # the four places under the wires, which run whole through the two series ones
     sch = [
@@ -209,13 +198,8 @@ def appareils():
         text("+", 112, 150, 11, ROUGE, bold=True),
         line(160, 130, 168, 130), line(192, 130, 200, 130),
     ]
-    symbole("dragMesElec", [
-        draw(sch),
-        inst("symboleTP1_1", "drag1", 40, 25, hand=True),
-        inst("symboleTP1_2", "drag2", 157, 25, hand=True),
-        inst("symboleTP1_3", "drag3", 275, 25, hand=True),
-        inst("marque", "smiley", 300, 200),
-    ], cls="dragMesElec")
+    # the meters' symbols go across the lamp (legs down) and across the generator (legs right)
+    electricite.panneau_appareils("dragMesElec", [draw(sch)], (300, 200))
 
 
 # --- TP 10: dipoles of a two-loop circuit ---------------------------------------------------------
@@ -414,17 +398,13 @@ def principal():
     pl = entete(CAPTIONS)
 
     # index
-    pl += [inst("Bt_Couleur", n, 10, y, 1) for n, y in
-           (("bt_MD1", 180), ("bt_MD2", 260), ("bt_MD3", 340), ("bt_TP1", 450))]
+    pl += boutons_index(10, (180, 260, 340), 450)
     pl += [draw([rrect(330, 330, 440, 200, 14, "#ffffff", "#8aa4bf", 1.5),
                  rrect(320, 160, 460, 160, 14, "#ffffff", "#8aa4bf", 1.5)], 1),
-           inst("multimetre", None, 370, 350, 1, scale=0.7, mouseChildren=False),
-           inst("generateur", None, 620, 480, 1, mouseChildren=False),
+           *electricite.appareils_index((370, 350), 0.7, (620, 480)),
            inst("lampe", None, 620, 410, 1, mouseChildren=False)]
 
-    # Méthode 1
-    pl.append(draw([rrect(130, 165, 470, 300, 12, "#ffffff", "#8aa4bf", 1.5)], 2))
-    pl.append(inst("aniMet1", "aniMet1", 140, 180, 2))
+    pl += electricite.ecran_methode1()
 
     # Méthode 2
     pl += [

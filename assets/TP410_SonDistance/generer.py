@@ -15,7 +15,7 @@ ICI = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.dirname(ICI))
 from artwork import (etiquette_etape, BLANC, BLEU, ENCRE, afficheNote_TP, affichage, bouton_option, circle, draw,
                      ellipse, entete, field, inst, marque, no_TP, paint, panneau_notes, path, rect, rrect, span,
-                     symbole, text, widgets_kit, clip_du_lab, generer)
+                     symbole, text, widgets_kit, clip_du_lab, generer, boutons_index)
 
 
 MER = "#3d8fd1"
@@ -400,8 +400,7 @@ def principal():
     pl = entete(TITRES)
 
     # index
-    pl += [inst("Bt_Couleur", n, 20, y, 1) for n, y in
-           (("bt_MD1", 175), ("bt_MD2", 240), ("bt_MD3", 305), ("bt_MD4", 370), ("bt_TP1", 465))]
+    pl += boutons_index(20, (175, 240, 305, 370), 465)
     pl += [draw([rrect(300, 320, 470, 210, 14, BLANC, "#8aa4bf", 1.5)], 1),
            inst("animSonar1", None, 320, 330, 1, mouseChildren=False, mouse=False),
            inst("hautParleur", None, 590, 420, 1),

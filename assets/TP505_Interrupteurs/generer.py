@@ -13,7 +13,7 @@ ICI = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.dirname(ICI))
 from artwork import (etiquette_etape, BLANC, ENCRE, FIL, NOIR, affichage, afficheNote_TP, bouton_option, circle, draw,
                      entete, field, fond_feuille, inst, line, liste, marque, no_TP, polygon, polyline, rect, rrect,
-                     symbole, text, widgets_kit, clip_du_lab, generer)
+                     symbole, text, widgets_kit, clip_du_lab, generer, boutons_index)
 
 
 JAUNE = "#ffe066"
@@ -308,7 +308,7 @@ def principal():
     pl = entete(CAPTIONS, largeur=640)
 
     # index
-    pl += [inst("Bt_Couleur", n, 20, y, 1) for n, y in (("bt_MD1", 180), ("bt_MD2", 260), ("bt_TP", 380))]
+    pl += boutons_index(20, (180, 260), 380, nom_tp="bt_TP")
     pl.append(inst("animBureau", "bureau", 400, 170, 1))
 
     # Méthode 1

@@ -13,7 +13,7 @@ ICI = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.dirname(ICI))
 from artwork import (etiquette_etape, ENCRE, afficheNote_TP, affichage, bouton_option, circle, draw, entete, field,
                      fond_feuille, inst, line, liste, marque, no_TP, panneau_notes, polygon, rect, rrect, symbole,
-                     text, widgets_kit, clip_du_lab, generer)
+                     text, widgets_kit, clip_du_lab, generer, boutons_index)
 import art_exemples
 import art_filmage
 import art_visite
@@ -101,8 +101,7 @@ def principal():
               ("Méthode 2 : la trajectoire", 4), ("Méthode 3 : les différents types de mouvement", 5),
               ("TP : études de mouvements", [10, 13]), ("Bilan", 14)]
     pl = entete(titres)
-    pl += [inst("Bt_Couleur", n, 10, y, 1) for n, y in
-           (("bt_MD1", 170), ("bt_MD2", 245), ("bt_MD3", 320), ("bt_TP1", 430))]
+    pl += boutons_index(10, (170, 245, 320), 430)
     pl.append(draw([rrect(330, 160, 440, 180, 14, "#ffffff", "#8aa4bf", 1.5)], 1))
     pl.append(draw([rrect(430, 370, 250, 160, 12, "#2c3e50", "#17202a", 2), rect(442, 382, 212, 118, "#fdfefe")] +
                    [circle(470 + 18 * k, 470 - 9 * k + 0.9 * k * k, 4, "#e67e22") for k in range(10)] +
