@@ -407,13 +407,14 @@ def principal():
 
     pl += panneau_notes(17, [200, 150, 400, 380], [f"TP {k}" for k in range(1, 7)], 186, 410)
 
-    # the shell's texts and widgets, above the screens
+    # the shell's texts and widgets, above the screens; the Méthodes' instructions box serves the bilan
+    methodes = [20, 50, 670, 100]
     pl += [
         affichage([20, 50, 670, 140], 14, 1),
-        affichage([20, 50, 670, 100], 13, [2, 9]),
+        affichage(methodes, 13, [2, 9]),
         affichage([20, 50, 670, 230], 13, 10),
         affichage([20, 50, 670, 130], 13, [11, 16]),
-        affichage([20, 50, 670, 100], 13, 17),
+        affichage(methodes, 13, 17),
         inst("tableauEquiTP", "tableau", 542, 155, 7),
         inst("tableauEquiTP", "tableau", 542, 155, [11, 16]),
         *widgets_kit([10, 16], "no_TP afficheNote_TP bulleExplic barreScore clavierA clavierN barreMenu",

@@ -393,12 +393,14 @@ def principal():
     pl += panneau_notes(15, (220, 130, 360, 350), [f"TP {k} - liquide {NOMS[k]}" for k in range(1, 5)], 214, 414,
                         pas=44, x_texte=260, champ=(420, 120), total=False)
 
-    # the shell's texts and widgets, above the screens
+    # the shell's texts and widgets, above the screens; the Méthodes' instructions box serves the TP and
+    # the bilan
+    methodes = [20, 48, 560, 118]
     pl += [
         affichage([330, 158, 440, 104], 14, 1),
-        affichage([20, 48, 560, 118], 13, [2, 4]),
+        affichage(methodes, 13, [2, 4]),
         affichage([20, 46, 530, 176], 12, 10),
-        affichage([20, 48, 560, 118], 13, [11, 15]),
+        affichage(methodes, 13, [11, 15]),
         *widgets_kit([10, 14], "no_TP afficheNote_TP barreScore clavier bulleExplic", no_TP=(600, 80),
                      afficheNote_TP=(475, 115), clavier=(290, 65), bulleExplic={"frames": [2, 14]}),
         # above the bar, which stays on top, and above where a hovered button grows (y 538)

@@ -209,17 +209,18 @@ def principal():
     pl += panneau_notes(18, [180, 70, 440, 420], [f"TP {k} : {ligne}" for k, ligne in enumerate(LIGNES_BILAN, 1)],
                         104, 398, x_texte=210, champ=(480, 100), size=14)
 
-    # the shell's texts and widgets, above the screens
+    # the shell's texts and widgets, above the screens; the instructions' boxes: the whole width (the
+    # Méthodes, the bilan), beside the note panel above the TP steps' benches, and, eight lines at most,
+    # above the staff of steps 5 and 8
+    large, a_cote, sur_portee = [20, 48, 660, 126], [20, 48, 460, 172], [20, 48, 460, 126]
     pl += [
         affichage([330, 170, 440, 140], 14, 1),
-        affichage([20, 48, 660, 126], 13, [2, 10]),
-        # beside the note panel, above the benches of the TP steps
-        affichage([20, 48, 460, 172], 13, [11, 13]),
-        affichage([20, 48, 460, 126], 12, 14),
-        affichage([20, 48, 460, 172], 13, [15, 16]),
-        # above the staff of steps 5 and 8, eight lines at most
-        affichage([20, 48, 460, 126], 12, 17),
-        affichage([20, 48, 660, 126], 13, 18),
+        affichage(large, 13, [2, 10]),
+        affichage(a_cote, 13, [11, 13]),
+        affichage(sur_portee, 12, 14),
+        affichage(a_cote, 13, [15, 16]),
+        affichage(sur_portee, 12, 17),
+        affichage(large, 13, 18),
         # the keypad last: open at (90, 370) its last row reaches over the bar
         *widgets_kit([10, 17], "no_TP afficheNote_TP bulleExplic barreScore barreMenu clavier",
                      no_TP=(650, 110), afficheNote_TP=(490, 70),

@@ -451,14 +451,16 @@ def principal():
 
     pl += panneau_notes(18, [200, 60, 400, 470], [f"TP {k}" for k in range(1, 9)], 100, 430, pas=38)
 
-    # the shell's texts and widgets, above the screens
+    # the shell's texts and widgets, above the screens; one instructions box serves the TP screens but
+    # the sonar's, and the bilan
+    etapes = [20, 46, 560, 116]
     pl += [
         affichage([300, 170, 470, 140], 15, 1),
         affichage([20, 46, 570, 154], 13, [2, 5]),
-        affichage([20, 46, 560, 116], 13, [10, 12]),
+        affichage(etapes, 13, [10, 12]),
         # the sonar's explanation runs to ten lines
         affichage([20, 44, 560, 144], 12, 13),
-        affichage([20, 46, 560, 116], 13, [14, 18]),
+        affichage(etapes, 13, [14, 18]),
         # the shell keeps a step read-out; the pupil is not shown it
         etiquette_etape(764, 583, 34, alpha=0),
         # the bubble covers the keypad

@@ -115,8 +115,7 @@ def principal():
            inst("mainPousse", "mainG", 280, 234, 2, overlay=True),
            inst("ordiTablette1", "tablette", 220, 350, 2, scale=0.7),
            # the instructions beside the tablet, clear of it also when magnified
-           affichage([10, 48, 155, 450], 12, 3, "affichage2"),
-           affichage([10, 48, 155, 450], 12, [10, 13], "affichage2"),
+           *[affichage([10, 48, 155, 450], 12, f, "affichage2") for f in (3, [10, 13])],
            inst("ordiTablette2", "tablette2", 260, 105, 3, scale=1.5)]
     pl.append(inst("ecranMethode", "tablette3", 220, 150, [4, 5]))
     pl += [inst("Bt_NumeroBleu", f"btAvis{k}", 120, 170 + 70 * (k - 1), [4, 5]) for k in range(1, 4)]
