@@ -6,6 +6,7 @@ and its own variant of a helper where its artwork needs one.
 import json
 import math
 import os
+import wave
 
 NOIR, BLANC = "#000000", "#ffffff"
 FIL = "#2b2b2b"
@@ -362,6 +363,17 @@ def ecrire_symboles(chemin, symboles):
     with open(chemin, "w", encoding="utf-8") as f:
         json.dump({"symbols": normaliser(symboles)}, f, ensure_ascii=False, indent=1)
         f.write("\n")
+
+
+def ecrire_son(chemin, duree, echantillon, taux=8000):
+    """A WAV file of 8-bit mono sound at `taux` Hz: `duree` seconds of `echantillon(t, p)`, from -1
+    to 1 at the time t (s) when the part p of the sound has played."""
+    with wave.open(chemin, "wb") as w:
+        w.setnchannels(1)
+        w.setsampwidth(1)
+        w.setframerate(taux)
+        n = int(duree * taux)
+        w.writeframes(bytes(max(0, min(255, int(128 + 120 * echantillon(i / taux, i / n)))) for i in range(n)))
 
 
 def ecrire_dans(dossier, fichier, noms):

@@ -1,9 +1,8 @@
 """The virtual piano, its sounds and the staff of the musical scale lab."""
 import math
 import os
-import wave
 
-from artwork import circle, draw, ellipse, field, inst, line, path, rect, symbole, text
+from artwork import circle, draw, ecrire_son, ellipse, field, inst, line, path, rect, symbole, text
 
 ICI = os.path.dirname(os.path.abspath(__file__))
 
@@ -16,20 +15,12 @@ HAUT_BLANCHE, HAUT_NOIRE = 150, 62
 APRES_BLANCHE = (-1, 1, 2, 4, 5, 6, 8)
 
 
-def ecrire_son(fichier, frequence, duree=1.2, taux=8000):
-    # a clarinet-like tone: odd harmonics under a soft attack and decay
-    with wave.open(os.path.join(ICI, fichier), "wb") as w:
-        w.setnchannels(1)
-        w.setsampwidth(1)
-        w.setframerate(taux)
-        n = int(duree * taux)
-        octets = bytearray()
-        for i in range(n):
-            t = i / taux
-            env = min(1.0, t / 0.03) * math.exp(-1.2 * t)
-            v = sum(a * math.sin(2 * math.pi * frequence * h * t) for h, a in ((1, 0.6), (3, 0.25), (5, 0.12)))
-            octets.append(max(0, min(255, int(128 + 120 * env * v))))
-        w.writeframes(bytes(octets))
+def ton(frequence):
+    """A clarinet-like tone: odd harmonics under a soft attack and decay."""
+    def echantillon(t, _):
+        env = min(1.0, t / 0.03) * math.exp(-1.2 * t)
+        return env * sum(a * math.sin(2 * math.pi * frequence * h * t) for h, a in ((1, 0.6), (3, 0.25), (5, 0.12)))
+    return echantillon
 
 
 def touches():
@@ -66,7 +57,7 @@ def piano():
     sons = []
     for frame, f in FREQUENCES.items():
         fichier = f"note{frame}.wav"
-        ecrire_son(fichier, f)
+        ecrire_son(os.path.join(ICI, fichier), 1.2, ton(f))
         sons.append({"sound": fichier, "frames": frame})
     symbole("sonClarinette", sons, frames=700)
     pl = clavier_touches(True)

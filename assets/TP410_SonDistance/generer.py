@@ -8,14 +8,13 @@ import math
 import os
 import random
 import sys
-import wave
 
 ICI = os.path.dirname(os.path.abspath(__file__))
 
 sys.path.insert(0, os.path.dirname(ICI))
 from artwork import (etiquette_etape, BLANC, BLEU, ENCRE, afficheNote_TP, affichage, bouton_option, circle, draw,
                      ellipse, entete, field, inst, marque, no_TP, paint, panneau_notes, path, rect, rrect, span,
-                     symbole, text, widgets_kit, clip_du_lab, generer, boutons_index)
+                     symbole, text, widgets_kit, clip_du_lab, generer, boutons_index, ecrire_son)
 
 
 MER = "#3d8fd1"
@@ -48,14 +47,8 @@ def son(fichier, frame):
 
 
 # --- sounds: short synthetic clips, 8 kHz mono ------------------------------------------------
-def ecrire_son(fichier, duree, echantillon):
-    taux = 8000
-    with wave.open(os.path.join(ICI, fichier), "wb") as w:
-        w.setnchannels(1)
-        w.setsampwidth(1)
-        w.setframerate(taux)
-        n = int(duree * taux)
-        w.writeframes(bytes(max(0, min(255, int(128 + 120 * echantillon(i / taux, i / n)))) for i in range(n)))
+def enregistrer(fichier, duree, echantillon):
+    ecrire_son(os.path.join(ICI, fichier), duree, echantillon)
 
 
 def sons():
@@ -63,14 +56,14 @@ def sons():
         f = 420 + 260 * math.sin(math.pi * p)
         return 0.8 * math.sin(2 * math.pi * f * t) * math.sin(math.pi * p)
 
-    ecrire_son("cri.wav", 0.45, cri)
-    ecrire_son("echo.wav", 0.45, lambda t, p: 0.35 * cri(t, p))
+    enregistrer("cri.wav", 0.45, cri)
+    enregistrer("echo.wav", 0.45, lambda t, p: 0.35 * cri(t, p))
     bip = lambda t, p: 0.7 * math.sin(2 * math.pi * 1800 * t) * (1 - p)
-    ecrire_son("bip.wav", 0.12, bip)
-    ecrire_son("bipEcho.wav", 0.3, lambda t, p: bip(t, p / 0.4) if p < 0.4 else
+    enregistrer("bip.wav", 0.12, bip)
+    enregistrer("bipEcho.wav", 0.3, lambda t, p: bip(t, p / 0.4) if p < 0.4 else
                (0.4 * bip(t, (p - 0.6) / 0.4) if p > 0.6 else 0))
     alea = random.Random(410)
-    ecrire_son("tonnerre.wav", 1.6, lambda t, p: (alea.random() * 2 - 1) * math.exp(-2.5 * p) * 0.9)
+    enregistrer("tonnerre.wav", 1.6, lambda t, p: (alea.random() * 2 - 1) * math.exp(-2.5 * p) * 0.9)
 
 
 # --- shared symbols ------------------------------------------------------------------------
