@@ -302,8 +302,8 @@ def widgets_kit(tp, noms, **reglages):
         if isinstance(r, tuple):
             r = {"x": r[0], "y": r[1]}
         cles = dict(r, **{k: v for k, v in defauts.items() if k not in r})
-        if "x" not in cles:
-            raise ValueError(f"widgets_kit: '{nom}' has no usual place: give it one")
+        if not {"x", "y"} <= cles.keys():
+            raise ValueError(f"widgets_kit: '{nom}' has no usual place: give it its x and y")
         symbole_kit = cles.pop("symbol", symbole_kit)
         x, y = cles.pop("x"), cles.pop("y")
         spans = cles.pop("frames", tp if nom in SUR_LES_TP else None)

@@ -1,5 +1,6 @@
 """What the two electricity labs' generators (TP305, TP403) draw alike: the multimeter's range
-selector, and the clip of Méthode 1 where the meters' symbols go to their places in a circuit."""
+selector, the drag panel of the meters' symbols, the index's bench, and Méthode 1's screen where
+the meters' symbols go to their places in a circuit."""
 import math
 
 from artwork import ENCRE, FIL, circle, draw, inst, line, polygon, polyline, rect, rrect, symbole, text

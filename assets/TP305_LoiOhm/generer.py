@@ -73,9 +73,11 @@ def multimetre():
         cases.append(draw([rrect(0, 0, 140, 205, 14, teinte, "#5f4a10", 2)] + face + douilles, f))
     symbole("boitierMultimetre", cases + legende, frames=3)
 
-    touches = {pos: (math.degrees(math.atan2(y - cy, x - cx)), x, y, LEGENDES[pos]) for pos, (x, y) in TOUCHES.items()}
-    electricite.multimetre("multi10bt", CENTRE, (20, 6, 14, 16), touches, touche, -1,
-                           field("affichage", [16, 12, 106, 36], 24, "#17210f", bold=True, align="right"), False)
+    touches = {pos: (math.degrees(math.atan2(y - cy, x - cx)), x, y, LEGENDES[pos])
+               for pos, (x, y) in TOUCHES.items()}
+    electricite.multimetre("multi10bt", CENTRE, (20, 6, 14, 16), touches, touche, numero=-1,
+                           afficheur=field("affichage", [16, 12, 106, 36], 24, "#17210f", bold=True, align="right"),
+                           afficheur_sur_boutons=False)
 
 
 # --- generator ------------------------------------------------------------------------------

@@ -70,8 +70,9 @@ def multimetre():
 
     touches = {pos: (ang, *au_cadran(ang, 66), LEGENDES[pos]) for pos, ang in ANGLES.items()}
     # the display right of the unit's small "V"
-    electricite.multimetre("multimetBoutons", CENTRE_CADRAN, (30, 8, 24, 12), touches, touche, 0,
-                           field("affichage", [34, 18, 114, 44], 24, "#17210f", bold=True, align="right"), True)
+    electricite.multimetre("multimetBoutons", CENTRE_CADRAN, (30, 8, 24, 12), touches, touche, numero=0,
+                           afficheur=field("affichage", [34, 18, 114, 44], 24, "#17210f", bold=True, align="right"),
+                           afficheur_sur_boutons=True)
 
 
 def fiches():
