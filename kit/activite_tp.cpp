@@ -297,7 +297,7 @@ void ActiviteTP::entrerEcran(int frame)
     if (e.initialiser) e.initialiser();
     poserClaviers();
     brancherChamps(e);
-    on(rt::Ev::Tick, rt::HandlerKey{this, kMiseAJour}, guarded(this, [this](rt::Event&) { actualiserEcran(); }));
+    on(rt::Ev::Refresh, rt::HandlerKey{this, kMiseAJour}, guarded(this, [this](rt::Event&) { actualiserEcran(); }));
 }
 
 void ActiviteTP::preparerEcran(const Ecran& e)
@@ -356,7 +356,7 @@ void ActiviteTP::brancherChamps(const Ecran& e)
               guarded(this, [this, n](rt::Event&) { adopterSaisie(n); }));
         if (params_.activerVirgule) f->on(rt::Ev::FocusOut, this, &ActiviteTP::activerVirgule);
     }
-    if (!e.champs.empty()) on(rt::Ev::Tick, this, &ActiviteTP::ecrireValeur);
+    if (!e.champs.empty()) on(rt::Ev::Refresh, this, &ActiviteTP::ecrireValeur);
     bloquerClavierSysteme();
     for (const auto& chemin : e.listes) {
         auto liste = child<rt::ComboBox>(chemin);
@@ -394,8 +394,8 @@ void ActiviteTP::ecrireAffichage(const Ecran& e)
 
 void ActiviteTP::quitterEcran(Route r)
 {
-    off(rt::Ev::Tick, rt::HandlerKey{this, kMiseAJour});
-    off(rt::Ev::Tick, this, &ActiviteTP::ecrireValeur);
+    off(rt::Ev::Refresh, rt::HandlerKey{this, kMiseAJour});
+    off(rt::Ev::Refresh, this, &ActiviteTP::ecrireValeur);
     arreterGlisse();
     retirerFocus();
     retenirPlaces();

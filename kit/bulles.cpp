@@ -28,7 +28,7 @@ BulleExplique::BulleExplique()
     members().expose("hauteurFond", &hauteurFond);
     frameScript(1, [this] {
         grandirVersLeBas(*this);
-        on(rt::Ev::Tick, this, &BulleExplique::ajusterHauteurFond);
+        on(rt::Ev::Refresh, this, &BulleExplique::ajusterHauteurFond);
     });
 }
 
@@ -51,7 +51,7 @@ void BulleExplicatif::fermer()
 void BulleExplicatif::ouvrir()
 {
     on(rt::Ev::Click, this, &BulleExplicatif::allerImg);
-    on(rt::Ev::Tick, this, &BulleExplicatif::ajusterHauteurFond);
+    on(rt::Ev::Refresh, this, &BulleExplicatif::ajusterHauteurFond);
     grandirVersLeBas(*this);
 }
 

@@ -28,7 +28,7 @@ void Chrono::demarrer()
     // screen's set-up writes the limit, so the timer runs without end.
     moteur = rt::Timer::create(1000, int(chronoMax));
     attacherGarde(*moteur, rt::Ev::TimerTick, this, &Chrono::avancer);
-    on(rt::Ev::Tick, this, &Chrono::donnerChrono);
+    on(rt::Ev::Refresh, this, &Chrono::donnerChrono);
 }
 
 void Chrono::avancer() { chrono += 1; }

@@ -84,7 +84,7 @@ void TC310::initialiserBanc()
         t->abscisse = X0[std::size_t(n)];
         t->ordonnee = Y0;
         t->child<rt::TextField>("etiquette")->setText(std::to_string(n));
-        t->on(rt::Ev::Tick, this, &TC310::modifierTailleTubes);
+        t->on(rt::Ev::Refresh, this, &TC310::modifierTailleTubes);
     }
     auto feuille = child("questionTP");
     feuille->setVisible(false);

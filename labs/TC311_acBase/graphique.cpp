@@ -43,7 +43,7 @@ void PointsAPlacer1::demarrer()
         else
             bt->on(rt::Ev::Click, this, &PointsAPlacer1::effacerPoints);
     }
-    on(rt::Ev::Tick, this, &PointsAPlacer1::actualiserGraphique);
+    on(rt::Ev::Refresh, this, &PointsAPlacer1::actualiserGraphique);
 }
 
 void PointsAPlacer1::consigne(const std::string& t)

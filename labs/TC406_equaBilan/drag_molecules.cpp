@@ -42,7 +42,7 @@ void DragMolecules::preparer(bool armer)
         }
         rentrer(n);
     }
-    if (!tp_ && armer) on(rt::Ev::Tick, this, &DragMolecules::actualiserDrag);
+    if (!tp_ && armer) on(rt::Ev::Refresh, this, &DragMolecules::actualiserDrag);
 }
 
 void DragMolecules::rentrer(int numero)

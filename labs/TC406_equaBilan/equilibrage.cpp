@@ -12,7 +12,7 @@ CoeffMolec::CoeffMolec()
         stop();
         remettreAUn();
         kMax = 3;
-        on(rt::Ev::Tick, this, &CoeffMolec::actualiserCoeff);
+        on(rt::Ev::Refresh, this, &CoeffMolec::actualiserCoeff);
     });
 }
 
@@ -66,7 +66,7 @@ void EquiliMolec::preparer()
     child("rea14")->setVisible(false);
     if (tp_)
         for (const char* s : {"coeffR1", "coeffR2", "coeffP1"}) child<CoeffMolec>(s)->remettreAUn();
-    on(rt::Ev::Tick, this, &EquiliMolec::equilibrerEquation);
+    on(rt::Ev::Refresh, this, &EquiliMolec::equilibrerEquation);
 }
 
 void EquiliMolec::montrerSlots(const std::string& prefixe, const std::string& selecteur, int slots)
@@ -91,7 +91,7 @@ TableauEquiTP::TableauEquiTP()
 {
     auto preparer = [this] {
         child<rt::Clip>("equilibre")->gotoAndStop(1);
-        on(rt::Ev::Tick, this, &TableauEquiTP::verifEquilibre);
+        on(rt::Ev::Refresh, this, &TableauEquiTP::verifEquilibre);
     };
     frameScript(1, [this, preparer] {
         stop();

@@ -34,7 +34,7 @@ void SaisieText::preparer()
             f->on(rt::Ev::Leave, this, &SaisieText::ecrireRien);
         }
     }
-    on(rt::Ev::Tick, this, &SaisieText::actualiserAffichage);
+    on(rt::Ev::Refresh, this, &SaisieText::actualiserAffichage);
 }
 
 void SaisieText::montrerRepere(const std::string& champ)
@@ -85,7 +85,7 @@ FormuleMolecules::FormuleMolecules(bool tp) : tp_(tp)
             return;
         }
         for (const char* m : {"reac1", "reac2", "prod1", "prod2"}) child(std::string(m) + ".smiley")->setVisible(false);
-        on(rt::Ev::Tick, this, &FormuleMolecules::actualiserFormule);
+        on(rt::Ev::Refresh, this, &FormuleMolecules::actualiserFormule);
     });
     if (tp_)
         for (int f = 2; f <= 6; ++f) frameScript(f, [this] { vider(); });

@@ -34,7 +34,7 @@ AcquisAudio::AcquisAudio()
             bouton->setHandCursor(true);
             bouton->on(rt::Ev::Press, this, &AcquisAudio::zoomerCourbe);
         }
-        on(rt::Ev::Tick, this, &AcquisAudio::actualiserExao);
+        on(rt::Ev::Refresh, this, &AcquisAudio::actualiserExao);
     });
 }
 

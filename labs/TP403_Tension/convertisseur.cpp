@@ -82,7 +82,7 @@ void ConvertisseurVolts0::demarrer()
     clavier->setVisible(false);
     auto saisie = child<rt::TextField>("asaisir");
     saisie->on(rt::Ev::FocusIn, this, &ConvertisseurVolts0::afficherClavier);
-    on(rt::Ev::Tick, this, &ConvertisseurVolts0::actualiserParTick);
+    on(rt::Ev::Refresh, this, &ConvertisseurVolts0::actualiserParTick);
     saisie->setKeepSoftKeyboardClosed(true);
     saisie->on(rt::Ev::SoftKeyboard, this, &ConvertisseurVolts0::preventSoftKeyboard);
     ctrlUnite = false;

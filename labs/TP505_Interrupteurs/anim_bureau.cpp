@@ -25,7 +25,7 @@ void AnimBureau::initialiserCircuit(int circuit)
         poserLampes(false, false);
         poserNuit(true, kSombre);
     }
-    if (circuit == 1) on(rt::Ev::Tick, this, &AnimBureau::actualiserLampes);
+    if (circuit == 1) on(rt::Ev::Refresh, this, &AnimBureau::actualiserLampes);
     kit::attacherGarde(*child("bt1"), rt::Ev::Click, this, &AnimBureau::allumer1);
     if (circuit >= 3) kit::attacherGarde(*child("bt2"), rt::Ev::Click, this, &AnimBureau::allumer1);
 }

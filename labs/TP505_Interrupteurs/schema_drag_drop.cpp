@@ -117,7 +117,7 @@ SchemaDragDrop::SchemaDragDrop()
         dipole(3)->setVisible(false);
     });
     // The kit's lamp symbol names itself from a longer instance name than ours.
-    on(rt::Ev::Tick, this, &SchemaDragDrop::nommerLampes);
+    on(rt::Ev::Refresh, this, &SchemaDragDrop::nommerLampes);
 }
 
 rt::Ref<rt::Clip> SchemaDragDrop::dipole(int k) const { return child<rt::Clip>("drag" + std::to_string(k)); }

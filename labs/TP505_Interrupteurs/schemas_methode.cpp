@@ -41,7 +41,7 @@ void SchemasInterurpteurs::montrerExemple(bool simple)
     child("int2")->setVisible(!simple);
     for (const char* nom : {"dipole0", "dipole1", "dipole2"}) child(std::string(nom) + ".bouton")->setVisible(false);
     child<rt::TextField>("etiquette")->setText("");
-    on(rt::Ev::Tick, this, &SchemasInterurpteurs::actualAnim2Img);
+    on(rt::Ev::Refresh, this, &SchemasInterurpteurs::actualAnim2Img);
 }
 
 void SchemasInterurpteurs::nommmerInter(rt::Event& e)

@@ -60,7 +60,7 @@ void TabletteVideo::preparer()
 
 void TabletteVideo::demarrer()
 {
-    on(rt::Ev::Tick, this, &TabletteVideo::actualiser);
+    on(rt::Ev::Refresh, this, &TabletteVideo::actualiser);
 }
 
 rt::Point TabletteVideo::pointeur() const
@@ -111,7 +111,7 @@ void TabletteVideo::montrerPointeur()
 void TabletteVideo::arreterOutils()
 {
     ctrlPoint = ctrlRepere = ctrlEchelle = false;
-    off(rt::Ev::Tick, this, &TabletteVideo::actualiser);
+    off(rt::Ev::Refresh, this, &TabletteVideo::actualiser);
     clip("curseur")->setVisible(false);
     montrerPointeur();
 }

@@ -110,6 +110,7 @@ void Clip::enterFrame(int frame)
     // What the frame creates or plays belongs to the clip's module, whoever moved the playhead.
     ModuleScope scope(module());
     frame_ = frame;
+    Stage::stirred();
     buildTimeline(frame);
     if (frame_ == frame) runScripts(frame);
 }

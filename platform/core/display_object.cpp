@@ -325,7 +325,7 @@ void DisplayObject::attached(Ev type)
 {
     if (sink_) return;
     if (auto* s = Stage::current()) {
-        if (type == Ev::Tick) s->registerTicker(this);
+        if (type == Ev::Tick || type == Ev::Refresh) s->registerTicker(this);
         if (Stage::activeModuleId() != 0) s->trackAttachment(this, weak_from_this());
     }
 }

@@ -22,6 +22,9 @@ enum class Ev {
     Leave,
     Move,
     Tick,
+    // A tick handler that only brings the picture in line with the lab's state: it runs on the
+    // ticks that follow input, a timer, a playing clip, a tick handler or a change of the picture.
+    Refresh,
     FocusIn,
     FocusOut,
     Change,

@@ -87,23 +87,37 @@ void Stage::tick()
 {
     ++ticks_;
     nowUs_ = std::max(nowUs_, tickTimeUs(ticks_));
+    const std::uint64_t before = revision_;
+    const bool refresh = quietTicks_ < kRefreshTicks;
+    const bool busy = ticking();
     serviceTimers();
     advancePlayheads(this);
-    runTickHandlers();
+    runTickHandlers(refresh);
     settle();
+    if (busy || revision_ != before) quietTicks_ = 0;
+    else if (quietTicks_ < kRefreshTicks) ++quietTicks_;
+}
+
+void Stage::stirred()
+{
+    if (Stage* s = current()) s->quietTicks_ = 0;
+}
+
+bool Stage::ticking() const
+{
+    if (playingClips_ > 0 || timerRunning()) return true;
+    for (const auto& t : tickers_) {
+        const DisplayObject* o = t.isStage ? this : t.obj.lock().get();
+        if (o && o->hasAny(Ev::Tick)) return true;
+    }
+    return false;
 }
 
 bool Stage::restful() const
 {
-    if (playingClips_ > 0 || timerRunning() || !drag_.obj.expired()) return false;
-    if (hoverRevision_ != revision_ || hoverPointer_.x != pointer_.x || hoverPointer_.y != pointer_.y ||
-        hoverInside_ != pointerInside_)
-        return false;
-    for (const auto& t : tickers_) {
-        const DisplayObject* o = t.isStage ? this : t.obj.lock().get();
-        if (o && o->hasAny(Ev::Tick)) return false;
-    }
-    return true;
+    if (quietTicks_ < kRefreshTicks || ticking() || !drag_.obj.expired()) return false;
+    return hoverRevision_ == revision_ && hoverPointer_.x == pointer_.x && hoverPointer_.y == pointer_.y &&
+           hoverInside_ == pointerInside_;
 }
 
 void Stage::skipTicks(std::uint64_t n)
@@ -151,7 +165,7 @@ void Stage::registerTicker(DisplayObject* o)
     tickers_.push_back({self ? std::weak_ptr<DisplayObject>{} : o->weak_from_this(), self});
 }
 
-void Stage::runTickHandlers()
+void Stage::runTickHandlers(bool refresh)
 {
     struct Due {
         std::uint64_t seq;
@@ -163,18 +177,19 @@ void Stage::runTickHandlers()
     std::vector<Due> due;
     std::erase_if(tickers_, [this](const Ticker& t) {
         DisplayObject* o = t.isStage ? this : t.obj.lock().get();
-        return !o || !o->hasAny(Ev::Tick);
+        return !o || !(o->hasAny(Ev::Tick) || o->hasAny(Ev::Refresh));
     });
     for (auto& t : tickers_) {
         auto keep = t.obj.lock();
         DisplayObject* o = t.isStage ? this : keep.get();
         for (const auto& a : o->attachments())
-            if (a.type == Ev::Tick && a.seq <= before) due.push_back({a.seq, keep, o, a});
+            if ((a.type == Ev::Tick || (refresh && a.type == Ev::Refresh)) && a.seq <= before)
+                due.push_back({a.seq, keep, o, a});
     }
     std::sort(due.begin(), due.end(), [](const Due& x, const Due& y) { return x.seq < y.seq; });
     for (auto& d : due) {
-        if (!d.obj->has(Ev::Tick, d.a.key)) continue;
-        Event e{Ev::Tick, d.obj, d.obj, pointer_};
+        if (!d.obj->has(d.a.type, d.a.key)) continue;
+        Event e{d.a.type, d.obj, d.obj, pointer_};
         d.a.run(e);
     }
 }
@@ -251,6 +266,7 @@ void Stage::updateDragPosition()
 
 void Stage::pointerMove(Point p)
 {
+    quietTicks_ = 0;
     pointer_ = p;
     pointerInside_ = true;
     updateDragPosition();
@@ -264,12 +280,14 @@ void Stage::pointerMove(Point p)
 
 void Stage::pointerLeave()
 {
+    quietTicks_ = 0;
     pointerInside_ = false;
     settle();
 }
 
 void Stage::pointerDown(Point p)
 {
+    quietTicks_ = 0;
     if (p.x != pointer_.x || p.y != pointer_.y || !pointerInside_) pointerMove(p);
     DisplayObject* target = hitTarget(p);
     if (auto* list = openList(); list && target != list) list->close();
@@ -286,6 +304,7 @@ void Stage::pointerDown(Point p)
 
 void Stage::pointerUp(Point p)
 {
+    quietTicks_ = 0;
     if (p.x != pointer_.x || p.y != pointer_.y || !pointerInside_) pointerMove(p);
     DisplayObject* target = hitTarget(p);
     auto pressed = pressTarget_.lock();
@@ -436,6 +455,7 @@ void Stage::setFocus(TextField* f)
 
 void Stage::typeText(std::string_view utf8)
 {
+    quietTicks_ = 0;
     auto f = focus_.lock();
     auto* field = static_cast<TextField*>(f.get());
     if (!field || !field->editable()) return;
@@ -464,6 +484,7 @@ void Stage::moveFocusToNextField()
 
 void Stage::keyPress(Key k)
 {
+    quietTicks_ = 0;
     static const char* names[] = {"Backspace", "Delete", "Enter", "Tab", "Escape", "Left", "Right", "Home", "End"};
     if (k == Key::Tab) {
         moveFocusToNextField();

@@ -48,6 +48,9 @@ public:
     static void changing(DisplayObject& o);
     // Called before `o` changes which points take the pointer without changing what it shows.
     static void hitsChanging(DisplayObject& o);
+    // Called when a lab's state moves on without the picture changing (a playhead stepped
+    // onto a frame that looks the same): the refresh handlers keep running.
+    static void stirred();
 
     // What changed since the last call, in stage coordinates.
     struct Damage {
@@ -65,8 +68,12 @@ public:
     static std::int64_t tickTimeUs(std::uint64_t n) { return std::int64_t(n * 1000000ull / kTickRate); }
     void tick();                    // one frame tick, the clock moves to its time
     void advanceMs(double ms);      // runs the ticks that fall in it
+    // Refresh handlers run this many ticks past the last input or change, so that a chain of
+    // them (one writes what the next one shows) plays out before the clock may sleep.
+    static constexpr int kRefreshTicks = 3;
     // Whether a tick now would change nothing: no tick handler, timer, playing clip or drag,
-    // and nothing moved under the pointer since the last hover test.
+    // nothing moved under the pointer since the last hover test, and the refresh handlers
+    // have seen the last input and change.
     bool restful() const;
     // Counts ticks that would have changed nothing without running them: the clock moves on.
     void skipTicks(std::uint64_t n);
@@ -136,7 +143,8 @@ private:
     };
 
     void dispatchBubbling(Ev type, DisplayObject* target);
-    void runTickHandlers();
+    void runTickHandlers(bool refresh);
+    bool ticking() const;  // a tick handler, a timer or a playing clip: every tick counts
     void advancePlayheads(DisplayObject* o);
     void serviceTimers();
     bool updateHover();
@@ -147,6 +155,7 @@ private:
     Services services_;
     std::int64_t nowUs_ = 0;
     std::uint64_t ticks_ = 0;
+    int quietTicks_ = 0;  // ticks in a row that followed no input and changed nothing
     Point pointer_{-1, -1};
     bool pointerInside_ = false;
     // What the hover chain was last worked out from.

@@ -125,15 +125,65 @@ TEST(Clock, RestfulOnlyWhenNoTickCanChangeAnything)
         {"a change under the pointer", [&] { box->setX(300); }, [&] { h.stage.settle(); }},
     };
     h.stage.pointerMove({50, 50});
+    for (int i = 0; i < rt::Stage::kRefreshTicks; ++i) h.stage.tick();
     EXPECT_TRUE(h.stage.restful());
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         c.start();
         EXPECT_FALSE(h.stage.restful());
         c.end();
-        h.stage.tick();
+        for (int i = 0; i < rt::Stage::kRefreshTicks; ++i) h.stage.tick();
         EXPECT_TRUE(h.stage.restful());
     }
+}
+
+// A refresh handler mirrors the lab's state: it runs on the ticks after input or a change,
+// including a playhead that steps without changing the picture, and then lets the clock sleep.
+TEST(Clock, RefreshHandlersRunAfterInputAndChangesThenRest)
+{
+    Harness h;
+    auto clip = std::make_shared<rt::Clip>();
+    h.stage.addChild(clip);
+    int runs = 0;
+    h.stage.on(rt::Ev::Refresh, rt::HandlerKey{&h, "refresh"}, [&](rt::Event&) { ++runs; });
+    auto settle = [&] {
+        for (int i = 0; i < 10; ++i) h.stage.tick();
+    };
+    settle();
+    EXPECT_TRUE(h.stage.restful());
+    runs = 0;
+    settle();
+    EXPECT_EQ(runs, 0) << "at rest nothing runs";
+    struct Case {
+        const char* what;
+        std::function<void()> stir;
+    };
+    const Case cases[] = {
+        {"a pointer move", [&] { h.stage.pointerMove({20, 20}); }},
+        {"a key", [&] { h.stage.keyPress(rt::Key::Left); }},
+        {"a frame entered", [&] { rt::Stage::stirred(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.stir();
+        EXPECT_FALSE(h.stage.restful());
+        runs = 0;
+        settle();
+        EXPECT_EQ(runs, rt::Stage::kRefreshTicks);
+        EXPECT_TRUE(h.stage.restful());
+    }
+    // A handler that changes the picture keeps the ticks coming until it stops changing it.
+    auto box = std::make_shared<rt::DisplayObject>();
+    h.stage.addChild(box);
+    h.stage.on(rt::Ev::Refresh, rt::HandlerKey{&h, "mover"}, [&](rt::Event&) {
+        if (box->x() < 5) box->setX(box->x() + 1);
+    });
+    h.stage.pointerMove({30, 30});
+    runs = 0;
+    for (int i = 0; i < 20; ++i) h.stage.tick();
+    EXPECT_EQ(box->x(), 5);
+    EXPECT_EQ(runs, 5 + rt::Stage::kRefreshTicks);
+    EXPECT_TRUE(h.stage.restful());
 }
 
 // Ticks skipped while restful move the clock as ticks would: a timer started afterwards

@@ -325,7 +325,7 @@ TEST(Shell, RoadsOutStopTheScreenAndRemoveWhatItRaised)
         EXPECT_TRUE(lab.plans().empty());
         EXPECT_EQ(lab.ligne1, "");
         EXPECT_EQ(lab.ecranCourant(), nullptr);
-        EXPECT_FALSE(lab.hasAny(rt::Ev::Tick)) << road;
+        EXPECT_FALSE(lab.hasAny(rt::Ev::Refresh)) << road;
         l.tick(2);
         EXPECT_EQ(l.texte("affichage").text(), std::string(road) == "btFin" ? "" : "Bienvenue.");
     }
@@ -364,7 +364,7 @@ TEST(Shell, AWidgetCanTakeTheScreensRoadOut)
     l.tick();
     kit::HoteMiseAJour& hote = lab;
     hote.detacherMiseAJour("actualiserImg2");
-    EXPECT_FALSE(lab.hasAny(rt::Ev::Tick));
+    EXPECT_FALSE(lab.hasAny(rt::Ev::Refresh));
     EXPECT_FALSE(l.get("pion"));
     EXPECT_EQ(lab.ecranCourant(), nullptr);
 }
@@ -377,7 +377,7 @@ TEST(Shell, ResetRunsTheSetUpAgainAndKeepsTheUpdate)
     lab.etape = 3;
     lab.reset();
     EXPECT_EQ(lab.miseEnPlace, 2);
-    EXPECT_TRUE(lab.hasAny(rt::Ev::Tick));
+    EXPECT_TRUE(lab.hasAny(rt::Ev::Refresh));
     EXPECT_FALSE(lab.ctrlValid);
 }
 

@@ -225,6 +225,7 @@ TEST_F(WindowTest, TheClockSleepsAtRestAndInputWakesIt)
     EXPECT_EQ(stage.tickCount(), before);
     mouse(QEvent::MouseMove, {10, 10});
     EXPECT_GE(stage.tickCount(), before + 8);  // 300 ms: nine ticks' time
+    runEventLoop(150);  // the refresh ticks that follow input
     EXPECT_TRUE(window->asleep());
 
     int ticked = 0;
