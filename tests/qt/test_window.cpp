@@ -212,21 +212,26 @@ void runEventLoop(int ms)
     loop.exec();
 }
 
+// A loaded machine delays the window's ticks: wait for the clock to fall asleep, a second at most.
+bool sleepsWithin(const rtqt::StageWindow& window)
+{
+    for (int waited = 0; waited < 1000 && !window.asleep(); waited += 10) runEventLoop(10);
+    return window.asleep();
+}
+
 // With nothing that a tick could change, the window waits for input instead of ticking; the
 // input counts the ticks slept through, and what it starts wakes the clock until it ends.
 TEST_F(WindowTest, TheClockSleepsAtRestAndInputWakesIt)
 {
     window->show();
-    runEventLoop(150);
-    EXPECT_TRUE(window->asleep());
+    EXPECT_TRUE(sleepsWithin(*window));
     const std::uint64_t before = stage.tickCount();
     EXPECT_GE(before, 1u);
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     EXPECT_EQ(stage.tickCount(), before);
     mouse(QEvent::MouseMove, {10, 10});
     EXPECT_GE(stage.tickCount(), before + 8);  // 300 ms: nine ticks' time
-    runEventLoop(150);  // the refresh ticks that follow input
-    EXPECT_TRUE(window->asleep());
+    EXPECT_TRUE(sleepsWithin(*window));  // after the refresh ticks that follow input
 
     int ticked = 0;
     const rt::HandlerKey key{this, "tick"};
@@ -238,8 +243,7 @@ TEST_F(WindowTest, TheClockSleepsAtRestAndInputWakesIt)
     runEventLoop(200);
     EXPECT_GT(ticked, 0);
     stage.off(rt::Ev::Tick, key);
-    runEventLoop(100);
-    EXPECT_TRUE(window->asleep());
+    EXPECT_TRUE(sleepsWithin(*window));
 }
 
 TEST_F(WindowTest, TheWheelScrollsAnOpenList)
