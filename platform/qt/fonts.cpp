@@ -43,14 +43,25 @@ bool loadBundledFont(std::string* error)
     static bool loaded = false;
     if (loaded) return true;
     if (!addFace("DejaVuSans.ttf", true, error) || !addFace("DejaVuSans-Bold.ttf", true, error)) return false;
-    addFace("DejaVuSans-Oblique.ttf", false, error);
-    addFace("DejaVuSans-BoldOblique.ttf", false, error);
     loaded = true;
     return true;
 }
 
+namespace {
+// Few screens lean their text: registering a face reads its whole character map.
+void loadObliqueFaces()
+{
+    static bool loaded = false;
+    if (loaded) return;
+    loaded = true;
+    addFace("DejaVuSans-Oblique.ttf", false, nullptr);
+    addFace("DejaVuSans-BoldOblique.ttf", false, nullptr);
+}
+}  // namespace
+
 QFont fontFor(const rt::TextStyle& style)
 {
+    if (style.italic) loadObliqueFaces();
     QFont f(QString::fromStdString(style.font));
     f.setFamilies({QString::fromStdString(style.font), QStringLiteral("DejaVu Sans")});
     f.setPixelSize(std::max(1, int(std::lround(style.size))));

@@ -13,8 +13,8 @@ namespace rtqt {
 // DejaVu Sans. To be called before the application object is made.
 void useBundledFontsOnly();
 
-// Loads DejaVu Sans (regular and bold, the obliques when present) from the system's
-// font folder, so that every machine lays text out with the same glyphs.
+// Loads DejaVu Sans (regular and bold; the obliques, when present, with the first leaning
+// style) from the system's font folder, so that every machine lays text out with the same glyphs.
 // False, with a message naming the missing file, when a required face cannot be loaded.
 bool loadBundledFont(std::string* error);
 

@@ -34,6 +34,21 @@ TEST(Fonts, TheBundledFaceIsTheOneUsed)
     EXPECT_TRUE(rtqt::loadBundledFont(&error)) << error;  // a second call is harmless
 }
 
+// The leaning faces are registered with the first leaning style: a text asked in italic must
+// get DejaVu's own oblique glyphs, not upright ones slanted by the font library.
+TEST(Fonts, ALeaningStyleGetsTheObliqueFaces)
+{
+    qtApp();
+    for (bool bold : {false, true}) {
+        rt::TextStyle s = sized(14, bold);
+        s.italic = true;
+        const QFontInfo info(rtqt::fontFor(s));
+        EXPECT_EQ(info.family(), "DejaVu Sans");
+        EXPECT_EQ(info.styleName(), bold ? "Bold Oblique" : "Oblique");
+        EXPECT_EQ(QFontInfo(rtqt::fontFor(sized(14, bold))).styleName(), bold ? "Bold" : "Book");
+    }
+}
+
 TEST(TextMeasurer, CountsLinesAndTheirHeight)
 {
     qtApp();
