@@ -24,7 +24,13 @@ rt::TextStyle sized(double size, bool bold = false)
 TEST(Fonts, TheBundledFaceIsTheOneUsed)
 {
     qtApp();
-    EXPECT_TRUE(QFontDatabase::families().contains("DejaVu Sans"));
+    // The font folder's other families and widths (condensed, light, serif, mono) stay out;
+    // the three generic names are Qt's own.
+    QStringList families = QFontDatabase::families();
+    for (const char* generic : {"Serif", "Sans Serif", "Monospace"}) families.removeAll(generic);
+    EXPECT_EQ(families, QStringList{"DejaVu Sans"});
+    for (const QString& style : QFontDatabase::styles("DejaVu Sans"))
+        EXPECT_TRUE(QStringList({"Book", "Bold", "Oblique", "Bold Oblique"}).contains(style)) << style.toStdString();
     QFont f = rtqt::fontFor(sized(14));
     EXPECT_EQ(QFontInfo(f).family(), "DejaVu Sans");
     EXPECT_EQ(QFontInfo(f).pixelSize(), 14);
