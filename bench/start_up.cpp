@@ -34,7 +34,8 @@ protected:
     }
 };
 
-// The next timer event after `tick` has run: by then what that tick asked to repaint is painted.
+// The first timer event after the first tick: by then what that tick asked to repaint is
+// painted. A timer of its own follows each of the window's, since the clock may sleep after it.
 class AfterTick : public QObject {
 public:
     AfterTick(const rt::Stage& stage, std::function<void()> done) : stage_(stage), done_(std::move(done))
@@ -43,18 +44,23 @@ public:
     }
 
 protected:
-    bool eventFilter(QObject*, QEvent* e) override
+    bool eventFilter(QObject* to, QEvent* e) override
     {
-        if (e->type() == QEvent::Timer && stage_.tickCount() >= 1 && done_) {
-            qApp->removeEventFilter(this);
-            std::exchange(done_, nullptr)();
-        }
+        if (e->type() == QEvent::Timer && to != this && pending_ == 0) pending_ = startTimer(0);
         return false;
+    }
+    void timerEvent(QTimerEvent*) override
+    {
+        killTimer(std::exchange(pending_, 0));
+        if (stage_.tickCount() < 1 || !done_) return;
+        qApp->removeEventFilter(this);
+        std::exchange(done_, nullptr)();
     }
 
 private:
     const rt::Stage& stage_;
     std::function<void()> done_;
+    int pending_ = 0;
 };
 
 void startQt()

@@ -1,8 +1,8 @@
 #include <algorithm>
 #include <crypt.h>
-#include <openssl/evp.h>
 
 #include "launcher.h"
+#include "sha256.h"
 
 namespace launcher {
 
@@ -41,14 +41,11 @@ bool isOldRecord(std::string_view record)
 
 std::string oldDigest(std::string_view salted)
 {
-    unsigned char md[EVP_MAX_MD_SIZE];
-    unsigned int size = 0;
-    if (EVP_Digest(salted.data(), salted.size(), md, &size, EVP_sha256(), nullptr) != 1) return {};
     static const char hex[] = "0123456789abcdef";
     std::string out;
-    for (unsigned i = 0; i < size; ++i) {
-        out += hex[md[i] >> 4];
-        out += hex[md[i] & 15];
+    for (unsigned char byte : sha256(salted)) {
+        out += hex[byte >> 4];
+        out += hex[byte & 15];
     }
     return out;
 }

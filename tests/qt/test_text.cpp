@@ -24,7 +24,13 @@ rt::TextStyle sized(double size, bool bold = false)
 TEST(Fonts, TheBundledFaceIsTheOneUsed)
 {
     qtApp();
-    EXPECT_TRUE(QFontDatabase::families().contains("DejaVu Sans"));
+    // The font folder's other families and widths (condensed, light, serif, mono) stay out;
+    // the three generic names are Qt's own.
+    QStringList families = QFontDatabase::families();
+    for (const char* generic : {"Serif", "Sans Serif", "Monospace"}) families.removeAll(generic);
+    EXPECT_EQ(families, QStringList{"DejaVu Sans"});
+    for (const QString& style : QFontDatabase::styles("DejaVu Sans"))
+        EXPECT_TRUE(QStringList({"Book", "Bold", "Oblique", "Bold Oblique"}).contains(style)) << style.toStdString();
     QFont f = rtqt::fontFor(sized(14));
     EXPECT_EQ(QFontInfo(f).family(), "DejaVu Sans");
     EXPECT_EQ(QFontInfo(f).pixelSize(), 14);
@@ -32,6 +38,21 @@ TEST(Fonts, TheBundledFaceIsTheOneUsed)
     for (char32_t c : {U'é', U'à', U'’', U'•', U'²', U'€'}) EXPECT_TRUE(m.inFontUcs4(c)) << int(c);
     std::string error;
     EXPECT_TRUE(rtqt::loadBundledFont(&error)) << error;  // a second call is harmless
+}
+
+// The leaning faces are registered with the first leaning style: a text asked in italic must
+// get DejaVu's own oblique glyphs, not upright ones slanted by the font library.
+TEST(Fonts, ALeaningStyleGetsTheObliqueFaces)
+{
+    qtApp();
+    for (bool bold : {false, true}) {
+        rt::TextStyle s = sized(14, bold);
+        s.italic = true;
+        const QFontInfo info(rtqt::fontFor(s));
+        EXPECT_EQ(info.family(), "DejaVu Sans");
+        EXPECT_EQ(info.styleName(), bold ? "Bold Oblique" : "Oblique");
+        EXPECT_EQ(QFontInfo(rtqt::fontFor(sized(14, bold))).styleName(), bold ? "Bold" : "Book");
+    }
 }
 
 TEST(TextMeasurer, CountsLinesAndTheirHeight)
