@@ -103,7 +103,7 @@ for f, termes in enumerate(TERMES, start=1):
     for x, s_ in ((120, "+"), (235, "+"), (355, "→"), (510, "+"), (625, "+")):
         isp.append(text(s_, x, 25, 25, 24, size=19, colour=INK, align="centre", frames=f))
 isp += [inst("marque", "smiley1", 190, 82), inst("marque", "smiley2", 590, 82),
-        text("Clique sur les ions à supprimer.", 240, 76, 300, 16, size=11, colour="#5d6d7e", italic=True, align="centre")]
+        text("Clique sur les ions à supprimer.", 230, 76, 320, 17, size=12, colour="#5d6d7e", italic=True, align="centre")]
 S["equationIons"] = sym(3, isp)
 
 SIMPLES = ["2 H⁺  +  Fe   →   H₂  +  Fe²⁺", "2 H⁺  +  Zn   →   H₂  +  Zn²⁺", "6 H⁺  +  2 Al   →   3 H₂  +  2 Al³⁺"]
