@@ -53,8 +53,7 @@ for n, (lbl, col, r, _) in MODELES.items():
         shapes = [circle(c, 0, r, fill=col, stroke="#34495e", width=1.2),
                   circle(c - r * 0.35, -r * 0.35, r * 0.25, fill="#ffffff55")]
         clr = "#ffffff" if n not in (108, 109) else "#2c3e50"  # dark on the light metals' grey
-    S[f"modele{n}"] = sym(1, [draw(shapes), text(lbl, c - 20, -10, 40, 20, size=14 if len(lbl) < 4 else 13,
-                                                  colour=clr, bold=True, align="centre")])
+    S[f"modele{n}"] = sym(1, [draw(shapes)] + formule(lbl, c, -10, 14 if len(lbl) > 3 else 15, clr))
 
 X0 = [0, 20, 75, 75, 130, 185, 230, 295, 350, 405, 460]
 EQUATIONS = [("acide chlorhydrique", "fer", "chlorure de fer"),

@@ -16,9 +16,9 @@ CARTES = [
 ]
 
 S["formuleIon"] = sym(8, [
-    draw([rrect(-68, -20, 136, 40, 8, fill="#fff8e1", stroke="#e0a800", width=1.4)]),
-] + sum(([text(c[3], -68, -19, 136, 17, size=13, colour="#6b4e00", bold=True, align="centre", frames=k + 1),
-          text(f"({c[4]})", -68, -1, 136, 17, size=12, colour="#6b4e00", bold=True, align="centre", frames=k + 1)]
+    draw([rrect(-68, -24, 136, 44, 8, fill="#fff8e1", stroke="#e0a800", width=1.4)]),
+] + sum((formule(c[3], 0, -22, 15, "#6b4e00", frames=k + 1) +
+          [text(f"({c[4]})", -68, 1, 136, 17, size=12, colour="#6b4e00", bold=True, align="centre", frames=k + 1)]
          for k, c in enumerate(CARTES)), []))
 
 S["precipiteCarte"] = sym(24, [
