@@ -3,7 +3,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from artwork import (circle, draw, ecrire_symboles, ellipse, etiquette_etape, hauteur_texte, inst, largeur_texte, line, path,  # noqa: F401
+from artwork import (circle, draw, ecrire_symboles, ellipse, etiquette_etape, formule, hauteur_texte, inst, line, path,  # noqa: F401
                      polygon, polyline, rect, rrect, widgets_kit)
 
 def text(t, x, y, w, h, size=12, colour="#000000", frames=None, **kw):
@@ -45,23 +45,3 @@ def sym(frames=1, placements=(), cls=None, labels=None, autoplay=False):
     s["placements"] = list(placements)
     return s
 
-
-# A charge or an index is written as its own 12 px text beside the symbol: the font draws the
-# superscript and subscript signs at under half the size of their text.
-INDICES = {"²⁺": ("2+", True), "³⁺": ("3+", True), "⁺": ("+", True), "⁻": ("−", True), "₂": ("2", False)}
-
-def formule(f, cx, y, size, colour, frames=None):
-    """The formula `f` centred on x `cx`, its symbol `size` px high from `y`, its charge or index at 12 px."""
-    for signe, (indice, haut) in INDICES.items():
-        if f.endswith(signe):
-            base = f[:-len(signe)]
-            break
-    else:
-        w = largeur_texte(f, size)
-        return [text(f, cx - w / 2, y, w, 0, size=size, colour=colour, bold=True, align="centre", frames=frames)]
-    # the two parts meet at their widths' balance point (the font's advances, roughly)
-    jonction = round(cx + (len(base) * 0.68 * size - len(indice) * 0.68 * 12) / 2, 1)
-    wb, wi = largeur_texte(base, size), largeur_texte(indice, 12)
-    dy = round(-size * 0.3 if haut else size * 0.45, 1)
-    return [text(base, jonction + 2 - wb, y, wb, 0, size=size, colour=colour, bold=True, align="right", frames=frames),
-            text(indice, jonction - 2, y + dy, wi, 0, size=12, colour=colour, bold=True, frames=frames)]

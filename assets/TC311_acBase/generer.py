@@ -11,7 +11,8 @@ import sys
 ICI = os.path.dirname(os.path.abspath(__file__))
 
 sys.path.insert(0, os.path.dirname(ICI))
-from artwork import (etiquette_etape, BLANC, ENCRE, affichage, afficheNote_TP, aire_polygone, bouton_option, circle, hauteur_texte,
+from artwork import (etiquette_etape, BLANC, ENCRE, affichage, afficheNote_TP, aire_polygone, bouton_option, circle, formule,
+                     hauteur_texte,
                      draw, entete, field, inst, line, liste, marque, no_TP, panneau_notes, path, polygon, polyline,
                      rect, rrect, symbole, text, widgets_kit, clip_du_lab, generer, boutons_index)
 
@@ -65,8 +66,8 @@ def ph_metres():
 # --- Méthode 1: ion tokens ---------------------------------------------------------------------
 def ions():
     symbole("ionJeton", [
-        draw([circle(0, 0, 17, "#e4572e", "#9b2f14", 1.5)], 1), text("H⁺", -17, -9, 14, BLANC, 1, w=34, align="centre", bold=True),
-        draw([circle(0, 0, 17, "#2f6fce", "#1b4582", 1.5)], 2), text("HO⁻", -17, -9, 13, BLANC, 2, w=34, align="centre", bold=True),
+        draw([circle(0, 0, 17, "#e4572e", "#9b2f14", 1.5)], 1), *formule("H⁺", 0, -9, 14, BLANC, 1),
+        draw([circle(0, 0, 17, "#2f6fce", "#1b4582", 1.5)], 2), *formule("HO⁻", 0, -9, 12, BLANC, 2),
     ], frames=2)
     pl = [draw([rrect(0, 0, 250, 250, 16, "#e7f2fb", VERRE, 2)], name="fond"),
           draw([path("M 20 40 L 20 230 Q 20 240 30 240 L 220 240 Q 230 240 230 230 L 230 40", "#eaf4ff", VERRE, 3)])]
@@ -166,8 +167,7 @@ def eau():
         if f <= 13:
             hx, ox = 40 + 71 * t, 220 - 90 * t
             pl.append(draw([circle(hx, 33, 13, HYDROGENE, "#555555", 1)] + molecule_eau(ox, 46, 24)[1:], f))
-            pl.append(text("H⁺", hx - 13, 24, 12, ENCRE, f, w=26, align="centre", bold=True))
-            pl.append(text("HO⁻", ox - 20, 42, 12, BLANC, f, w=40, align="centre", bold=True))
+            pl += formule("H⁺", hx, 24, 13, ENCRE, f) + formule("HO⁻", ox, 42, 13, BLANC, f)
         else:
             pl.append(draw(molecule_eau(130, 46, 24), f))
             pl.append(text("H₂O", 100, 40, 14, BLANC, f, w=60, align="centre", bold=True))
