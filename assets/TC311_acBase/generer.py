@@ -101,7 +101,7 @@ def petits_ions(sortes, grille, r):
             continue
         d += molecule_eau(x, y, 0.85 * r) if sorte == "E" else [circle(x, y, r, COULEUR_ION[sorte], "#333333", 0.4)]
         libelle = LIBELLE_ION[sorte]
-        d.append(text(libelle, x - 10, y - 4.5, 6, BLANC, w=20, h=hauteur_texte(6), align="centre", bold=True))
+        d += formule(libelle, x, y - 4.5, 6, BLANC, petit=6)  # painted at 12 px: the beakers are shown twice as large
     return d
 
 
