@@ -125,6 +125,30 @@ def text(t, x, y, size=12, colour=NOIR, frames=None, w=None, h=None, align=None,
     return span(p, frames)
 
 
+# A charge or an index is written as its own text beside the symbol: the font draws the
+# superscript and subscript signs at under half the size of their text.
+INDICES = {"²⁺": ("2+", True), "³⁺": ("3+", True), "⁺": ("+", True), "⁻": ("−", True), "₂": ("2", False)}
+
+
+def formule(f, cx, y, size, colour, frames=None, petit=12):
+    """The formula `f` centred on x `cx`, its symbol `size` px high from `y`, its charge or index
+    at `petit` px."""
+    for signe, (indice, haut) in INDICES.items():
+        if f.endswith(signe):
+            base = f[:-len(signe)]
+            break
+    else:
+        w = largeur_texte(f, size)
+        return [text(f, cx - w / 2, y, size, colour, frames, w=w, h=hauteur_texte(size), align="centre", bold=True)]
+    # the two parts meet at their widths' balance point (the font's advances, roughly); their boxes
+    # overlap by their margins only
+    jonction = round(cx + (len(base) * 0.68 * size - len(indice) * 0.68 * petit) / 2, 1)
+    wb, wi = largeur_texte(base, size), largeur_texte(indice, petit)
+    dy = round(-size * 0.3 if haut else size * 0.45, 1)
+    return [text(base, jonction + 2 - wb, y, size, colour, frames, w=wb, h=hauteur_texte(size), align="right", bold=True),
+            text(indice, jonction - 2, y + dy, petit, colour, frames, w=wi, h=hauteur_texte(petit), bold=True)]
+
+
 def field(name, box, size=12, colour=NOIR, frames=None, **kw):
     f = {"name": name, "box": box, "size": size, "colour": colour}
     f.update(kw)

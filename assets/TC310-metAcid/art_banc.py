@@ -49,8 +49,8 @@ S["tubeVide"] = sym(2, [
     inst("liquideTubeFer", "liquide", 0, 0, frames=2),
     draw(tube_outline()),
     # the number stands beside the glass, between the rack's two bars, clear of the liquid
-    draw([rrect(9, 24, 12, 13, 2, fill="#ffffff", stroke="#8a8a8a", width=0.8)]),
-    field("etiquette", 9, 23.5, 12, 14, size=9, colour="#203040", align="centre", bold=True),
+    draw([rrect(9, 22, 14, 17, 2, fill="#ffffff", stroke="#8a8a8a", width=0.8)]),
+    field("etiquette", 9, 22, 14, 17, size=12, colour="#203040", align="centre", bold=True),
 ], cls="TubeVide")
 
 # --- rack (supportGauche), at (188, 170): holes at x -48, -16, 16, 48
@@ -79,7 +79,7 @@ S["etui"] = sym(1, [
     draw([rrect(-55, -18, 110, 36, 8, fill="#3d4f63", stroke="#1f2a36", width=1.5),
           rrect(-50, -13, 100, 8, 3, fill="#56708a"),
           rect(-8, -2, 16, 10, fill="#c9ced4", stroke="#1f2a36", width=0.8)]),
-    text("pH-mètre", -50, 2, 100, 14, size=9, colour="#dfe6ee", align="centre"),
+    text("pH-mètre", -50, 0, 100, 17, size=12, colour="#dfe6ee", align="centre"),
 ])
 
 # --- pH meter display (class pHmet): frame 1 off, 2 on
@@ -117,7 +117,7 @@ def ph_metre_frame(f, halo):
         shapes += [rect(-50, 108, 16, 8, fill="#566573"), rect(-50, 60, 3, 48, fill="#7f8c8d")]
     shapes += [
         rrect(0, 84 + dy, 64, 66, 8, fill="#f0f3f6" if f != 3 else "#ffffff", stroke="#34495e", width=1.6),
-        rrect(5, 88 + dy, 54, 8, 2, fill="#34495e"),
+        rrect(2, 86 + dy, 60, 16, 2, fill="#34495e"),
         circle(14, 136 + dy, 4, fill="#c0392b"), circle(32, 136 + dy, 4, fill="#27ae60"),
         circle(50, 136 + dy, 4, fill="#7f8c8d"),
     ]
@@ -125,9 +125,9 @@ def ph_metre_frame(f, halo):
 
 S["phMetreBanc"] = sym(4, [ph_metre_frame(1, False), ph_metre_frame(2, True), ph_metre_frame(3, True),
                            ph_metre_frame(4, False),
-                           text("pH-mètre", 5, 88 + PH_CORPS_DY[1], 54, 8, size=6.5, colour="#ffffff", align="centre",
+                           text("pH-mètre", 0, 85 + PH_CORPS_DY[1], 64, 17, size=12, colour="#ffffff", align="centre",
                                 frames=[1, 3]),
-                           text("pH-mètre", 5, 88 + PH_CORPS_DY[4], 54, 8, size=6.5, colour="#ffffff", align="centre",
+                           text("pH-mètre", 0, 85 + PH_CORPS_DY[4], 64, 17, size=12, colour="#ffffff", align="centre",
                                 frames=4),
                            inst("afficheurPH", "phMetre0", 32, 112 + PH_CORPS_DY[1],
                                 keys=[{"f": 3, "y": 112 + PH_CORPS_DY[3]}, {"f": 4, "y": 112 + PH_CORPS_DY[4]}])])
@@ -166,10 +166,10 @@ S["verreAcide"] = sym(3, [inst("verre0Acide", "acide0", frames=1),
 
 # --- reagent flask (class flacon): bottom at 0, stopper at -100
 def flacon_corps(couleur):
-    return [rrect(-24, -72, 48, 72, 9, fill="#e9f1f5cc", stroke="#4f6b7a", width=1.8),
-            rrect(-21, -38, 42, 34, 6, fill=couleur),
+    return [rrect(-32, -72, 64, 72, 9, fill="#e9f1f5cc", stroke="#4f6b7a", width=1.8),
+            rrect(-29, -30, 58, 26, 6, fill=couleur),
             rect(-9, -92, 18, 22, fill="#e9f1f5cc", stroke="#4f6b7a", width=1.6),
-            rrect(-19, -66, 38, 23, 3, fill="#fffdf4", stroke="#8c7a50", width=0.8)]
+            rrect(-29, -67, 58, 34, 3, fill="#fffdf4", stroke="#8c7a50", width=0.8)]
 
 S["bouchonFlacon"] = sym(1, [draw([path("M -11 -2 L 11 -2 L 9 -14 L -9 -14 Z", fill="#8d6e63", stroke="#4e342e")])])
 S["mainBouchon"] = sym(2, [
@@ -186,7 +186,7 @@ def flacon(couleur):
                  {"f": 22, "x": 0, "y": -150}, {"f": 30, "x": 46, "y": -112}, {"f": 36, "x": 80, "y": -170, "alpha": 0}]
     return sym(36, [
         draw(flacon_corps(couleur)),
-        field("etiquette", -19, -66, 38, 23, size=7.5, colour="#3b2f14", align="centre", multiline=True, wrap=True),
+        field("etiquette", -29, -67, 58, 34, size=12, colour="#3b2f14", align="centre", multiline=True, wrap=True),
         inst("bouchonFlacon", "bouchon", 0, -88, frames=[1, 11]),
         inst("bouchonFlacon", "bouchon1", 0, -100, frames=[12, 30],
              keys=[{"f": 12, "x": 0, "y": -100}, {"f": 22, "x": 0, "y": -138}, {"f": 30, "x": 46, "y": -100}]),
@@ -228,11 +228,10 @@ S["mainPipette"] = sym(20, [
 
 # --- matchbox and the hand with a match: head at (0, 0)
 S["boiteAllumettes"] = sym(1, [
-    draw([rect(-38, -14, 76, 28, fill="#c0392b", stroke="#641e16", width=1.2),
-          rect(-38, 8, 76, 6, fill="#6d4c41"),
-          rect(-30, -9, 60, 12, fill="#f5d76e"),
-          circle(-18, -3, 3.5, fill="#c0392b")]),
-    text("Allumettes", -30, -9, 60, 12, size=8, colour="#641e16", align="centre", bold=True),
+    draw([rect(-46, -14, 92, 28, fill="#c0392b", stroke="#641e16", width=1.2),
+          rect(-46, 8, 92, 6, fill="#6d4c41"),
+          rect(-42, -11, 84, 18, fill="#f5d76e")]),
+    text("Allumettes", -42, -11, 84, 17, size=12, colour="#641e16", align="centre", bold=True),
 ])
 
 def flamme(s=1.0):
@@ -274,9 +273,9 @@ S["echantillonMetal"] = sym(3,
                     polygon([-6, 5, -4, 0, 2, 0, 3, 5], fill="#b5bfc7")], "morceauZinc") +
     echantillon(3, [polygon([-24, 4, -20, -4, -8, -3, -9, 5], fill="#e3e9ec"), polygon([6, 5, 10, -3, 22, -2, 22, 5], fill="#d8dfe3")],
                 "morceauAlu") +
-    [text("Fer", -30, 14, 60, 12, size=9, colour="#34495e", align="centre", frames=1),
-     text("Zinc", -30, 14, 60, 12, size=9, colour="#34495e", align="centre", frames=2),
-     text("Aluminium", -30, 14, 60, 12, size=9, colour="#34495e", align="centre", frames=3)])
+    [text("Fer", -40, 14, 80, 17, size=12, colour="#34495e", align="centre", frames=1),
+     text("Zinc", -40, 14, 80, 17, size=12, colour="#34495e", align="centre", frames=2),
+     text("Aluminium", -40, 14, 80, 17, size=12, colour="#34495e", align="centre", frames=3)])
 
 # --- TP 2: the hand that drops the piece, and the glass of acid
 S["mainFer"] = sym(20, [
@@ -298,7 +297,7 @@ S["bullesGaz"] = sym(24, [
 S["liquideSolution"] = sym(60, [
     draw([rrect(-38, 12, 76, 76, 5, fill=ACIDE)]),
     draw([rrect(-38, 12, 76, 76, 5, fill="#a9cf7c")], alpha=0, frames=[1, 60], keys=[{"f": 60, "alpha": 1}]),
-    text("HCl", 14, 20, 24, 12, size=9, colour="#5f7f91", bold=True, frames=[1, 10]),
+    text("HCl", 4, 16, 32, 17, size=12, colour="#5f7f91", bold=True, frames=[1, 10]),
 ], cls="animUnique")
 
 S["verreSolution"] = sym(1, [

@@ -53,8 +53,7 @@ for n, (lbl, col, r, _) in MODELES.items():
         shapes = [circle(c, 0, r, fill=col, stroke="#34495e", width=1.2),
                   circle(c - r * 0.35, -r * 0.35, r * 0.25, fill="#ffffff55")]
         clr = "#ffffff" if n not in (108, 109) else "#2c3e50"  # dark on the light metals' grey
-    S[f"modele{n}"] = sym(1, [draw(shapes), text(lbl, c - 20, -10, 40, 20, size=14 if len(lbl) < 4 else 13,
-                                                  colour=clr, bold=True, align="centre")])
+    S[f"modele{n}"] = sym(1, [draw(shapes)] + formule(lbl, c, -10, 14 if len(lbl) > 3 else 15, clr))
 
 X0 = [0, 20, 75, 75, 130, 185, 230, 295, 350, 405, 460]
 EQUATIONS = [("acide chlorhydrique", "fer", "chlorure de fer"),
@@ -103,7 +102,7 @@ for f, termes in enumerate(TERMES, start=1):
     for x, s_ in ((120, "+"), (235, "+"), (355, "→"), (510, "+"), (625, "+")):
         isp.append(text(s_, x, 25, 25, 24, size=19, colour=INK, align="centre", frames=f))
 isp += [inst("marque", "smiley1", 190, 82), inst("marque", "smiley2", 590, 82),
-        text("Clique sur les ions à supprimer.", 240, 76, 300, 16, size=11, colour="#5d6d7e", italic=True, align="centre")]
+        text("Clique sur les ions à supprimer.", 230, 76, 320, 17, size=12, colour="#5d6d7e", italic=True, align="centre")]
 S["equationIons"] = sym(3, isp)
 
 SIMPLES = ["2 H⁺  +  Fe   →   H₂  +  Fe²⁺", "2 H⁺  +  Zn   →   H₂  +  Zn²⁺", "6 H⁺  +  2 Al   →   3 H₂  +  2 Al³⁺"]

@@ -16,9 +16,10 @@ CARTES = [
 ]
 
 S["formuleIon"] = sym(8, [
-    draw([rrect(-68, -16, 136, 32, 8, fill="#fff8e1", stroke="#e0a800", width=1.4)]),
-] + [text(f"{c[3]}  ({c[4]})", -68, -9, 136, 18, size=10, colour="#6b4e00", bold=True, align="centre", frames=k + 1)
-     for k, c in enumerate(CARTES)])
+    draw([rrect(-68, -24, 136, 44, 8, fill="#fff8e1", stroke="#e0a800", width=1.4)]),
+] + sum((formule(c[3], 0, -22, 15, "#6b4e00", frames=k + 1) +
+          [text(f"({c[4]})", -68, 1, 136, 17, size=12, colour="#6b4e00", bold=True, align="centre", frames=k + 1)]
+         for k, c in enumerate(CARTES)), []))
 
 S["precipiteCarte"] = sym(24, [
     draw([nuage_precipite(-25, -9, 6)], frames=[2, 24], alpha=0.05, keys=[{"f": 24, "alpha": 0.95}]),
@@ -45,9 +46,9 @@ PRECIPITES_BLANCS = (2, 5, 6, 7)  # cards whose precipitate the lab tints white
 
 def carte_frame(k, c):
     f = k + 1
-    ps = [text(c[0] if f < 8 else "Mesure du pH", 6, 6, 173, 16, size=11.5, colour="#1b3a5c", bold=True,
+    ps = [text(c[0] if f < 8 else "Mesure du pH", 6, 3, 173, 17, size=12, colour="#1b3a5c", bold=True,
                align="centre", frames=f),
-          text(("+ " + c[1]) if f < 8 else c[1], 6, 22, 173, 14, size=10.5, colour="#1b3a5c", align="centre", frames=f)]
+          text(("+ " + c[1]) if f < 8 else c[1], 6, 20, 173, 17, size=12, colour="#1b3a5c", align="centre", frames=f)]
     if f in PRECIPITES_BLANCS:
         # a white precipitate is looked at against a dark background, as in the lab
         ps.append(draw([rrect(70, 50, 44, 100, 6, fill="#2c3e50")], frames=f))
@@ -99,7 +100,7 @@ S["tubeGaz0"] = sym(1, [draw([
     path("M -9 -35 L -9 -112 A 9 9 0 0 1 9 -112 L 9 -35", fill="#ffffff66", stroke=GLASS, width=1.8),
     ellipse(0, -35, 9.5, 2.5, stroke=GLASS, width=1.5),
     line(-5, -42, -5, -108, "#ffffffbb", 1.6)]),
-    text("H₂", -12, -86, 24, 14, size=10, colour="#5f7f91", bold=True, align="centre")])
+    text("H₂", -14, -66, 28, 17, size=12, colour="#5f7f91", bold=True, align="centre")])
 
 S["tubeGaz"] = sym(20, [
     inst("tubeGaz0", "tube0", -24.7, 10.3),

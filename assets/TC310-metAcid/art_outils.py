@@ -3,7 +3,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from artwork import (circle, draw, ecrire_symboles, ellipse, etiquette_etape, hauteur_texte, inst, line, path,  # noqa: F401
+from artwork import (circle, draw, ecrire_symboles, ellipse, etiquette_etape, formule, hauteur_texte, inst, line, path,  # noqa: F401
                      polygon, polyline, rect, rrect, widgets_kit)
 
 def text(t, x, y, w, h, size=12, colour="#000000", frames=None, **kw):
@@ -44,3 +44,4 @@ def sym(frames=1, placements=(), cls=None, labels=None, autoplay=False):
     if autoplay: s["autoplay"] = True
     s["placements"] = list(placements)
     return s
+

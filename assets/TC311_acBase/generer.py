@@ -11,7 +11,8 @@ import sys
 ICI = os.path.dirname(os.path.abspath(__file__))
 
 sys.path.insert(0, os.path.dirname(ICI))
-from artwork import (etiquette_etape, BLANC, ENCRE, affichage, afficheNote_TP, aire_polygone, bouton_option, circle,
+from artwork import (etiquette_etape, BLANC, ENCRE, affichage, afficheNote_TP, aire_polygone, bouton_option, circle, formule,
+                     hauteur_texte,
                      draw, entete, field, inst, line, liste, marque, no_TP, panneau_notes, path, polygon, polyline,
                      rect, rrect, symbole, text, widgets_kit, clip_du_lab, generer, boutons_index)
 
@@ -40,13 +41,13 @@ def marques():
 
 def ph_metres():
     corps = [rrect(0, 0, 110, 150, 12, "#2f3b4c", "#1b2430", 2), rrect(12, 14, 86, 40, 6, "#c8d6b9", "#1b2430", 1),
-             text("pH-mètre", 0, 64, 12, BLANC, w=110, align="centre", bold=True),
+             text("pH-mètre", 0, 62, 18, BLANC, w=110, h=24, align="centre", bold=True),
              circle(35, 105, 12, "#5a6b80", "#1b2430"), circle(75, 105, 12, "#5a6b80", "#1b2430")]
     symbole("phMetreBanc", [draw(corps),
                             field("etiquette", [14, 20, 82, 30], 22, "#10233a", 2, bold=True, align="right")], frames=2)
-    # the small meter of the Méthode beakers, drawn at a quarter so that the beaker's scale enlarges it
+    # the small meter of the Méthode beakers, drawn smaller so that the beaker's scale enlarges it
     petit = [rrect(0, 0, 30, 40, 4, "#2f3b4c", "#1b2430", 1), rrect(3, 4, 24, 12, 2, "#c8d6b9", None)]
-    symbole("phMetreSonde", [draw(petit + [polyline([(15, 40), (15, 46), (-20, 46), (-20, 80)], "#1b2430", 1.5)]),
+    symbole("phMetreSonde", [draw(petit + [polyline([(15, 0), (15, -6), (-9, -6), (-9, 56)], "#1b2430", 1.5)]),
                              field("etiquette", [3, 4, 24, 12], 8, "#10233a", 2, bold=True, align="centre")],
             frames=2)
     tenu = [rrect(-75, -110, 60, 85, 8, "#2f3b4c", "#1b2430", 2), rrect(-69, -102, 48, 24, 4, "#c8d6b9", None),
@@ -65,8 +66,8 @@ def ph_metres():
 # --- Méthode 1: ion tokens ---------------------------------------------------------------------
 def ions():
     symbole("ionJeton", [
-        draw([circle(0, 0, 17, "#e4572e", "#9b2f14", 1.5)], 1), text("H⁺", -17, -9, 14, BLANC, 1, w=34, align="centre", bold=True),
-        draw([circle(0, 0, 17, "#2f6fce", "#1b4582", 1.5)], 2), text("HO⁻", -17, -9, 13, BLANC, 2, w=34, align="centre", bold=True),
+        draw([circle(0, 0, 17, "#e4572e", "#9b2f14", 1.5)], 1), *formule("H⁺", 0, -9, 14, BLANC, 1),
+        draw([circle(0, 0, 17, "#2f6fce", "#1b4582", 1.5)], 2), *formule("HO⁻", 0, -9, 12, BLANC, 2),
     ], frames=2)
     pl = [draw([rrect(0, 0, 250, 250, 16, "#e7f2fb", VERRE, 2)], name="fond"),
           draw([path("M 20 40 L 20 230 Q 20 240 30 240 L 220 240 Q 230 240 230 230 L 230 40", "#eaf4ff", VERRE, 3)])]
@@ -79,8 +80,8 @@ def ions():
 # Ions sit on a grid in the liquid, each label inside its own disc, so none covers another. The
 # mixed beaker holds both solutions: its liquid stands higher, with a row more, so that every ion
 # of beakers 1 and 2 is drawn in it.
-GRILLE_IONS = [(x, y) for y in (-9, 2, 13, 24) for x in (-14, -1, 12)]
-GRILLE_MELANGE = [(x, y) for y in (-20, -9, 2, 13, 24) for x in (-14, -1, 12)]
+GRILLE_IONS = [(x, y) for y in (-10, 1, 12, 23) for x in (-15, 0, 15)]
+GRILLE_MELANGE = [(x, y) for y in (-21, -10, 1, 12, 23) for x in (-15, 0, 15)]
 COULEUR_ION = {"H": "#e4572e", "OH": "#2f6fce", "Na": "#8e5bd0", "Cl": "#2e9d48"}
 LIBELLE_ION = {"H": "H⁺", "OH": "HO⁻", "Na": "Na⁺", "Cl": "Cl⁻", "E": "H₂O"}
 OXYGENE, HYDROGENE = "#d63a2f", "#ffffff"
@@ -100,7 +101,7 @@ def petits_ions(sortes, grille, r):
             continue
         d += molecule_eau(x, y, 0.85 * r) if sorte == "E" else [circle(x, y, r, COULEUR_ION[sorte], "#333333", 0.4)]
         libelle = LIBELLE_ION[sorte]
-        d.append(text(libelle, x - 8, y - 3.4, 5 if len(libelle) > 2 else 5.5, BLANC, w=16, align="centre", bold=True))
+        d += formule(libelle, x, y - 4.5, 6, BLANC, petit=6)  # painted at 12 px: the beakers are shown twice as large
     return d
 
 
@@ -128,9 +129,9 @@ BECHER_BAS = 8
 def becher_md2():
     assert sorted(MELANGE_IONS) == sorted(ACIDE_IONS + SOUDE_IONS)
     contour = [path("M -26 -30 L -24 26 Q -24 30 -20 30 L 20 30 Q 24 30 24 26 L 26 -30", None, VERRE, 1.5)]
-    contenus = {1: (ACIDE, -14, ACIDE_IONS, GRILLE_IONS, 6.4), 2: (SOUDE, -14, SOUDE_IONS, GRILLE_IONS, 6.4),
-                3: ("#c9a6e8", -28, MELANGE_IONS, GRILLE_MELANGE, 6.4),
-                4: ("#cfe8ff", -28, apres_reaction(MELANGE_IONS), GRILLE_MELANGE, 6.4)}
+    contenus = {1: (ACIDE, -14, ACIDE_IONS, GRILLE_IONS, 7), 2: (SOUDE, -14, SOUDE_IONS, GRILLE_IONS, 7),
+                3: ("#c9a6e8", -28, MELANGE_IONS, GRILLE_MELANGE, 7),
+                4: ("#cfe8ff", -28, apres_reaction(MELANGE_IONS), GRILLE_MELANGE, 7)}
     pl = []
     for f, (couleur, niveau, ions, grille, r) in contenus.items():
         bord = round(26 - 2 * (niveau + 30) / 56, 2)  # the wall's x at the liquid's surface
@@ -139,16 +140,16 @@ def becher_md2():
                              f"L {bord} {niveau + BECHER_BAS} Z", couleur, None)]
                        + petits_ions(ions, [(x, y + BECHER_BAS) for x, y in grille], r), f))
     pl.append(draw(contour, y=BECHER_BAS))
-    # The meter stands beside the beaker, its probe bent into the liquid: enlarged four times,
-    # nothing of it rises above the beaker's rim into the instructions.
-    pl.append(inst("phMetreSonde", "phMetre", 30, BECHER_BAS - 18, scale=0.5))
+    # The meter stands beside the beaker, its probe over the rim and down along the wall, clear of
+    # the ions: enlarged, nothing of it rises above the beaker's rim into the instructions.
+    pl.append(inst("phMetreSonde", "phMetre", 30, BECHER_BAS - 26, scale=0.75))
     pl.append(field("etiquette", [-29, BECHER_BAS + 32, 58, 12], 9, ENCRE, bold=True, align="centre"))
     symbole("becherMD2", pl, frames=5)
 
 
 def regle_md2():
     pl = [draw([rrect(0, 0, 60, 260, 10, "#ffffff", "#8aa4bf", 1.5)]),
-          text("Étapes", 0, 6, 11, ENCRE, w=60, align="centre", bold=True)]
+          text("Étapes", 0, 6, 12, ENCRE, w=60, align="centre", bold=True)]
     for k in range(5):
         pl.append(draw([rrect(24, 45 + 44 * k, 40, 40, 10, "#f2b705")], k + 1))
     for k in range(5):
@@ -166,8 +167,7 @@ def eau():
         if f <= 13:
             hx, ox = 40 + 71 * t, 220 - 90 * t
             pl.append(draw([circle(hx, 33, 13, HYDROGENE, "#555555", 1)] + molecule_eau(ox, 46, 24)[1:], f))
-            pl.append(text("H⁺", hx - 13, 24, 12, ENCRE, f, w=26, align="centre", bold=True))
-            pl.append(text("HO⁻", ox - 20, 42, 12, BLANC, f, w=40, align="centre", bold=True))
+            pl += formule("H⁺", hx, 24, 13, ENCRE, f) + formule("HO⁻", ox, 42, 13, BLANC, f)
         else:
             pl.append(draw(molecule_eau(130, 46, 24), f))
             pl.append(text("H₂O", 100, 40, 14, BLANC, f, w=60, align="centre", bold=True))
@@ -276,7 +276,7 @@ def sonde():
     symbole("thermometre", [draw([rrect(0, 0, 110, 62, 8, "#3a3f47", "#1b2430", 2), rrect(8, 8, 94, 30, 5, "#c8d6b9")]),
                             field("etiquette", [10, 10, 66, 26], 20, "#10233a", bold=True, align="right"),
                             text("°C", 78, 14, 15, "#10233a", bold=True),
-                            text("Thermomètre", 0, 42, 11, BLANC, w=110, align="centre")])
+                            text("Thermomètre", 0, 41, 12, BLANC, w=110, h=hauteur_texte(12), align="centre")])
 
 
 # the hand's offset from its home on each frame: empty to the right, grabs the meter (7), rinses the
@@ -320,7 +320,7 @@ def burette():
         grad.append(line(-9, y, -9 + (8 if v % 50 == 0 else 4), y, ENCRE, 1))
     pl.append(draw(grad))
     for v in range(0, 251, 50):
-        pl.append(text(str(v), -40, 10 + v * COLONNE / 250 - 7, 11, ENCRE, w=28, align="right"))
+        pl.append(text(str(v), -60, 10 + v * COLONNE / 250 - 13, 20, ENCRE, w=48, h=hauteur_texte(20), align="right"))
     pl.append(draw([rect(-4, 400, 8, 22, "#f4f8fc", VERRE, 1.5)]))
     pl.append(inst("robinet", "robinet", 0, 408))
     symbole("burette200", pl, frames=BURETTE_FRAMES, cls="burette200")
@@ -338,7 +338,7 @@ def burette():
     becher = [path("M -50 -110 L -48 -4 Q -48 0 -44 0 L 44 0 Q 48 0 48 -4 L 50 -110", None, VERRE, 2)]
     pl = [draw([rect(-47, -40, 94, 40, SOUDE)], keys=[{"f": 1, "scaleY": 1}, {"f": BURETTE_FRAMES, "scaleY": 2.3}]),
           draw(becher), draw([rect(40, -150, 6, 130, "#c9d2dc", "#555555", 1)]),
-          text("40 mL de soude", -60, 18, 11, ENCRE, w=120, align="centre")]
+          text("40 mL de soude", -60, 18, 12, ENCRE, w=120, align="centre")]
     symbole("becherTitrage", pl, frames=BURETTE_FRAMES)
     symbole("potence", [draw([rect(-70, 0, 150, 14, "#6b4f3a"), rect(60, -420, 8, 420, "#8a8f96"),
                               rect(-6, -330, 72, 8, "#8a8f96"), rect(2, -336, 14, 20, "#555555")])])
@@ -357,7 +357,7 @@ def gy(ph):
 
 
 def axes(titre_x, vmax, pas_v, echelle_v):
-    d = [rect(-10, -380, 270 if vmax > 0 else 0, 410, "#ffffff", "#8aa4bf", 1.5)]
+    d = [rect(-10, -380, 270 if vmax > 0 else 0, 422, "#ffffff", "#8aa4bf", 1.5)]
     for ph in range(0, 15):
         d.append(line(GRAPH_X0, gy(ph), GRAPH_X0 + vmax * echelle_v, gy(ph), "#e3ebf3", 1))
     for v in range(0, vmax + 1, pas_v):
@@ -365,11 +365,11 @@ def axes(titre_x, vmax, pas_v, echelle_v):
     d += [line(GRAPH_X0, 0, GRAPH_X0 + vmax * echelle_v + 6, 0, ENCRE, 2), line(GRAPH_X0, 0, GRAPH_X0, gy(14) - 6, ENCRE, 2)]
     pl = [draw(d)]
     for ph in range(0, 15, 2):
-        pl.append(text(str(ph), 0, gy(ph) - 7, 10, ENCRE, w=24, align="right"))
+        pl.append(text(str(ph), -4, gy(ph) - 9, 12, ENCRE, w=30, h=hauteur_texte(12), align="right"))
     for v in range(0, vmax + 1, pas_v * (5 if vmax > 100 else 2)):
-        pl.append(text(str(v), GRAPH_X0 + v * echelle_v - 15, 4, 10, ENCRE, w=30, align="centre"))
-    pl.append(text("pH", GRAPH_X0 + 4, gy(14) - 4, 11, ENCRE, bold=True))
-    pl.append(text(titre_x, GRAPH_X0 + vmax * echelle_v - 140, 16, 10, ENCRE, w=150, align="right"))
+        pl.append(text(str(v), GRAPH_X0 + v * echelle_v - 15, 4, 12, ENCRE, w=30, h=hauteur_texte(12), align="centre"))
+    pl.append(text("pH", GRAPH_X0 + 4, gy(14) - 4, 12, ENCRE, bold=True))
+    pl.append(text(titre_x, GRAPH_X0 + vmax * echelle_v - 195, 21, 12, ENCRE, w=200, h=hauteur_texte(12), align="right"))
     return pl
 
 
@@ -398,7 +398,7 @@ def graphique_tp2():
         pl = []
         for f in range(1, 4):
             pl.append(draw([rrect(0, 0, 70, 30, 6, c if f == k else "#dfe6ee", "#55606e", 1)], f))
-            pl.append(text(nom, 0, 7, 11, BLANC if f == k else ENCRE, f, w=70, align="centre", bold=True))
+            pl.append(text(nom, 0, 6, 12, BLANC if f == k else ENCRE, f, w=70, h=hauteur_texte(12), align="centre", bold=True))
         symbole(f"btOutil{k}", pl, frames=3)
     pl = axes("Volume d'acide versé (mL)", 220, 10, GRAPH_MLPX)
     pl.append(draw([polyline([(gx(v), gy(p)) for v, p in MESURES], "#2e9d48", 1)], [2, 3]))
@@ -410,9 +410,9 @@ def graphique_tp2():
         pl.append(inst("pointGraph", f"point{k}", 15, 130, visible=False))
     for k in range(1, 4):
         pl.append(inst(f"btOutil{k}", f"bt{k}", 190, -370 + 36 * (k - 1), [1, 1], hand=True))
-    pl += [field("nbPt", [-6, -376, 30, 16], 11, ENCRE, bold=True),
-           text("points", 24, -376, 10, ENCRE),
-           field("consignes", [60, -372, 124, 16], 10, "#b3261e"),
+    pl += [field("nbPt", [-6, -377, 30, 17], 12, ENCRE, bold=True),
+           text("points", 20, -377, 12, ENCRE),
+           field("consignes", [66, -377, 124, 17], 12, "#b3261e"),
            inst("marque", "smiley", 230, -30),
            # the tool follows the pointer over the graph
            inst("curseurGraph", "curseur", 0, 0, [1, 1], visible=False, overlay=True)]
@@ -445,7 +445,7 @@ def courbes():
 def explications():
     symbole("phmetExplic", [draw([rrect(0, 0, 70, 90, 8, "#2f3b4c", "#1b2430", 2), rrect(8, 8, 54, 28, 4, "#c8d6b9")]),
                             field("valeur", [10, 10, 50, 24], 18, "#10233a", bold=True, align="right"),
-                            text("pH-mètre", 0, 46, 10, BLANC, w=70, align="centre")])
+                            text("pH-mètre", 0, 46, 12, BLANC, w=70, h=hauteur_texte(12), align="centre")])
     pl = [draw([rrect(0, 0, 120, 140, 10, "#ffffff", "#8aa4bf", 1.5)])]
     for f, titre in ((1, "au début"), (2, "à la fin"), (3, "neutralité")):
         pl.append(text(titre, 0, 8, 13, ENCRE, f, w=120, align="centre", bold=True))

@@ -11,7 +11,7 @@ import sys
 ICI = os.path.dirname(os.path.abspath(__file__))
 
 sys.path.insert(0, os.path.dirname(ICI))
-from artwork import (BLANC, afficheNote_TP, aire_polygone, affichage, bouton_option, circle, draw, ellipse, entete,
+from artwork import (BLANC, afficheNote_TP, aire_polygone, affichage, bouton_option, circle, draw, ellipse, entete, hauteur_texte,
                      field, inst, line, liste, marque, no_TP, panneau_notes, polygon, rect, rrect, span, symbole,
                      text, widgets_kit, clip_du_lab, generer, boutons_index)
 
@@ -73,8 +73,8 @@ def eprouvette():
         grad.append(line(-DEMI, y, -DEMI + (9 if l % 50 == 0 else 5), y, "#23425f", 1 if l % 50 else 1.5))
     pl.append(draw(grad))
     for l in range(50, 251, 50):
-        pl.append(text(str(l), -DEMI - 27, y_eprouv(l) - 7, 9, "#23425f", w=24, align="right"))
-    pl.append(text("cm3", DEMI + 3, haut - 2, 9, "#23425f"))
+        pl.append(text(str(l), -DEMI - 33, y_eprouv(l) - 9, 12, "#23425f", w=30, h=hauteur_texte(12), align="right"))
+    pl.append(text("cm3", DEMI + 3, haut - 4, 12, "#23425f"))
     for p in pl:
         p["x"] = EPROUV_DX
     symbole("eprouvetteTP", pl, frames=82)
@@ -148,9 +148,9 @@ def balance():
 
 def loupe():
     symbole("btLoupe", [
-        draw([rrect(0, 0, 64, 30, 8, "#fff3c4", "#c9a227", 1.5), circle(16, 14, 7, None, "#3c4b5c", 2.5),
+        draw([rrect(0, 0, 74, 30, 8, "#fff3c4", "#c9a227", 1.5), circle(16, 14, 7, None, "#3c4b5c", 2.5),
               line(21, 19, 27, 25, "#3c4b5c", 3)]),
-        text("Loupe", 28, 8, 11, "#3c4b5c", bold=True),
+        text("Loupe", 29, 6, 12, "#3c4b5c", bold=True),
     ])
 
 

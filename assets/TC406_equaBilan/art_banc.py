@@ -48,10 +48,11 @@ def main_dessin(x, y, sens=1):
 # --- matches and the hand that strikes one ---------------------------------------------------------
 def allumettes():
     symbole("bancBoiteAllumettes", [draw([
-        rect(-32, 132, 64, 20, "#c0392b", "#641e16", 1.2),
-        rect(-32, 146, 64, 6, "#6d4c41"),
-        rect(-26, 136, 52, 8, "#f5d76e"),
-    ]), text("Allumettes", -26, 135, 7, "#641e16", w=52, h=10, align="centre", bold=True)])
+        # grown to the right only: its left end stays clear of the rack
+        rect(-32, 126, 92, 26, "#c0392b", "#641e16", 1.2),
+        rect(-32, 146, 92, 6, "#6d4c41"),
+        rect(-28, 129, 84, 17, "#f5d76e"),
+    ]), text("Allumettes", -28, 129, 12, "#641e16", w=84, h=17, align="centre", bold=True)])
     symbole("bancAllumette", [
         draw([line(0, 0, 22, 22, "#e2c290", 3), circle(0, 0, 3.4, "#8e2b20")]),
         draw([path("M 0 -20 Q 7 -8 4 0 Q 0 4 -4 0 Q -7 -8 0 -20 Z", "#f39c12"),
@@ -152,10 +153,10 @@ def main_coupelle():
 
 def sulfate():
     symbole("bancSulfate", [
-        draw([rect(-18, -20, 36, 40, "#ffffffaa", VERRE, 1.4), rect(-20, -24, 40, 6, "#8a6d3b", "#5a4520", 1)]),
-        draw([rect(-16, -8, 32, 26, "#f6f6f0")], 1),
-        draw([rect(-16, -2, 32, 20, "#f6f6f0")], 2),
-        text("CuSO₄", -18, 4, 9, ENCRE, w=36, h=12, align="centre", bold=True),
+        draw([rect(-24, -20, 48, 40, "#ffffffaa", VERRE, 1.4), rect(-26, -24, 52, 6, "#8a6d3b", "#5a4520", 1)]),
+        draw([rect(-22, -8, 44, 26, "#f6f6f0")], 1),
+        draw([rect(-22, -2, 44, 20, "#f6f6f0")], 2),
+        text("CuSO₄", -24, 2, 12, ENCRE, w=48, h=17, align="centre", bold=True),
     ], frames=2)
     # the spoon's origin is where the hand holds it; its bowl carries the load
     symbole("bancCuillere", [
@@ -213,10 +214,10 @@ def tube():
 def bouteille():
     symbole("bancFlacon", [
         draw([rect(-7, 0, 14, 16, "#e8f4fa", VERRE, 1.4),
-              path("M -7 16 Q -25 24 -25 40 L -25 134 Q -25 140 -19 140 L 19 140 Q 25 140 25 134 L 25 40 "
-                   "Q 25 24 7 16 Z", "#e8f4fa", VERRE, 1.6),
-              rect(-23, 60, 46, 78, CHAUX), rect(-20, 70, 40, 30, BLANC, "#7f8c8d", 0.8)]),
-        text("Eau de\nchaux", -20, 71, 9, ENCRE, w=40, h=28, align="centre", bold=True, multiline=True),
+              path("M -7 16 Q -29 24 -29 40 L -29 134 Q -29 140 -23 140 L 23 140 Q 29 140 29 134 L 29 40 "
+                   "Q 29 24 7 16 Z", "#e8f4fa", VERRE, 1.6),
+              rect(-27, 60, 54, 78, CHAUX), rect(-27, 67, 54, 34, BLANC, "#7f8c8d", 0.8)]),
+        text("Eau de\nchaux", -27, 68, 12, ENCRE, w=54, h=31, align="centre", bold=True, multiline=True),
     ])
     # the flask's origin is its mouth; pouring, the mouth stands just above the tube's
     bec = (TUBE[0] - 4 - 380, TUBE[1] - 14 - 185)

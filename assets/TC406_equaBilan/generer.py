@@ -10,7 +10,7 @@ import sys
 ICI = os.path.dirname(os.path.abspath(__file__))
 
 sys.path.insert(0, os.path.dirname(ICI))
-from artwork import (BLANC, ENCRE, NOIR, afficheNote_TP, affichage, bouton_option, circle, draw, field, inst, line,
+from artwork import (BLANC, ENCRE, NOIR, afficheNote_TP, affichage, bouton_option, circle, draw, field, hauteur_texte, inst, line,
                      marque, no_TP, panneau_notes, polygon, rect, rrect, span, symbole, text, widgets_kit,
                      clip_du_lab, generer, boutons_index)
 
@@ -282,7 +282,7 @@ def saisies():
         champ_saisie("at1", 0, 14, True), champ_saisie("ind1", 42, 14, False),
         cadre("cadre1", 0, 14, 40, 40), cadre("cadre2", 42, 36, 24, 26),
         fleche("fechAt", 20), fleche("fechId", 54),
-        field("consigne", [-72, 66, 210, 18], 10, "#9c5a00", align="centre"),
+        field("consigne", [-52, 66, 170, hauteur_texte(12, 2)], 12, "#9c5a00", align="centre", multiline=True, wrap=True),
         inst("marque", "smiley", 74, 24),
     ], cls="saisie_text1")
     symbole("saisie_text2", [
@@ -291,7 +291,7 @@ def saisies():
         cadre("cadreA1", 0, 14, 40, 40), cadre("cadreI1", 42, 36, 24, 26),
         cadre("cadreA2", 70, 14, 40, 40), cadre("cadreI2", 112, 36, 24, 26),
         fleche("fechAt1", 20), fleche("fechId1", 54), fleche("fechAt2", 90), fleche("fechId2", 124),
-        field("consigne", [-37, 66, 210, 18], 10, "#9c5a00", align="centre"),
+        field("consigne", [-17, 66, 170, hauteur_texte(12, 2)], 12, "#9c5a00", align="centre", multiline=True, wrap=True),
         inst("marque", "smiley", 144, 24),
     ], cls="saisie_text2")
 

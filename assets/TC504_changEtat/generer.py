@@ -11,7 +11,7 @@ import sys
 ICI = os.path.dirname(os.path.abspath(__file__))
 
 sys.path.insert(0, os.path.dirname(ICI))
-from artwork import (etiquette_etape, BLEU, ENCRE, NOIR, affichage, afficheNote_TP, circle, draw, entete, field, inst,
+from artwork import (etiquette_etape, BLEU, ENCRE, NOIR, affichage, afficheNote_TP, circle, draw, entete, field, hauteur_texte, inst,
                      line, liste, marque, melange, no_TP, panneau_notes, polygon, polyline, rect, rrect, symbole,
                      text, widgets_kit, clip_du_lab, generer, boutons_index)
 
@@ -39,8 +39,8 @@ def axes(x0, y0, w, h, legende_x, legende_y, graduations):
         if gy is not None:
             formes.append(line(x0, gy, x0 + w, gy, "#e3e9f0", 1))
     # The time legend sits under the tick labels, so it never covers the last one.
-    return [draw(formes), text(legende_x, x0 + w - 60, y0 + 18, 11, ENCRE, w=80, align="right", bold=True),
-            text(legende_y, x0 + 4, y0 - h - 22, 11, ENCRE, w=90, bold=True)]
+    return [draw(formes), text(legende_x, x0 + w - 80, y0 + 18, 12, ENCRE, w=90, align="right", bold=True),
+            text(legende_y, x0 + 4, y0 - h - 23, 12, ENCRE, w=110, bold=True)]
 
 
 # Méthode 1: five curves on a 260 x 180 box; each is (before, during, after) as point lists
@@ -65,16 +65,17 @@ def graphique_met1():
     pl += axes(20, 215, 260, 180, "temps", "température", [(20 + 26 * k, None) for k in range(1, 10)])
     # the example's name under the time legend
     for k, parts in COURBES_MET1.items():
-        pl.append(text(TITRES_MET1[k], 10, 248, 12, ENCRE, k, w=280, align="centre", bold=True))
+        pl.append(text(TITRES_MET1[k], 10, 251, 12, ENCRE, k, w=280, h=hauteur_texte(12), align="centre", bold=True))
         for seg in parts:
             if seg:
                 pl.append(draw([polyline([(x + 10, y + 20) for x, y in seg], ROUGE, 3)], k))
     # the parts' names in their order, apart from one another and inside the axes, over no curve's start
-    pl += [inst("etiqEtat", "etiq1", 22, 38), inst("etiqEtat", "etiq2", 138, 38), inst("etiqEtat", "etiq3", 150, 192)]
+    pl += [inst("etiqEtat", "etiq1", 22, 36), inst("etiqEtat", "etiq2", 160, 36), inst("etiqEtat", "etiq3", 150, 190)]
     symbole("graphicMeth1", pl, frames=5, cls="graphicMeth1")
     # as wide as its longest state, "Liquide et gazeux"
-    symbole("etiqEtat", [draw([rrect(0, 0, 112, 20, 5, "#e8f3ff", "#2e7dd7", 1)])]
-            + [text(e, 0, 2, 10, BLEU, k + 1, w=112, align="centre", bold=True) for k, e in enumerate(ETATS)],
+    symbole("etiqEtat", [draw([rrect(0, 0, 132, 22, 5, "#e8f3ff", "#2e7dd7", 1)])]
+            + [text(e, 0, 2, 12, BLEU, k + 1, w=132, h=hauteur_texte(12), align="centre", bold=True)
+               for k, e in enumerate(ETATS)],
             frames=5)
 
 
@@ -147,17 +148,17 @@ def courbes_met23():
     for f, pts in ((1, etain), (2, etain), (3, citron), (4, citron)):
         pl.append(draw([polyline(pts, ROUGE, 3)], f))
     for t in (0, 5, 10, 15, 20):
-        pl.append(text(str(t), tx(t) - 10, y0 + 4, 10, ENCRE, w=20, align="centre"))
+        pl.append(text(str(t), tx(t) - 12, y0 + 3, 12, ENCRE, w=24, h=hauteur_texte(12), align="centre"))
     pl += [text("Fusion de l'étain", 0, 8, 14, ENCRE, [1, 2], w=380, align="centre", bold=True),
-           text("232", 2, y0 - 158, 10, ENCRE, [1, 2], w=36, align="right"),
+           text("232", 0, y0 - 159, 12, ENCRE, [1, 2], w=38, h=hauteur_texte(12), align="right"),
            text("Congélation de la citronade", 0, 8, 14, ENCRE, [3, 4], w=380, align="centre", bold=True),
-           text("0", 2, y0 - 128, 10, ENCRE, [3, 4], w=36, align="right"),
-           text("-5", 2, y0 - 98, 10, ENCRE, [3, 4], w=36, align="right"),
+           text("0", 0, y0 - 129, 12, ENCRE, [3, 4], w=38, h=hauteur_texte(12), align="right"),
+           text("-5", 0, y0 - 99, 12, ENCRE, [3, 4], w=38, h=hauteur_texte(12), align="right"),
            draw([line(tx(10), y0, tx(10), y0 - 150, "#2e7dd7", 1.5), line(tx(16), y0, tx(16), y0 - 150, "#2e7dd7", 1.5),
                  rect(tx(10), y0 - 156, 90, 12, "#2e7dd740")], 2),
-           text("palier à 232 °C", tx(10), y0 - 176, 11, BLEU, 2, w=120, bold=True),
+           text("palier à 232 °C", tx(10), y0 - 177, 12, BLEU, 2, w=120, h=hauteur_texte(12), bold=True),
            draw([line(tx(3), y0, tx(3), y0 - 120, "#2e7dd7", 1.5), line(tx(8), y0, tx(8), y0 - 90, "#2e7dd7", 1.5)], 4),
-           text("pas de palier", tx(4), y0 - 150, 11, BLEU, 4, w=120, bold=True)]
+           text("pas de palier", tx(4), y0 - 151, 12, BLEU, 4, w=120, h=hauteur_texte(12), bold=True)]
     symbole("courbesMeth", pl, frames=4)
 
 
@@ -204,8 +205,8 @@ def echantillons(pts, pas=0.25):
 
 
 def ecran_ordi():
-    # the acquisition screen: t 0..10 min over x 24..184, T -20..25 °C over y 130..20
-    px = lambda t: 24 + 16 * t
+    # the acquisition screen: t 0..10 min over x 32..184, T -20..25 °C over y 130..20
+    px = lambda t: 32 + 15.2 * t
     py = lambda v: 130 - (v + 20) * 110 / 45
     for k, pts in LIQUIDES.items():
         ech = echantillons(pts)
@@ -217,15 +218,16 @@ def ecran_ordi():
             pl.append(draw([polyline([(px(t), py(v)) for t, v in seg], "#ff5252", 2)], [debut, IMAGES_COURBE]))
         symbole(f"courbe{NOMS[k]}", pl, frames=IMAGES_COURBE)
     fond = [rrect(0, 0, 210, 170, 8, "#2b3340", "#1a1f27", 2), rect(8, 8, 194, 150, "#0f1620"),
-            line(24, 130, 190, 130, "#9fb3c8", 1), line(24, 130, 24, 16, "#9fb3c8", 1),
-            line(24, py(0), 190, py(0), "#52606f", 1)]
-    pl = [draw(fond + [line(21, py(v), 24, py(v), "#9fb3c8", 1) for v in range(-20, 26, 5)]),
-          text("T (°C)", 28, 10, 9, "#9fb3c8", w=40), text("t (mn)", 150, 134, 9, "#9fb3c8", w=40)]
-    pl += [text(str(v), 0, py(v) - 6, 9, "#9fb3c8", w=21, align="right") for v in range(-20, 21, 10)]
+            line(32, 130, 190, 130, "#9fb3c8", 1), line(32, 130, 32, 16, "#9fb3c8", 1),
+            line(32, py(0), 190, py(0), "#52606f", 1)]
+    pl = [draw(fond + [line(29, py(v), 32, py(v), "#9fb3c8", 1) for v in range(-20, 26, 5)]),
+          text("T (°C)", 35, 9, 12, "#9fb3c8", w=50, h=hauteur_texte(12)),
+          text("t (mn)", 144, 135, 12, "#9fb3c8", w=48, h=hauteur_texte(12))]
+    pl += [text(str(v), 4, py(v) - 9, 12, "#9fb3c8", w=26, h=hauteur_texte(12), align="right") for v in range(-20, 21, 10)]
     for k in LIQUIDES:
-        pl.append(text(f"Liquide {NOMS[k]}", 110, 10, 10, "#ffd54f", k, w=80, align="right", bold=True))
+        pl.append(text(f"Liquide {NOMS[k]}", 100, 9, 12, "#ffd54f", k, w=92, h=hauteur_texte(12), align="right", bold=True))
         pl.append(inst(f"courbe{NOMS[k]}", "courbe", 0, 0, k))
-    pl += [draw([rect(24, py(5) - 3, 160, 6, "#ffd54f30")], None, name="palier"),
+    pl += [draw([rect(32, py(5) - 3, 152, 6, "#ffd54f30")], None, name="palier"),
            draw([polygon([(60, 170), (150, 170), (160, 186), (50, 186)], "#4b5563", "#1f2937", 1)]),
            inst("clavierOrdi", "clavier", 40, 186, hand=True), inst("cableUsb", "usb", -60, 120)]
     symbole("ordiAcquisition", pl, frames=4)
@@ -236,7 +238,7 @@ def ecran_ordi():
     clavier = [draw([rrect(0, 0, 130, 40, 4, "#e5e7eb", "#6b7280", 1)] + touches)]
     for f in range(2, 9):
         clavier.append(draw([rrect(34, 26, 60, 10, 2, "#2e7dd7" if f < 8 else "#2e9d48")], f))
-    clavier.append(text("Entrée : lancer l'acquisition", -20, 42, 10, ENCRE, w=170, align="centre", bold=True))
+    clavier.append(text("Entrée : lancer l'acquisition", -50, 42, 12, ENCRE, w=230, align="centre", bold=True))
     symbole("clavierOrdi", clavier, frames=8)
     symbole("cableUsb", [draw([polyline([(0, 0), (20, 10), (58, 10)], "#111", 3)], 1),
                          draw([polyline([(60, 10), (20, 10), (-40, -20), (-100, -20)], "#111", 3), rect(56, 5, 8, 10, "#555"),
@@ -292,13 +294,14 @@ def tubes():
     symbole("capteur", [draw([rect(-3, 0, 6, 90, "#9aa3ad", "#4b5563", 1), rrect(-10, -30, 20, 32, 4, "#374151")],
                              keys=[{"f": 1, "x": 0, "y": 0}, {"f": 10, "x": -40, "y": -60}, {"f": 20, "x": -40, "y": 40}]),
                         # above its head: the beaker is set before it
-                        text("capteur", -30, -46, 10, ENCRE, 1, w=60, h=15, align="centre", bold=True)], frames=20)
+                        text("capteur", -35, -48, 12, ENCRE, 1, w=70, h=hauteur_texte(12), align="centre", bold=True)], frames=20)
 
 
 def tablette():
-    # panel coordinates: t in minutes at x 360 + 20 t, T (°C) at y 130 - 6 T
+    # panel coordinates: t in minutes at x 360 + 20 t (the marks snap to whole minutes), T (°C) at
+    # y 125 - 3.8 T: the tick labels end above the marks' rail, the top line under the legends
     px = lambda t: 360 + 20 * t
-    py = lambda v: 127 - 4 * v
+    py = lambda v: 125 - 3.8 * v
     pl = [draw([rrect(330, 30, 268, 186, 8, "#ffffff", CADRE, 1.5)])]
     # The temperature axis is graduated every 5 °C, so each plateau can be read off the curve.
     graduations = range(-15, 21, 5)
@@ -306,14 +309,16 @@ def tablette():
                 + [line(px(0), py(-17), px(10), py(-17), NOIR, 1.5), line(px(0), py(-17), px(0), py(20), NOIR, 1.5)]
                 + [line(px(0) - 4, py(v), px(0), py(v), NOIR, 1) for v in graduations]
                 + [line(px(t), py(-17), px(t), py(-17) + 4, NOIR, 1) for t in range(11)]),
-           text("T (°C)", 362, 30, 9, ENCRE, w=40), text("t (mn)", 566, py(-17) + 4, 9, ENCRE, w=32)]
-    pl += [text(str(v), 330, py(v) - 7, 11, ENCRE, w=24, align="right") for v in graduations]
+           text("T (°C)", 362, 30, 12, ENCRE, w=50, h=hauteur_texte(12)),
+           # left of the last tick label: the panel ends at it
+           text("t (mn)", px(10) - 64, py(-17) + 3, 12, ENCRE, w=52, h=hauteur_texte(12), align="right")]
+    pl += [text(str(v), 328, py(v) - 9, 12, ENCRE, w=28, h=hauteur_texte(12), align="right") for v in graduations]
     for t in (0, 5, 10):
-        pl.append(text(str(t), px(t) - 10, py(-17) + 4, 9, ENCRE, w=20, align="centre"))
+        pl.append(text(str(t), px(t) - 12, py(-17) + 3, 12, ENCRE, w=24, h=hauteur_texte(12), align="centre"))
     paliers = {1: (3, 7, 5), 2: (4, 7, 0), 3: (4, 8, None), 4: (4, 8, -5)}
     for k, pts in LIQUIDES.items():
         pl.append(draw([polyline([(px(t), py(v)) for t, v in echantillons(pts)], ROUGE, 2.5)], k))
-        pl.append(text(f"Liquide {NOMS[k]}", 480, 34, 10, ENCRE, k, w=96, align="right", bold=True))
+        pl.append(text(f"Liquide {NOMS[k]}", 480, 31, 12, ENCRE, k, w=96, h=hauteur_texte(12), align="right", bold=True))
     pl.append(inst("palierTablette", "palier", 0, 0))
     symbole("tablette", pl, frames=4, cls="tablette")
     formes = {}
@@ -324,7 +329,7 @@ def tablette():
     for nom, coul in (("repereDebut", "#2e9d48"), ("repereFin", ROUGE)):
         symbole(nom, [draw([polygon([(0, -8), (-9, 10), (9, 10)], coul, "#222", 1)], 1),
                       draw([polygon([(0, -8), (-9, 10), (9, 10)], coul + "99", "#222", 1)], 2),
-                      text("début" if nom == "repereDebut" else "fin", -20, 11, 10, coul, w=40, align="centre",
+                      text("début" if nom == "repereDebut" else "fin", -22, 11, 12, coul, w=44, align="centre",
                            bold=True)], frames=2)
 
 

@@ -41,7 +41,7 @@ def marques():
     ])
     symbole("pancarteEtape", [
         draw([rrect(0, 0, 400, 18, 5, "#fff3c4", "#b58a00", 1.2)]),
-        field("etiquette", [6, 1, 388, 16], 11, ENCRE, bold=True),
+        field("etiquette", [6, 0, 388, 18], 12, ENCRE, bold=True),
     ])
     # as wide as a label, its mark beside it: a dropped label never hides it
     symbole("cibleTC509", [

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <string>
 
 #include "lab_bench.h"
 #include "platform/core/clip.h"
@@ -19,9 +20,22 @@ Compte compterIons(const rt::Library& lib, int frame)
     EXPECT_TRUE(becher);
     if (!becher) return {};
     becher->gotoAndStop(frame);
+    // an ion's charge is a text of its own, right after its symbol's
     Compte c;
-    for (const auto& enfant : becher->children())
-        if (auto t = std::dynamic_pointer_cast<rt::TextField>(enfant)) ++c[t->text()];
+    std::string precedent;
+    for (const auto& enfant : becher->children()) {
+        auto t = std::dynamic_pointer_cast<rt::TextField>(enfant);
+        if (!t) continue;
+        const std::string& s = t->text();
+        if ((s == "+" || s == "−") && !precedent.empty()) {
+            --c[precedent];
+            ++c[precedent + s];
+            precedent.clear();
+        } else {
+            ++c[s];
+            precedent = s;
+        }
+    }
     return c;
 }
 
@@ -32,15 +46,15 @@ TEST(TC311Melange, IonsAreConservedAndEachPairGivesOneWaterMolecule)
 
     Compte acide = compterIons(*lib, 1), soude = compterIons(*lib, 2);
     Compte melange = compterIons(*lib, 3), apres = compterIons(*lib, 4);
-    EXPECT_GT(acide["H⁺"], acide["HO⁻"]);
-    EXPECT_GT(soude["HO⁻"], soude["H⁺"]);
-    for (const char* ion : {"H⁺", "HO⁻", "Na⁺", "Cl⁻"}) EXPECT_EQ(melange[ion], acide[ion] + soude[ion]) << ion;
-    EXPECT_EQ(melange["H⁺"], melange["HO⁻"]);  // neutral, as its meter reads
-    EXPECT_EQ(apres["H₂O"], melange["H⁺"]);
-    EXPECT_EQ(apres["H⁺"], 0);
-    EXPECT_EQ(apres["HO⁻"], 0);
-    EXPECT_EQ(apres["Na⁺"], melange["Na⁺"]);
-    EXPECT_EQ(apres["Cl⁻"], melange["Cl⁻"]);
+    EXPECT_GT(acide["H+"], acide["HO−"]);
+    EXPECT_GT(soude["HO−"], soude["H+"]);
+    for (const char* ion : {"H+", "HO−", "Na+", "Cl−"}) EXPECT_EQ(melange[ion], acide[ion] + soude[ion]) << ion;
+    EXPECT_EQ(melange["H+"], melange["HO−"]);  // neutral, as its meter reads
+    EXPECT_EQ(apres["H₂O"], melange["H+"]);
+    EXPECT_EQ(apres["H+"], 0);
+    EXPECT_EQ(apres["HO−"], 0);
+    EXPECT_EQ(apres["Na+"], melange["Na+"]);
+    EXPECT_EQ(apres["Cl−"], melange["Cl−"]);
 }
 
 }  // namespace
