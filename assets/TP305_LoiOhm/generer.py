@@ -205,7 +205,7 @@ def questions():
     symbole("questImg03", [
         draw(fond_feuille(184, 150)),
         field("etiquette1", [8, 12, 168, 70], 12, ENCRE, multiline=True, wrap=True, bold=True),
-        liste("cb1", 6, 90, 150, rows=4, prompt="choisir", size=11),
+        liste("cb1", 6, 90, 152, rows=4, prompt="choisir", size=12),
         inst("marque", "smiley1", 159, 91),
     ], cls="questImg03")
     symbole("reponseOhm", [
