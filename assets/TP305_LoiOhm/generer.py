@@ -33,16 +33,17 @@ def marques():
 
 
 # --- multimeter -----------------------------------------------------------------------------
-# The range keys stand in two columns beside the selector, so that their figures read at 12 px
-# on the bench: the ammeter's and the ohmmeter's ranges on the left, "OFF" and the voltmeter's on
-# the right; the selector's pointer turns towards the key chosen.
-CENTRE = (70, 122)
+# The range keys stand in two columns beside the selector, their figures at 15 px so that they
+# still read at 12 px on the screens that draw the meter at 0.8: the ammeter's and the ohmmeter's
+# ranges on the left, "OFF" and the voltmeter's on the right; the pointer turns towards the key chosen.
+LARGEUR = 160
+CENTRE = (80, 122)
 LEGENDES = {1: "20m", 2: "200m", 3: "2", 4: "20k", 5: "2k", 6: "200", 7: "OFF", 8: "2", 9: "20", 10: "200"}
 COULEURS = {"A": "#ffd54f", "Ω": "#a5d6a7", "V": "#8fd3ff", "OFF": BLANC}
-DOUILLE_ROUGE, DOUILLE_COM, DOUILLE_Y = 35, 105, -2
+DOUILLE_ROUGE, DOUILLE_COM, DOUILLE_Y = 45, 115, -2
 RANGEE, PREMIERE = 24, 64
-TOUCHES = {pos: (28, PREMIERE + RANGEE * (pos - 1)) for pos in range(1, 7)}
-TOUCHES.update({pos: (112, PREMIERE + RANGEE * (pos - 7)) for pos in range(7, 11)})
+TOUCHES = {pos: (32, PREMIERE + RANGEE * (pos - 1)) for pos in range(1, 7)}
+TOUCHES.update({pos: (128, PREMIERE + RANGEE * (pos - 7)) for pos in range(7, 11)})
 
 
 def fonction(pos):
@@ -50,33 +51,33 @@ def fonction(pos):
 
 
 def touche(pos, legende):
-    return [draw([rrect(-19, -10, 38, 20, 8, "#464c53", "#6b737b", 1)]),
-            text(legende, -20, -9, 12, COULEURS[fonction(pos)], w=40, h=18, align="centre")]
+    return [draw([rrect(-24, -11, 48, 22, 8, "#464c53", "#6b737b", 1)]),
+            text(legende, -24, -11, 15, COULEURS[fonction(pos)], w=48, h=22, align="centre")]
 
 
 def multimetre():
     cx, cy = CENTRE
     face = [
-        rrect(9, 9, 122, 188, 9, "#33383d", "#1f2326", 1),
-        rrect(12, 8, 116, 44, 4, "#101214"),
-        rect(15, 11, 110, 38, "#bccab0"),
+        rrect(9, 9, LARGEUR - 18, 188, 9, "#33383d", "#1f2326", 1),
+        rrect(22, 8, 116, 44, 4, "#101214"),
+        rect(25, 11, 110, 38, "#bccab0"),
         circle(cx, cy, 24, "#2a2e32", "#4b5157", 1.5),
     ]
     # the two sockets on the top edge, where the leads plug in: red on the left, COM on the right
     douilles = [circle(x, DOUILLE_Y, 7, "#111111", bord, 2.5) for x, bord in ((DOUILLE_ROUGE, "#e04040"),
                                                                               (DOUILLE_COM, "#9a9a9a"))]
     # what each colour measures, under the selector
-    legende = [text(f, x, 156, 14, COULEURS[f], w=16, align="centre", bold=True)
-               for f, x in (("A", 46), ("Ω", 62), ("V", 78))]
+    legende = [text(f, x, 150, 15, COULEURS[f], w=18, h=24, align="centre", bold=True)
+               for f, x in (("A", 57), ("Ω", 75), ("V", 93))]
     cases = []
     for f, teinte in ((1, "#9aa0a6"), (2, "#f2b705"), (3, "#e06c2c")):
-        cases.append(draw([rrect(0, 0, 140, 205, 14, teinte, "#5f4a10", 2)] + face + douilles, f))
+        cases.append(draw([rrect(0, 0, LARGEUR, 205, 14, teinte, "#5f4a10", 2)] + face + douilles, f))
     symbole("boitierMultimetre", cases + legende, frames=3)
 
     touches = {pos: (math.degrees(math.atan2(y - cy, x - cx)), x, y, LEGENDES[pos])
                for pos, (x, y) in TOUCHES.items()}
     electricite.multimetre("multi10bt", CENTRE, (20, 6, 14, 16), touches, touche, numero=-1,
-                           afficheur=field("affichage", [16, 12, 106, 36], 24, "#17210f", bold=True, align="right"),
+                           afficheur=field("affichage", [26, 12, 106, 36], 24, "#17210f", bold=True, align="right"),
                            afficheur_sur_boutons=False)
 
 
@@ -98,15 +99,16 @@ def generateur():
         dict(text("GÉNÉRATEUR", 80, 12, 9, "#c5d3e0", bold=True), decoration=True),
         dict(text("réglage", 80, 24, 9, "#c5d3e0"), decoration=True),
         # the signs beside their sockets, clear of the setting keys
-        text("+", 8, 74, 12, "#ff8a80", w=14, align="centre", bold=True),
-        text("−", 140, 74, 12, "#e0e0e0", w=14, align="centre", bold=True),
+        text("+", 0, 67, 22, "#ff8a80", w=24, h=28, align="centre", bold=True),
+        text("−", 136, 67, 22, "#e0e0e0", w=24, h=28, align="centre", bold=True),
         inst("ficheGene", "fichGauche", 30, 82),
         inst("ficheGene", "fichdroite", 130, 82),
     ])
     symbole("toucheTension", [draw([rrect(-5, -5, 10, 12, 2, "#cfd6dc", "#6b7680", 1)])])
     pl = [inst("boitierGene", "boitier")]
     for f in range(1, REGLAGES + 1):
-        pl.append(text(str(f), 10, 11, 14, "#52ff7a", f, w=60, align="centre", bold=True))
+        # large enough to read at 12 px where Méthode 3 draws the generator at 0.55
+        pl.append(text(str(f), 10, 7, 22, "#52ff7a", f, w=60, h=28, align="centre", bold=True))
         x = 44 + 8 * (f - 1)
         pl.append(draw([rect(x - 3, 39, 6, 3, "#ffd54f")], f))
     for n in range(10, 23):
@@ -203,7 +205,7 @@ def questions():
     symbole("questImg03", [
         draw(fond_feuille(184, 150)),
         field("etiquette1", [8, 12, 168, 70], 12, ENCRE, multiline=True, wrap=True, bold=True),
-        liste("cb1", 6, 90, 150, rows=4, prompt="choisir", size=11),
+        liste("cb1", 6, 90, 152, rows=4, prompt="choisir", size=12),
         inst("marque", "smiley1", 159, 91),
     ], cls="questImg03")
     symbole("reponseOhm", [
@@ -235,7 +237,7 @@ def questions():
 def placement():
     symbole("pileTP1", [draw([rect(80, 140, 40, 50), line(88, 165, 112, 165, FIL, 3),
                               line(93, 172, 107, 172, FIL, 5)]),
-                        text("+", 112, 150, 11, ROUGE, bold=True)])
+                        text("+", 112, 148, 12, ROUGE, bold=True)])
     symbole("resiTP1", [draw([rect(-4, -12, 52, 40), rect(0, 0, 44, 16, "#ffffff", FIL, 2)])])
     symbole("schemaCircuit", [
         draw([polyline([(100, 165), (100, 130), (168, 130)]), polyline([(212, 130), (273, 130), (273, 200),
@@ -251,7 +253,7 @@ def placement():
     # the series targets left of the note panel that the step shows at (270, 327), under the wire
     electricite.panneau_appareils("dragMesElectriques", [
         draw([rrect(0, 0, 500, 245, 10, "#ffffff", "#8aa4bf", 1.5)]),
-        text("Circuit", 150, 215, 11, "#5b6b7b"),
+        text("Circuit", 150, 215, 12, "#5b6b7b"),
         text("Résistance\nhors du circuit", 370, 182, 12, "#5b6b7b", w=110, h=32, align="centre"),
         inst("cibleSerie", "cible1", 120, 185),
         inst("cibleSerie", "cible2", 175, 185),
@@ -262,14 +264,14 @@ def placement():
 
 # --- Méthode 3: the circuit behind the triangle ------------------------------------------------------
 def schema():
-    pl = [draw([rrect(0, 0, 580, 212, 10, "#ffffff", "#8aa4bf", 1.5)])]
+    pl = [draw([rrect(0, 0, 580, 254, 10, "#ffffff", "#8aa4bf", 1.5)])]
     for f, titre in ((1, "On cherche U"), (2, "On cherche I"), (3, "On cherche R")):
         pl.append(text(titre, 430, 12, 14, "#b3261e", f, bold=True))
-    montage3, xs, _ = montage(None, (10, 4, 0.55), {"multimetreG": 190, "multimetreD": 360, "y": 82, "echelle": 0.6},
-                              (("resistance", "resistanceHors"), 0.6), 72, 12)
+    montage3, xs, _ = montage(None, (10, 2, 0.55), {"multimetreG": 190, "multimetreD": 380, "y": 88, "echelle": 0.8},
+                              (("resistance", "resistanceHors"), 0.8), 70, 12)
     pl += montage3
     # the mask hides the reading the pupil computes
-    pl += [inst("masqueLecture", "masq", xs[n] + 4, 82 + 3, f, scale=0.6, overlay=True)
+    pl += [inst("masqueLecture", "masq", xs[n] + 14, 88 + 4, f, scale=0.8, overlay=True)
            for f, n in ((1, "multimetreG"), (2, "multimetreM"), (3, "multimetreD"))]
     symbole("schemaOhm", pl, frames=3)
 
@@ -288,7 +290,7 @@ def banc(frames):
     pl, xs, _ = montage(frames, (25, 150, 1), {"multimetreG": 450, "multimetreD": 620, "y": 316, "echelle": 1},
                         (("resistG", "resistD"), 1), 298, 18)
     return [draw([rrect(5, 146, 790, 400, 10, "#f4ead8", "#c9b08a", 1)], frames)] + pl + [
-        text(titre, xs[n], 522, 11, ENCRE, frames, w=140, h=15, align="centre")
+        text(titre, xs[n], 522, 12, ENCRE, frames, w=LARGEUR, h=16, align="centre")
         for n, titre in (("multimetreM", "Ampèremètre"), ("multimetreG", "Voltmètre"), ("multimetreD", "Ohmmètre"))]
 
 
@@ -299,8 +301,8 @@ def principal():
     pl += boutons_index(20, (160, 225, 290), 470)
     pl += [draw([rrect(330, 160, 450, 130, 14, "#ffffff", "#8aa4bf", 1.5),
                  rrect(380, 340, 400, 190, 14, "#ffffff", "#8aa4bf", 1.5)], 1),
-           *electricite.appareils_index((400, 350), 0.8, (540, 370)),
-           inst("resistance", None, 560, 480, 1),
+           *electricite.appareils_index((395, 352), 0.8, (560, 370)),
+           inst("resistance", None, 580, 480, 1),
            text("U = R × I", 540, 300, 26, BLEU, 1, w=220, align="centre", bold=True)]
 
     pl += electricite.ecran_methode1()
@@ -327,8 +329,8 @@ def principal():
     # Méthode 3
     pl += [
         inst("equaTriangle_TP305", "triangle", 60, 165, 4),
-        inst("calculVitesse_TP305", "clipExplication", 760, 140, 4),
-        inst("schemaOhm", "schema", 20, 330, 4),
+        inst("calculVitesse_TP305", "clipExplication", 760, 94, 4),
+        inst("schemaOhm", "schema", 20, 294, 4),
     ]
 
     # TP steps
@@ -338,7 +340,7 @@ def principal():
     pl.append(inst("questImg11", "question", 175, 365, 11))
     pl.append(inst("questImg12", "question", 520, 150, [12, 17]))
     for f, (x, y) in MASQUES.items():
-        pl.append(inst("masqueLecture", "masq", x + 8, y + 10, f, overlay=True))
+        pl.append(inst("masqueLecture", "masq", x + 18, y + 10, f, overlay=True))
 
     # final note
     pl += panneau_notes(18, (200, 60, 400, 480), [f"Étape {k}" for k in range(1, 9)], 104, 430)

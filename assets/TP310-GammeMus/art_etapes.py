@@ -20,7 +20,7 @@ def feuille_tp2():
         y = 32 + 54 * (k - 1)
         pl.append(text(question, 10, y, 12, ENCRE, w=270))
         if nom.startswith("cb"):
-            pl.append(liste(nom, 10, y + 22, 246, size=11))
+            pl.append(liste(nom, 10, y + 22, 246, size=12))
         else:
             pl.append(inst("blocReponse2", nom, 4, y + 20))
         # clear of the keypad, which stands at x 290 on this step
@@ -32,8 +32,9 @@ def feuille_notes(nom, notes):
     pl = fond(296, 30 + 36 * len(notes) + 4, "Fréquences mesurées")
     for k, note in enumerate(notes, start=1):
         y = 30 + 36 * (k - 1)
-        pl.append(text(note, 4, y + 7, 11, ENCRE, w=48, bold=True))
-        pl.append(inst("blocReponse2", f"reponse{k}", 54, y, scale=0.83))
+        pl.append(text(note, 2, y + 6, 12, ENCRE, w=52, h=20, bold=True))
+        # large enough that the frequency typed in reads at 12 px
+        pl.append(inst("blocReponse2", f"reponse{k}", 56, y, scale=0.93))
         pl.append(inst("marque", f"smiley{k}", 268, y + 4))
     symbole(nom, pl, cls=nom)
 
@@ -42,8 +43,8 @@ def feuille_listes(nom, questions):
     pl = fond(620, 12 + 34 * len(questions))
     for k, question in enumerate(questions, start=1):
         y = 12 + 34 * (k - 1)
-        pl.append(dict(text(question, 10, y + 2, 12, ENCRE, w=320, h=30, multiline=True), wrap=True))
-        pl.append(liste(f"cb{k}", 336, y + 2, 250, size=11))
+        pl.append(dict(text(question, 10, y + 2, 12, ENCRE, w=306, h=30, multiline=True), wrap=True))
+        pl.append(liste(f"cb{k}", 320, y + 2, 266, size=12))
         pl.append(inst("marque", f"smiley{k}", 592, y + 2))
     symbole(nom, pl, cls=nom)
 
@@ -83,12 +84,12 @@ def explic_ton1():
                                 polyline([(63, 4), (70, 10), (61, 11)], ENCRE, 1.5)])])
     pl = panneau_clavier()
     for k in range(1, 8):
-        x = X_CLAVIER + L_BLANCHE * (k + 1) - 33
-        pl.append(liste(f"cb1{k}", x, 362, 66, prompt="?", size=11))
+        x = X_CLAVIER + L_BLANCHE * (k + 1) - 34
+        pl.append(liste(f"cb1{k}", x, 362, 68, prompt="?", size=12))
         pl.append(inst("flecheTon", f"flech2{k}", centre_blanche(k), 392))
-        pl.append(liste(f"cb2{k}", x, 414, 66, prompt="?", size=11))
-    pl += [text("Rapports", 682, 364, 11, ENCRE, w=58), inst("marque", "smiley1", 744, 362),
-           text("Écarts", 682, 416, 11, ENCRE, w=58), inst("marque", "smiley2", 744, 414)]
+        pl.append(liste(f"cb2{k}", x, 414, 68, prompt="?", size=12))
+    pl += [text("Rapports", 682, 364, 12, ENCRE, w=61), inst("marque", "smiley1", 744, 362),
+           text("Écarts", 682, 416, 12, ENCRE, w=61), inst("marque", "smiley2", 744, 414)]
     symbole("ExplicTon1", pl, cls="ExplicTon1")
 
 
@@ -110,7 +111,7 @@ def explic_ton2():
     notes = notes_chromatiques()
     for (x, blanche), f in zip(notes, FREQ_CHROMATIQUES):
         y = Y_CLAVIER + H_BLANCHE - 42 if blanche else Y_CLAVIER + 30
-        pl.append(text(f, x - 20, y, 10, ENCRE if blanche else BLANC, 2, w=40, align="centre", bold=True))
+        pl.append(text(f, x - 20, y - 1, 12, ENCRE if blanche else BLANC, 2, w=40, align="centre", bold=True))
     for i in range(12):
         xa, xb = notes[i][0], notes[i + 1][0]
         milieu = (xa + xb) / 2
@@ -121,15 +122,15 @@ def explic_ton2():
             formes.append(polyline([(milieu, 359), (milieu, y)], BORD, 1))
         pl.append(draw(formes))
         pl.append(liste(f"cb{31 + i}", milieu - 32, y, 64, prompt="?", size=12))
-    pl += [text("Écarts", 682, 434, 11, ENCRE, w=58), inst("marque", "smiley2", 744, 432)]
+    pl += [text("Écarts", 682, 434, 12, ENCRE, w=61), inst("marque", "smiley2", 744, 432)]
     symbole("ExplicTon2", pl, frames=2, cls="ExplicTon2")
 
 
 # --- the tune strip: numbers over three keys; frames 2 and 3 use black keys ------------------
 def pastille_numero(n, x, noire):
     y = 9 if noire else 24
-    return [circle(x, y, 8, "#b3261e" if noire else BLEU, BLANC, 1.5)], text(str(n), x - 8, y - 8, 11, BLANC, w=16,
-                                                                          align="centre", bold=True)
+    return [circle(x, y, 9, "#b3261e" if noire else BLEU, BLANC, 1.5)], text(str(n), x - 9, y - 10, 12, BLANC, w=18,
+                                                                          h=20, align="centre", bold=True)
 
 
 # Placed ignoring the pointer, the strip lets every press through to the keys it numbers but on

@@ -61,7 +61,7 @@ def piano():
         sons.append({"sound": fichier, "frames": frame})
     symbole("sonClarinette", sons, frames=700)
     pl = clavier_touches(True)
-    pl += [field("noteMus", [0, 154, BLANCHE * 10, 20], 13, "#f2f2f2", bold=True, align="centre"),
+    pl += [field("noteMus", [0, 154, BLANCHE * 10, 20], 14, "#f2f2f2", bold=True, align="centre"),
            inst("sonClarinette", "sonClarinette", 0, 0, visible=False)]
     symbole("pianoVirtuel", pl, cls="pianoVirtuel")
     return ["sonClarinette"] + touches() + ["pianoVirtuel"]

@@ -140,11 +140,12 @@ def ordi_piano():
         inst("pianoVirtuel", "pianoVirt", 326, 226),
     ])
     noms = ["Do", "Ré", "Mi", "Fa", "Sol", "La", "Si", "Do"]
-    # 22 wide: on its target a label overlaps its own key only
-    symbole("pastille", [draw([rrect(0, 0, 22, 20, 5, "#fff6d6", "#c9a227", 1)]),
-                         ] + [text(n, 0, 3, 10, ENCRE, k + 1, w=22, align="centre", bold=True)
+    # 28 wide, for "Sol" at 12 px, about its old 22 px middle: on its target, 29 px from the next,
+    # a label overlaps its own key only
+    symbole("pastille", [draw([rrect(-3, 0, 28, 20, 5, "#fff6d6", "#c9a227", 1)]),
+                         ] + [text(n, -3, 1, 12, ENCRE, k + 1, w=28, h=19, align="centre", bold=True)
                          for k, n in enumerate(noms)], frames=8)
-    symbole("cible", [draw([rrect(0, 0, 22, 20, 5, None, "#2e7dd7", 1)])])
+    symbole("cible", [draw([rrect(-3, 0, 28, 20, 5, None, "#2e7dd7", 1)])])
     return ["ordiPiano", "pastille", "cible"]
 
 

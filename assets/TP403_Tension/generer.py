@@ -38,8 +38,8 @@ def au_cadran(angle, r):
 
 def touche(pos, legende):
     couleur = "#ffd54f" if pos in (2, 3, 4) else ("#ffffff" if pos == 1 else "#8fd3ff")
-    return [draw([circle(0, 0, 13, "#464c53", "#6b737b", 1)]),
-            text(legende, -16, -7, 9 if len(legende) > 2 else 10, couleur, w=32, align="centre", bold=True)]
+    return [draw([rrect(-21, -11, 42, 22, 10, "#464c53", "#6b737b", 1)]),
+            text(legende, -21, -11, 12, couleur, w=42, h=22, align="centre", bold=True)]
 
 
 def multimetre():
@@ -49,29 +49,31 @@ def multimetre():
         rrect(9, 9, 152, 234, 11, "#33383d", "#1f2326", 1),
         rrect(17, 15, 136, 50, 5, "#101214"),
         rect(21, 19, 128, 42, "#bccab0"),
-        text("V", 24, 19, 9, "#55634a"),
-        circle(cx, cy, 50, "#2a2e32", "#4b5157", 1.5),
+        text("V", 22, 19, 12, "#55634a", w=14, h=18),
+        circle(cx, cy, 34, "#2a2e32", "#4b5157", 1.5),
         # the dial's two halves, named above their keys
         text("A", 20, 67, 12, "#f2b705", w=16, align="centre", bold=True),
         text("V", 134, 67, 12, "#f2b705", w=16, align="centre", bold=True),
-        text("A", 38, 218, 9, "#ffd54f", w=14, bold=True),
-        text("COM", 92, 218, 9, "#d6d6d6", w=28, bold=True),
-        text("V", 145, 218, 9, "#ff6b6b", w=12, bold=True),
+        # each socket named above it, clear of a plugged lead
+        text("A", 37, 203, 12, "#ffd54f", w=16, h=18, align="centre", bold=True),
+        text("COM", 85, 203, 12, "#d6d6d6", w=40, h=18, align="centre", bold=True),
+        text("V", 142, 203, 12, "#ff6b6b", w=16, h=18, align="centre", bold=True),
         circle(45, 240, 7, "#111111", "#c9a227", 2),
         circle(105, 240, 8, "#111111", "#9a9a9a", 2),
         circle(150, 240, 8, "#111111", "#e04040", 2),
-        text("DIGITAL MULTIMETER", 20, 200, 8, "#9aa0a6", w=130, align="centre"),
+        dict(text("DIGITAL MULTIMETER", 20, 184, 8, "#9aa0a6", w=130, align="centre"), decoration=True),
     ]
     for pos, ang in ANGLES.items():
-        x1, y1 = au_cadran(ang, 44)
-        x2, y2 = au_cadran(ang, 50)
+        x1, y1 = au_cadran(ang, 29)
+        x2, y2 = au_cadran(ang, 34)
         face.append(line(x1, y1, x2, y2, "#e8e8e8", 2))
     symbole("boitierMultimetre", [draw(face)], frames=3)
 
-    touches = {pos: (ang, *au_cadran(ang, 66), LEGENDES[pos]) for pos, ang in ANGLES.items()}
+    # pill keys whose figures read at 12 px, round a smaller dial
+    touches = {pos: (ang, *au_cadran(ang, 54), LEGENDES[pos]) for pos, ang in ANGLES.items()}
     # the display right of the unit's small "V"
-    electricite.multimetre("multimetBoutons", CENTRE_CADRAN, (30, 8, 24, 12), touches, touche, numero=0,
-                           afficheur=field("affichage", [34, 18, 114, 44], 24, "#17210f", bold=True, align="right"),
+    electricite.multimetre("multimetBoutons", CENTRE_CADRAN, (26, 7, 20, 12), touches, touche, numero=0,
+                           afficheur=field("affichage", [36, 18, 112, 44], 24, "#17210f", bold=True, align="right"),
                            afficheur_sur_boutons=True)
 
 
@@ -121,7 +123,8 @@ def composants():
         # the signs under their terminals, clear of the maker's name
         text("+", -48, 5, 12, "#ff8a80", w=16, align="centre", bold=True),
         text("−", 32, 5, 12, "#e0e0e0", w=16, align="centre", bold=True),
-        text("GÉNÉRATEUR", -30, 8, 7, "#c5d3e0"),
+        # the maker's print on the case
+        dict(text("GÉNÉRATEUR", -30, 8, 7, "#c5d3e0"), decoration=True),
     ]
     symbole("generateur", pl, frames=6)
 
@@ -196,7 +199,7 @@ def appareils():
         polyline([(200, 130), (240, 130), (240, 168), (305, 168), (305, 200), (100, 200), (100, 172)]),
         line(88, 165, 112, 165, FIL, 3), line(93, 172, 107, 172, FIL, 5),
         circle(180, 130, 12, "#ffffff", FIL, 2), line(172, 122, 188, 138), line(188, 122, 172, 138),
-        text("+", 112, 150, 11, ROUGE, bold=True),
+        text("+", 112, 148, 12, ROUGE, bold=True),
         line(160, 130, 168, 130), line(192, 130, 200, 130),
     ]
     # the meters' symbols go across the lamp (legs down) and across the generator (legs right)
@@ -211,7 +214,7 @@ def dipoles():
     symbole("symboleGenerateur", [
         draw([rect(-22, -15, 44, 30, "#ffffff"), line(-20, 0, -5, 0, FIL, 2), line(5, 0, 20, 0, FIL, 2),
               line(-5, -12, -5, 12, FIL, 2), line(3, -6, 3, 6, FIL, 5)]),
-        text("+", -19, -16, 10, ROUGE, w=12, bold=True),
+        text("+", -20, -18, 12, ROUGE, w=14, bold=True),
     ])
     symbole("placeDipole", [draw([cadre_vide(-22, -15, 44, 30)])])
     # the label above the lamp, off the wire it is set on, and clear of the row above
@@ -252,7 +255,7 @@ def dipoles():
 # --- volt unit converter ----------------------------------------------------------------------
 COLONNES = ["mega_U", "hectokilo_u", "decakilo_U", "kilo_U", "hecto_U", "deca_U", "unite_U", "deci_U",
             "centi_U", "milli_U", "dixmilli_U", "centmilli_U", "micro_U"]
-X_COL, L_COL, Y_BT, Y_CEL = 22, 36, 128, 152
+X_COL, L_COL, Y_BT, Y_CEL, BAS = 22, 36, 148, 172, 20
 
 
 def convertisseur():
@@ -281,16 +284,17 @@ def convertisseur():
 
     largeur = X_COL * 2 + L_COL * 13
     pl = [
-        span({"draw": [rrect(0, 0, largeur, 262, 12, "#fbfdff", "#1f5fa8", 2),
+        span({"draw": [rrect(0, 0, largeur, 262 + BAS, 12, "#fbfdff", "#1f5fa8", 2),
                        rect(X_COL - 2, Y_BT - 2, L_COL * 13 + 4, 60, "#e9eff5")], "name": "fond"}, None),
         inst("btConvertisseur", "btConvertisseur", 0, 0, hand=True),
-        field("consigne", [186, 4, largeur - 196, 40], 11, "#16324f", multiline=True, wrap=True),
-        text("Valeur :", X_COL, 62, 13, "#16324f", bold=True),
-        field("asaisir", [X_COL + 60, 56, 120, 28], 16, NOIR, editable=True, border=True,
+        # four lines of instructions at 12 px beside the button, the rows below lowered for them
+        field("consigne", [186, 4, largeur - 196, 40 + BAS], 12, "#16324f", multiline=True, wrap=True),
+        text("Valeur :", X_COL, 62 + BAS, 13, "#16324f", bold=True),
+        field("asaisir", [X_COL + 60, 56 + BAS, 120, 28], 16, NOIR, editable=True, border=True,
               background="#ffffff", accept="0-9.", noSoftKeyboard=True),
-        liste("cb", X_COL + 190, 58, 90, None, rows=4),
-        text("=", X_COL + 292, 60, 16, "#16324f", w=20, bold=True),
-        field("resultat", [X_COL + 310, 56, 190, 28], 16, "#b3261e", bold=True),
+        liste("cb", X_COL + 190, 58 + BAS, 90, None, rows=4),
+        text("=", X_COL + 292, 60 + BAS, 16, "#16324f", w=20, bold=True),
+        field("resultat", [X_COL + 310, 56 + BAS, 190, 28], 16, "#b3261e", bold=True),
     ]
     for i, cel in enumerate(COLONNES):
         x = X_COL + L_COL * i
@@ -298,9 +302,9 @@ def convertisseur():
         pl.append(inst("celluleUnite" if i % 3 == 0 else "celluleChiffre", cel, x, Y_CEL))
     pl += [
         inst("virguleConv", "virgule", X_COL + L_COL * 4, Y_CEL),
-        text("Clique sur une colonne d'unité (MV, kV, V, mV, µV) pour y lire la valeur.", X_COL, 192, 11,
-             "#5b6b7b", w=L_COL * 13),
-        field("afficheEtape", [largeur - 30, 240, 20, 14], 9, "#9aa8b6"),
+        text("Clique sur une colonne d'unité (MV, kV, V, mV, µV)\npour y lire la valeur.", X_COL, 190 + BAS, 12,
+             "#5b6b7b", w=L_COL * 13, h=36, multiline=True),
+        field("afficheEtape", [X_COL, 236 + BAS, 40, 20], 12, "#7d8c9b"),
         # Over the bench's lamp, smaller, so that the multimeter's keys and read-out, the
         # generator and the conversion rule stay in sight (stage 575, 424).
         inst("clavierNumVirtuelTP403", "clavier", 305, 274, scale=0.82),
@@ -319,7 +323,7 @@ VIRGULE = {2: 6, 3: 9, 4: 6, 5: 3, 6: 6}
 
 def regle():
     x0, lc = 10, 22
-    table = [rrect(0, 0, 244, 190, 10, "#ffffff", "#8aa4bf", 1.5)]
+    table = [rrect(0, 0, 244, 170, 10, "#ffffff", "#8aa4bf", 1.5)]
     for i, u in enumerate(REGLE):
         x = x0 + lc * i
         fond = "#e3ecf6" if u else "#f7f9fb"
@@ -327,7 +331,7 @@ def regle():
     pl = [draw(table), text("Règle de conversion", 0, 10, 14, "#16324f", w=244, align="centre", bold=True)]
     for i, u in enumerate(REGLE):
         if u:
-            pl.append(text(u, x0 + lc * i - 4, 43, 10, "#16324f", w=lc + 8, align="centre", bold=True))
+            pl.append(text(u, x0 + lc * i - 4, 41, 12, "#16324f", w=lc + 8, h=20, align="centre", bold=True))
     pl.append(text("Choisis un exercice :", 10, 102, 12, "#16324f", frames=1, w=160))
     for f, chiffres in EXERCICES.items():
         pl.append(text(f"Exercice {f - 1}", 10, 102, 12, "#b3261e", frames=f, bold=True))
@@ -400,9 +404,10 @@ def principal():
 
     # index
     pl += boutons_index(10, (180, 260, 340), 450)
-    pl += [draw([rrect(330, 330, 440, 200, 14, "#ffffff", "#8aa4bf", 1.5),
-                 rrect(320, 160, 460, 160, 14, "#ffffff", "#8aa4bf", 1.5)], 1),
-           *electricite.appareils_index((370, 350), 0.7, (620, 480)),
+    # the multimeter at its own size, so that its ranges read at 12 px
+    pl += [draw([rrect(330, 278, 440, 268, 14, "#ffffff", "#8aa4bf", 1.5),
+                 rrect(320, 160, 460, 110, 14, "#ffffff", "#8aa4bf", 1.5)], 1),
+           *electricite.appareils_index((360, 288), 1, (620, 480)),
            inst("lampe", None, 620, 410, 1, mouseChildren=False)]
 
     pl += electricite.ecran_methode1()
@@ -429,11 +434,12 @@ def principal():
     # Méthode 3
     pl += [
         inst("paillasse", "paillasse", 300, 422, 4, scaleX=1.2, scaleY=0.75),
-        inst("multimetre", "multimetre", 190, 418, 4, scale=0.5),
+        # at its own size, so that its ranges read at 12 px, beside the bench and under the rule
+        inst("multimetre", "multimetre", 100, 290, 4),
         inst("generateur", "generateur", 430, 500, 4),
         inst("lampe", "lampe1", 620, 500, 4),
         draw([line(470, 500, 595, 500, FIL, 3)], 4),
-        inst("regle", "regle", 15, 150, 4),
+        inst("regle", "regle", 15, 112, 4),
         inst("convertisseurVolts", "convertisseur", 270, 150, 4),
     ]
 
@@ -461,7 +467,7 @@ def principal():
         # the leads' letters are read on the points themselves: these read-outs stay the lab's own
         dict(field("affichNoir", [74, 432, 18, 18], 13, NOIR, [11, 19], bold=True), visible=False),
         dict(field("affichRouge", [140, 432, 18, 18], 13, ROUGE, [11, 19], bold=True), visible=False),
-        text("K", 551, 366, 11, "#16324f", [11, 13], w=14, bold=True),
+        text("K", 551, 365, 12, "#16324f", [11, 13], w=14, bold=True),
         dict(text("Montage :", 190, 150, 12, "#16324f", [11, 13], bold=True), name="etiquetteMontage"),
         inst("marque", "smileyMontage", 264, 148, [11, 13]),
     ]
@@ -470,7 +476,7 @@ def principal():
 
     # the shell's texts and widgets, above the benches
     pl += [
-        affichage([330, 170, 440, 140], 14, 1),
+        affichage([330, 168, 440, 100], 14, 1),
         affichage([20, 48, 570, 112], 13, [2, 18]),
         affichage([20, 48, 580, 140], 13, 19),
         affichage([20, 48, 570, 96], 13, 20),

@@ -85,8 +85,8 @@ def symboles_communs():
         {"list": {"name": "cb", "x": 108, "y": 3, "width": 66, "prompt": "unité"}},
     ])
     symbole("bulleTexte", [
-        draw([rrect(-16, -22, 32, 18, 5, "#fff6d6", "#c9a227", 1)]),
-        field("etiquette", [-16, -21, 32, 16], 11, "#5a4300", align="centre", bold=True),
+        draw([rrect(-23, -24, 46, 21, 5, "#fff6d6", "#c9a227", 1)]),
+        field("etiquette", [-23, -24, 46, 21], 14, "#5a4300", align="centre", bold=True),
     ])
     symbole("reticule", [
         draw([line(0, -4, 0, 70, "#ffd23f", 1.5)]),
@@ -230,18 +230,18 @@ def banc():
         inst("reticule", "reticH", 0, -24),
         inst("reticule", "reticB", 0, -24),
         inst("barreDecalage", "decalage", 14, 22),
-        text("t (ms)", 140, 18, 10, "#9ae6b4"),  # read on the computer magnified 1.2 times
+        text("t (ms)", 132, 14, 14, "#9ae6b4"),
     ], frames=30)
     symbole("accueilLogiciel", [draw([rect(0, -30, 180, 62, "#e2e8f0")]),
                                 text("Acquisition du son", 0, -22, 14, ENCRE, w=180, align="centre", bold=True),
-                                text("Appuie sur une touche", 0, 2, 11, "#4a5568", w=180, align="centre")])
+                                text("Appuie sur une touche", 0, 2, 14, "#4a5568", w=180, align="centre")])
     symbole("ordinateur", [
         draw([rrect(-80, -88, 200, 130, 8, "#2d3748", "#1a202c", 2), rect(12, 42, 16, 12, "#4a5568"),
               rect(-20, 54, 80, 6, "#4a5568"), rrect(-60, 66, 160, 20, 4, "#cbd5e0", "#718096", 1)]),
         inst("graphiqueOrdi", "graphique", -70, -40),
         inst("accueilLogiciel", "accueil", -70, -40, overlay=True),  # the program's start screen, over its graph
-        dict(text("Signal enregistré", -70, 10, 10, "#9ae6b4", 1), name="signalEnregistre"),
-        text("Signal et écho", -70, 10, 10, "#f6e05e", 2),
+        dict(text("Signal enregistré", -70, 8, 14, "#9ae6b4", 1), name="signalEnregistre"),
+        text("Signal et écho", -70, 8, 14, "#f6e05e", 2),
     ], frames=2)
     symbole("mainClavier", [draw([path("M 0 0 C 10 -4 22 -2 30 6 L 44 18 C 48 24 42 28 36 24 L 20 14 Z",
                                        "#f2c9a5", "#9c6b48", 1.5)],
@@ -250,9 +250,9 @@ def banc():
     pointe = {4: [(-10, 12), (-22, 20), (-10, 26)], 1: [(10, 40), (-4, 56), (24, 40)]}
     bulle = []
     for f in (1, 2, 3, 4):
-        bulle.append(draw([rrect(-10, 0, 200, 44, 8, "#fff6d6", "#c9a227", 1.5),
+        bulle.append(draw([rrect(-10, 0, 200, 52, 8, "#fff6d6", "#c9a227", 1.5),
                            polygon(pointe[4 if f == 4 else 1], "#fff6d6", "#c9a227", 1.5)], f))
-    bulle.append(field("etiquette", [-4, 4, 188, 38], 11, "#5a4300", multiline=True, wrap=True, bold=True))
+    bulle.append(field("etiquette", [-4, 4, 188, 46], 12, "#5a4300", multiline=True, wrap=True, bold=True))
     symbole("bulleMatos", bulle, frames=4)
     # the kit's three-state button, its number drawn on each state
     for k in range(1, 5):
@@ -267,10 +267,10 @@ def banc():
     symbole("schemaExp", [
         draw([rrect(0, 0, 260, 90, 10, BLANC, "#8aa4bf", 1.5), rect(20, 20, 8, 50, "#dd6b20"),
               rect(220, 30, 24, 30, "#2d3748")]),
-        text("obstacle", 4, 72, 10, ENCRE), text("émetteur", 204, 72, 10, ENCRE),
+        text("obstacle", 4, 71, 12, ENCRE), text("émetteur", 196, 71, 12, ENCRE),
         draw([circle(0, 0, 6, "#e53e3e")], x=215, y=40, keys=[{"f": 1, "x": 215}, {"f": 20, "x": 34}]),
         draw([circle(0, 0, 6, "#3182ce")], [20, 40], x=34, y=52, keys=[{"f": 20, "x": 34}, {"f": 40, "x": 215}]),
-        text("aller", 110, 22, 11, "#e53e3e", [1, 40]), text("retour", 110, 60, 11, "#3182ce", [20, 40]),
+        text("aller", 110, 20, 12, "#e53e3e", [1, 40]), text("retour", 110, 58, 12, "#3182ce", [20, 40]),
     ], frames=40)
     symbole("bruitBip", [son("bip.wav", 10)], frames=20)
     symbole("bruitBipEcho", [son("bipEcho.wav", 10)], frames=20)
@@ -350,11 +350,11 @@ def feuilles():
     for k, y in ((1, 8), (2, 120)):
         pl.append(liste(f"cb{k}", 10, y + 56, 250, 3))
         pl.append(inst("marque", f"smiley{k}", 270, y + 60, 3))
-    for k, y in ((1, 8), (2, 118), (3, 228)):
+    for k, y in ((1, 8), (2, 120), (3, 232)):
         # five lines: the relation d = v × t holds on one
-        pl.append(field(f"etiquette{k}", [110, y, 176, 68], 11, ENCRE, 4, multiline=True, wrap=True, bold=True))
-        pl.append(inst("blocReponse2", f"reponse{k}", 112, y + 70, 4))
-        pl.append(inst("marque", f"smiley{k}", 288, y + 46, 4))
+        pl.append(field(f"etiquette{k}", [110, y, 176, 76], 12, ENCRE, 4, multiline=True, wrap=True, bold=True))
+        pl.append(inst("blocReponse2", f"reponse{k}", 112, y + 78, 4))
+        pl.append(inst("marque", f"smiley{k}", 288, y + 50, 4))
     symbole("qestionsTP1", pl, frames=4, cls="qestionsTP1")
 
     pl = [draw([rrect(0, 0, 220, 360, 10, BLANC, "#8aa4bf", 1.5)], [2, 3])]
@@ -366,17 +366,18 @@ def feuilles():
     pl.append(liste("cb3", 8, 322, 204, 3))
     symbole("qestionsTP5", pl, frames=3, cls="qestionsTP5")
 
-    symbole("etiquetteDrag", [draw([rrect(0, 0, 155, 48, 8, "#ebf4ff", BLEU, 1.5)]),
-                              field("etiquette", [4, 3, 147, 44], 11, ENCRE, multiline=True, wrap=True, bold=True,
+    # four lines of 12 px on a tag
+    symbole("etiquetteDrag", [draw([rrect(0, 0, 155, 62, 8, "#ebf4ff", BLEU, 1.5)]),
+                              field("etiquette", [4, 2, 147, 58], 12, ENCRE, multiline=True, wrap=True, bold=True,
                                     align="centre")])
-    symbole("etiquetteDrop", [draw([rrect(0, 0, 155, 48, 8, "#f7fafc", "#a0aec0", 1.5)]),
-                              field("etiquette", [0, 10, 155, 30], 22, "#cbd5e0", bold=True, align="centre")],
+    symbole("etiquetteDrop", [draw([rrect(0, 0, 155, 62, 8, "#f7fafc", "#a0aec0", 1.5)]),
+                              field("etiquette", [0, 16, 155, 30], 22, "#cbd5e0", bold=True, align="centre")],
             cls="etiquetteDrop")
-    pl = [draw([rrect(-8, -8, 666, 158, 10, BLANC, "#8aa4bf", 1.5)])]
-    for k, y in zip(range(1, 5), (56, 62, 68, 74)):
+    pl = [draw([rrect(-8, -8, 666, 164, 10, BLANC, "#8aa4bf", 1.5)])]
+    for k, y in zip(range(1, 5), (64, 66, 68, 70)):
         x = 164 * (k - 1)
         pl.append(inst("etiquetteDrop", f"drop{k}", x, y))
-        pl.append(inst("marque", f"smiley{k}", x + 66, y + 50))
+        pl.append(inst("marque", f"smiley{k}", x + 66, y + 62))
     for k in range(1, 5):
         pl.append(inst("etiquetteDrag", f"drag{k}", 164 * (k - 1), 0, overlay=True))  # dropped onto a slot's number
     symbole("quest_TP4", pl, cls="quest_TP4")
@@ -419,11 +420,13 @@ def principal():
                  # the stool the screen stands on before it is put on the bench
                  rect(84, 324, 72, 6, "#a0aec0", "#718096", 1), rect(90, 330, 6, 140, "#718096"),
                  rect(144, 330, 6, 140, "#718096")], [11, 12]),
-           inst("ordinateur", "ordi", 347, 288, [11, 12], scale=0.7),
+           # right of the loudspeaker and the receiver, left of the question sheet, large enough that
+           # its screen's 14 px texts read at 12 px
+           inst("ordinateur", "ordi", 372, 277, [11, 12], scale=0.86),
            inst("emetteur", "emmetteur", 262, 334, [11, 12]),
            inst("recepteur", "recepteur", 290, 334, [11, 12]),
            inst("ecranObstacle", "ecran", 120, 310, [11, 12])]
-    items = {1: (390, 215), 2: (236, 265), 3: (280, 268), 4: (80, 225)}  # 3 clear of the screen
+    items = {1: (376, 170), 2: (236, 265), 3: (280, 268), 4: (80, 225)}  # 3 clear of the screen
     for k, (x, y) in items.items():
         pl += [inst(f"btNumero{k}", f"btAvis{k}", x, y, 11),
                inst("coche", f"cac{k}", 60 + 26 * k, 500, 11)]
@@ -437,7 +440,7 @@ def principal():
     # TP 4 to 8: the sonar
     pl += [draw([rrect(12, 186, 466, 206, 12, BLANC, "#8aa4bf", 1.5)], [13, 17]),
            inst("animSonar", "aniSonar", 20, 194, [13, 17]),
-           inst("quest_TP4", "aniQuest4", 30, 400, 13),
+           inst("quest_TP4", "aniQuest4", 30, 392, 13),
            inst("qestionsTP5", "aniQuest5", 568, 176, [14, 17]),
            inst("chrono_TP410", "chrono", 20, 60, [14, 17])]
     pl.append(inst("qestionsTP1", "aniQuest1", 480, 176, [10, 12]))

@@ -149,7 +149,7 @@ def pieces_schema():
     symbole("pileShema", [
         draw([rect(-12, -14, 24, 28, "#ffffff"), line(-20, 0, -4, 0, NOIR, 2), line(4, 0, 20, 0, NOIR, 2),
               line(-4, -13, -4, 13, NOIR, 2), line(4, -7, 4, 7, NOIR, 5)]),
-        text("+", -19, -18, 10, "#d42020", w=14, bold=True),
+        text("+", -20, -20, 12, "#d42020", w=14, bold=True),
         inst("faceBouton", "bouton", 0, 0),
     ])
 
@@ -286,7 +286,7 @@ def elements_methode2():
             pl.append(inst("symboleLampe", "schemL", 110, 90, 3))
         else:
             pl.append(inst(SYMBOLES_DIPOLES[k], "schemDip", 110, 90, k + 1))
-    pl.append(text("Symbole normalisé", 0, 128, 11, "#8a94a6", w=220, align="centre"))
+    pl.append(text("Symbole normalisé", 0, 127, 12, "#8a94a6", w=220, align="centre"))
     symbole("schemasDipoles", pl, frames=5, cls="schemasDipoles")
 
 

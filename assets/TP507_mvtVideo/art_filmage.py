@@ -106,16 +106,19 @@ def mains():
 
 
 def regle_m1():
+    """The bench's ruler `regleM1`, and `regleM1Video` as the camera's preview shows it, too small
+    there for its figures to be read, so drawn without them."""
     cms = 30
     marques = [rect(0, 0, cms * 10, 24, "#f7dc6f", "#b7950b", 1)]
     marques += [line(cm * 10, 0, cm * 10, 10 if cm % 5 == 0 else 6, NOIR, 1) for cm in range(cms + 1)]
-    pl = [draw(marques)]
-    pl += [text(str(cm), cm * 10 - 12, 8, 12, NOIR, w=24, h=16, align="centre") for cm in range(0, cms + 1, 5)]
+    chiffres = [text(str(cm), cm * 10 - 12, 8, 12, NOIR, w=24, h=16, align="centre") for cm in range(0, cms + 1, 5)]
     symbole("btRegleM1", [draw([circle(0, 0, 6, "#1f5fa8", "#16457a", 1)])])
-    pl += [inst("btRegleM1", "btG", -10, 12, hand=True), inst("btRegleM1", "btD", cms * 10 + 10, 12, hand=True),
-           inst("traitRegleM1", "trait", 0, -3), inst("Pointage", "ptG", 0, 0), inst("Pointage", "ptD", cms * 10, 0)]
+    poignees = [inst("btRegleM1", "btG", -10, 12, hand=True), inst("btRegleM1", "btD", cms * 10 + 10, 12, hand=True),
+                inst("traitRegleM1", "trait", 0, -3), inst("Pointage", "ptG", 0, 0),
+                inst("Pointage", "ptD", cms * 10, 0)]
     symbole("traitRegleM1", [draw([rect(0, 0, cms * 10, 3, "#d62020")])])
-    symbole("regleM1", pl, cls="regleM1")
+    symbole("regleM1", [draw(marques)] + chiffres + poignees, cls="regleM1")
+    symbole("regleM1Video", [draw(marques)] + poignees, cls="regleM1")
 
 
 def bouton_traitement():
@@ -134,7 +137,7 @@ def tablette_filmage():
           text("Caméra prête", 12, 66, 18, "#bdc3c7", 1, w=212, align="centre"),
           draw([rect(12, 12, 212, 132, "#fdfefe")], 2),
           inst("planIncurve", "planIncurve", 34, 40, 2, scale=0.4),
-          inst("regleM1", "regle1", 64, 118, 2, scale=0.4),
+          inst("regleM1Video", "regle1", 64, 118, 2, scale=0.4),
           inst("BtAfficher", "btTraitement", 61, 152, 2, hand=True),
           draw([rect(12, 12, 212, 132, "#1c2833")] + [rect(30 + 32 * k, 60, 24, 18, "#5d6d7e") for k in range(6)] +
                [rect(24, 56, 188, 2, "#aab7b8"), rect(24, 80, 188, 2, "#aab7b8")], 3),
@@ -154,4 +157,4 @@ def banc():
 
 
 NOMS = ["ballonDessin", "ballonBanc", "planIncurve", "mainPousse", "mainTablette", "mainTabletteD", "btRegleM1",
-        "traitRegleM1", "regleM1", "BtAfficher", "btEnregistrement", "ordiTablette1"]
+        "traitRegleM1", "regleM1", "regleM1Video", "BtAfficher", "btEnregistrement", "ordiTablette1"]

@@ -44,14 +44,13 @@ def tablette_commune():
               line(7, 9, 11, 9, "#ffffff", 1)], 2),
     ], frames=2)
     # the rulers: 10 of their own units to the centimetre; the TP tablets show theirs at half size,
-    # the tour the bench's 30 cm ruler at the bench's scale
-    for nom, cms, taille in (("regleVideo", 40, 16), ("regleVideoCourte", 25, 16), ("regleBanc", 30, 16)):
-        graduations = [rect(0, 0, cms * 10, 26, "#f7dc6f", "#b7950b", 1)]
+    # the tour the bench's 30 cm ruler at the bench's scale, its figures larger to read at 12 px there
+    for nom, cms, taille in (("regleVideo", 40, 16), ("regleVideoCourte", 25, 16), ("regleBanc", 30, 20)):
+        graduations = [rect(0, 0, cms * 10, taille + 12, "#f7dc6f", "#b7950b", 1)]
         for cm in range(0, cms + 1):
             graduations.append(line(cm * 10, 0, cm * 10, 12 if cm % 5 == 0 else 7, NOIR, 1))
         pl = [draw(graduations)]
         # the last figure stands inside the ruler's end, clear of the tools beside it
-        # read at 0.75 of their size on the magnified tablet
         w = round(taille * 3 / 2)
         pl += [text(str(cm), cm * 10 - w / 2, 7, taille, NOIR, w=w, align="centre") for cm in range(0, cms, 5)]
         pl.append(text(str(cms), cms * 10 - w, 7, taille, NOIR, w=w, align="right"))
@@ -61,14 +60,23 @@ def tablette_commune():
     symbole("traitRegle", [draw([rect(0, 0, 1, 4, "#d62020")])])
 
 
-# columns of the spreadsheet views: prefix, x, width; five columns need narrow figures
-COLONNES = {1: [("num", 0, 37), ("date", 37, 41), ("abs", 78, 62), ("ord", 140, 66)],
-            2: [("num", 0, 38), ("date", 38, 40), ("abs", 78, 40), ("ord", 118, 40), ("vit", 158, 48)]}
-LARGEUR_FEUILLE, HAUTEUR_FEUILLE, RANG = 206, 128, 9.8
+# columns of the spreadsheet views: prefix, x, width; five columns need narrow figures. The tablets
+# are drawn at 1.5, so that figures of 8 read at 12 px; the sheet runs below the video onto the
+# tablet's frame, above its bottom strip; the titles take two lines ("Abscisse (cm)").
+COLONNES = {1: [("num", 0, 42), ("date", 42, 44), ("abs", 86, 60), ("ord", 146, 60)],
+            2: [("num", 0, 42), ("date", 42, 44), ("abs", 86, 38), ("ord", 124, 38), ("vit", 162, 44)]}
+LARGEUR_FEUILLE, RANG, TAILLE_FEUILLE = 206, 11.4, 8
+HAUTEUR_FEUILLE = 14 * RANG
+BANDE = HAUTEUR_FEUILLE + 18
+
+
+def rangee(r):
+    """The top and height of the sheet's row r, the titles' row 0 two rows high."""
+    return (0, 2 * RANG) if r == 0 else ((r + 1) * RANG, RANG)
 
 
 def grille(cols, frames):
-    return draw([rect(0, 0, LARGEUR_FEUILLE, RANG, "#d6e4f0")] +
+    return draw([rect(0, 0, LARGEUR_FEUILLE, 2 * RANG, "#d6e4f0")] +
                 [line(x, 0, x, HAUTEUR_FEUILLE, "#bdc3c7", 0.5) for _, x, _ in cols[1:]], frames)
 
 
@@ -78,7 +86,9 @@ def sheet():
         pl.append(grille(cols, f))
         for nom, x, w in cols:
             for r in range(13):
-                pl.append(field(f"{nom}{r}", [x + 1, r * RANG, w - 2, RANG], 6.5, NOIR, f, align="centre", bold=r == 0))
+                y, h = rangee(r)
+                pl.append(field(f"{nom}{r}", [x + 1, y, w - 2, h], TAILLE_FEUILLE, NOIR, f, align="centre",
+                                **({"bold": True, "multiline": True, "wrap": True} if r == 0 else {})))
     symbole("feuilleTableur", pl, frames=2)
 
 
@@ -87,7 +97,8 @@ def tablette(nom, video, regle, extra=(), symbole_regle="regleVideo", frames=1, 
     """A tablet: `video` and `extra` stand on frame 1 only when the tablet has a frame 2, `vue2`;
     `axe_y` "flecheVBas" for a y axis pointing down."""
     f1 = 1 if frames > 1 else None
-    pl = [draw([rrect(0, 0, 250, 180, 12, "#2c3e50", "#17202a", 2), rect(12, 12, 212, 132, "#fdfefe", "#95a5a6", 1)])]
+    pl = [draw([rrect(0, 0, 250, BANDE + 42, 12, "#2c3e50", "#17202a", 2),
+                rect(12, 12, 212, 132, "#fdfefe", "#95a5a6", 1)])]
     pl += list(vue2)
     pl += [dict(p, frames=1) if f1 else p for p in video]
     pl.append(inst(symbole_regle, "regle", *regle[:2], f1, scale=echelle_regle, rotation=regle[2]))
@@ -98,9 +109,10 @@ def tablette(nom, video, regle, extra=(), symbole_regle="regleVideo", frames=1, 
         pl.append(inst("feuilleTableur", "f_Tableur", 15, 14, overlay=True))
     pl += [inst("Pointage", f"pt{k}", -20, -20, overlay=True) for k in range(1, marqueurs + 1)]
     pl += [inst(f"outil{k}", f"bt{k}", 228, 4 + 15.5 * (k - 1), scale=0.75, hand=True) for k in range(1, 10)]
-    pl += [field("explication", [12, 152, 104, 14], 8, "#ecf0f1"),
-           text("Longueur (cm) :", 118, 154, 7, "#ecf0f1", w=62, h=12),
-           inst("blocReponse", "mesure", 180, 148, scaleX=0.5, scaleY=0.6),
-           inst("loupe", "bt_Zoom", 230, 150, scale=0.85),
+    # the strip under the sheet, left of where a keypad opens over the tablet's lower right corner
+    pl += [field("explication", [12, BANDE, 168, 14], 8, "#ecf0f1"),
+           text("Longueur (cm) :", 12, BANDE + 22, 8, "#ecf0f1", w=74, h=14),
+           inst("blocReponse", "mesure", 90, BANDE + 18, scaleX=0.5, scaleY=0.6),
+           inst("loupe", "bt_Zoom", 228, 150, scale=0.85),
            inst("curseurVideo", "curseur", 0, 0, overlay=True)]
     symbole(nom, pl, frames=frames, cls=nom)

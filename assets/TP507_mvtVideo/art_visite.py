@@ -2,7 +2,7 @@
 second frame, the table of the twelve pointed positions.
 """
 from art_filmage import IMAGES, dessin_plan, roulement
-from art_tablette import COLONNES, grille, tablette
+from art_tablette import COLONNES, HAUTEUR_FEUILLE, LARGEUR_FEUILLE, TAILLE_FEUILLE, grille, rangee, tablette
 from artwork import NOIR, draw, field, inst, rect, symbole, text
 
 REDUIT = 0.58          # the bench as the video shows it
@@ -39,10 +39,11 @@ def resultats():
     for k in range(POINTES):
         vx = (xs[k + 1] - xs[k]) / 100 / duree
         lignes.append([str(k + 1), virgule(k * duree, 2), virgule(xs[k], 1), virgule(ys[k], 1), virgule(vx, 2)])
-    pl = [draw([rect(0, 0, 206, 128, "#ffffff", "#7f8c8d", 1)], 2), grille(COLONNES[2], 2)]
+    pl = [draw([rect(0, 0, LARGEUR_FEUILLE, HAUTEUR_FEUILLE, "#ffffff", "#7f8c8d", 1)], 2), grille(COLONNES[2], 2)]
     for r, valeurs in enumerate(lignes):
         for (_, x, w), v in zip(COLONNES[2], valeurs):
-            pl.append(text(v, x + 1, r * 9.8, 6.5, NOIR, 2, w=w - 2, h=9.8, align="centre", bold=r == 0))
+            y, h = rangee(r)
+            pl.append(text(v, x + 1, y, TAILLE_FEUILLE, NOIR, 2, w=w - 2, h=h, align="centre", bold=r == 0))
     return [dict(p, x=15, y=14) if "draw" in p else
             dict(p, box=[p["box"][0] + 15, p["box"][1] + 14, p["box"][2], p["box"][3]]) for p in pl]
 

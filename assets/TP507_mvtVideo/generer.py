@@ -84,15 +84,16 @@ def tablettes():
 def questions():
     pl = [draw(fond_feuille(250, 400, 5), [2, 4])]
     for k in range(4):
-        y = 10 + 78 * k
-        pl.append(field(f"etiquette{k + 1}", [8, y, 210, 44], 11, ENCRE, [2, 4], multiline=True, wrap=True, bold=True))
-        pl.append(liste(f"cb{k + 1}", 8, y + 46, 210, [2, 4], rows=6, prompt="Choisir", size=11))
+        y = 8 + 76 * k
+        pl.append(field(f"etiquette{k + 1}", [8, y, 210, 46], 12, ENCRE, [2, 4], multiline=True, wrap=True, bold=True))
+        pl.append(liste(f"cb{k + 1}", 8, y + 46, 210, [2, 4], rows=6, prompt="Choisir", size=12))
         pl.append(inst("marque", f"smiley{k + 1}", 222, y + 48, [2, 4]))
-    pl.append(text("Tablette :", 8, 322, 11, ENCRE, [2, 4], bold=True))
+    pl.append(text("Tablette :", 8, 314, 12, ENCRE, [2, 4], bold=True))
+    # the tablet's four marks in two rows, each named in full at 12 px
     for k, (legende, n) in enumerate((("Pointage", 5), ("Échelle", 6), ("Repère", 7), ("Longueur", 8))):
-        x = 8 + 60 * k
-        pl.append(text(legende, x, 342, 10, ENCRE, [2, 4], w=56, align="centre"))
-        pl.append(inst("marque", f"smiley{n}", x + 19, 362, [2, 4]))
+        x, y = 8 + 120 * (k % 2), 336 + 30 * (k // 2)
+        pl.append(text(legende, x, y + 3, 12, ENCRE, [2, 4], w=68, h=18))
+        pl.append(inst("marque", f"smiley{n}", x + 72, y, [2, 4]))
     symbole("qestionsTP1", pl, frames=4, cls="qestionsTP1")
 
 

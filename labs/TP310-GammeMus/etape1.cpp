@@ -69,8 +69,10 @@ void TP310::poserNote(rt::Event& e)
         p.setPosition(kXcib[1], kYcib);
         return;
     }
+    // the key under the label's middle: the label reaches over the edge of the next key
+    const double milieuX = p.x() + 11, milieuY = p.y() + 10;
     for (std::size_t n = 2; n <= 8; ++n) {
-        if (p.hitTestObject(*child("ordi.pianoVirt.not" + std::to_string(n)))) {
+        if (child("ordi.pianoVirt.not" + std::to_string(n))->hitTestPoint(milieuX, milieuY)) {
             p.setPosition(kXcib[n], kYcib);
             return;
         }

@@ -44,8 +44,8 @@ void TP410::preparerOrdi(int frame)
 {
     auto ordi = child<rt::Clip>("ordi");
     ordi->gotoAndStop(frame);
-    ordi->setScale(0.7);
-    ordi->setPosition(347, 288);
+    ordi->setScale(0.86);
+    ordi->setPosition(372, 277);
     for (const char* nom : {"ordi.graphique.reticH", "ordi.graphique.reticB", "ordi.graphique.decalage"})
         child(nom)->setVisible(false);
     child("ordi.graphique.reticH")->setX(0);
