@@ -4,10 +4,10 @@
 #include <unordered_set>
 
 #include "combo_box.h"
-#include "library.h"
 #include "module_scope.h"
 #include "stage_link.h"
 #include "symbol.h"
+#include "symbol_source.h"
 #include "text_field.h"
 
 namespace rt {
@@ -84,7 +84,7 @@ void Clip::frameScript(const std::string& label, std::function<void()> fn)
     labelScripts_[label].push_back(std::move(fn));
 }
 
-void Clip::bind(const Symbol* symbol, std::shared_ptr<const Library> lib)
+void Clip::bind(const Symbol* symbol, std::shared_ptr<const SymbolSource> lib)
 {
     symbol_ = symbol;
     library_ = std::move(lib);
