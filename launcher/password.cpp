@@ -1,8 +1,8 @@
+#include "password.h"
+
 #include <algorithm>
 #include <crypt.h>
 #include <openssl/evp.h>
-
-#include "launcher.h"
 
 namespace launcher {
 
