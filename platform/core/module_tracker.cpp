@@ -39,12 +39,6 @@ int ModuleTracker::playSound(const std::string& file, int loops, DisplayObject* 
     return id;
 }
 
-void ModuleTracker::stopSound(int id)
-{
-    if (services_.sound) services_.sound->stop(id);
-    std::erase_if(sounds_, [id](const SoundRec& s) { return s.id == id; });
-}
-
 void ModuleTracker::stopSoundsOfGoneOwners()
 {
     std::erase_if(sounds_, [this](const SoundRec& s) {

@@ -27,7 +27,6 @@ public:
     std::size_t trackedCount() const { return tracked_.size(); }
 
     int playSound(const std::string& file, int loops, DisplayObject* owner);
-    void stopSound(int id);
     // Sounds whose clip left the stage stop.
     void stopSoundsOfGoneOwners();
 

@@ -27,7 +27,6 @@ public:
     ~Stage() override;
 
     static Stage* current() { return static_cast<Stage*>(StageLink::current()); }
-    static int activeModuleId() { return ModuleScope::active(); }
     Stage* asStage() const override { return const_cast<Stage*>(this); }
 
     Damage takeDamage() { return damage_.take(); }
@@ -89,13 +88,11 @@ public:
     {
         modules_.trackAttachment(t, std::move(life));
     }
-    void forget(EventTarget* t) { modules_.forget(t); }
     std::size_t trackedCount() const { return modules_.trackedCount(); }
     int playSound(const std::string& file, int loops, DisplayObject* owner = nullptr) override
     {
         return modules_.playSound(file, loops, owner);
     }
-    void stopSound(int id) { modules_.stopSound(id); }
     int newModuleId() { return modules_.newModuleId(); }
     void unloadModule(int module);
 
