@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "kit/lab_params.h"
+#include "kit/variantes.h"
 #include "platform/core/clip.h"
 
 namespace kit {

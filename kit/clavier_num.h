@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "kit/clavier_base.h"
-#include "kit/lab_params.h"
+#include "kit/variantes.h"
 
 namespace kit {
 

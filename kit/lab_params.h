@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "kit/variantes.h"
 #include "platform/core/events.h"
 
 namespace kit {
@@ -12,9 +13,6 @@ namespace kit {
 // its record to ActiviteTP (`ActiviteTP(kit::labParams("TP403"), ...)`); the shell reads
 // the index buttons, the screens, the maxima, the final-note form, the bar wiring and the
 // keypads from it, so that a lab codes only its own screens.
-
-enum class VarianteBarre { Standard, TC311, TC406, TC509, TP505 };
-enum class VarianteClavier { Standard, TC406, TP403 };
 
 // An option button of the index and the screen it shows.
 struct BoutonIndex {

@@ -1,6 +1,6 @@
 #include "avertissement_proff.h"
 
-#include "launcher.h"
+#include "password.h"
 #include "platform/core/stage.h"
 #include "platform/core/text_field.h"
 #include "site.h"

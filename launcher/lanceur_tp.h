@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "launcher.h"
 #include "platform/core/module.h"
+#include "settings.h"
 
 namespace launcher {
 

@@ -1,7 +1,8 @@
+#include "password.h"
+
 #include <algorithm>
 #include <crypt.h>
 
-#include "launcher.h"
 #include "sha256.h"
 
 namespace launcher {

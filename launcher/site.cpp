@@ -4,8 +4,6 @@
 #include <cctype>
 #include <charconv>
 
-#include "launcher.h"
-
 namespace launcher {
 
 namespace {

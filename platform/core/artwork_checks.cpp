@@ -43,7 +43,7 @@ void checkScrollTargets(Reporter& rep, const Symbol& s)
 }
 
 void checkReferences(Reporter& rep, const std::map<std::string, Symbol>& symbols, const SymbolPlaces& places,
-                     const Library* fallback)
+                     const SymbolSource* fallback)
 {
     for (const auto& [name, s] : symbols)
         for (const auto& p : s.placements) {
@@ -56,7 +56,7 @@ void checkReferences(Reporter& rep, const std::map<std::string, Symbol>& symbols
 // Walked with a stack of its own: a chain of symbols as long as a file can hold must not
 // take the program's stack with it.
 void checkExpansion(Reporter& rep, const std::map<std::string, Symbol>& symbols, const SymbolPlaces& places,
-                    const Library* fallback)
+                    const SymbolSource* fallback)
 {
     struct Size {
         std::uint64_t objects = 1;  // saturated just past the limit

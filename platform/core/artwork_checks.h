@@ -3,9 +3,9 @@
 #include <map>
 #include <string>
 
-#include "library.h"
 #include "reporter.h"
 #include "symbol.h"
+#include "symbol_source.h"
 
 namespace rt::detail {
 
@@ -22,9 +22,9 @@ void checkScrollTargets(Reporter& rep, const Symbol& s);
 
 // Across the symbols of a library; `places` holds every symbol of `symbols`.
 void checkReferences(Reporter& rep, const std::map<std::string, Symbol>& symbols, const SymbolPlaces& places,
-                     const Library* fallback);
+                     const SymbolSource* fallback);
 // A symbol that places itself, or that would build too many objects or too deep a tree.
 void checkExpansion(Reporter& rep, const std::map<std::string, Symbol>& symbols, const SymbolPlaces& places,
-                    const Library* fallback);
+                    const SymbolSource* fallback);
 
 }  // namespace rt::detail

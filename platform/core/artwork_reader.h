@@ -9,16 +9,17 @@
 #include "artwork_checks.h"
 #include "artwork_folder.h"
 #include "json_lines.h"
-#include "library.h"
+#include "class_registry.h"
 #include "reporter.h"
 #include "symbol.h"
+#include "symbol_source.h"
 
 namespace rt::detail {
 
 // Reads the artwork files of one library and checks them as a whole.
 class ArtworkReader {
 public:
-    ArtworkReader(std::filesystem::path folder, const Library* fallback, const ClassRegistry& classes)
+    ArtworkReader(std::filesystem::path folder, const SymbolSource* fallback, const ClassRegistry& classes)
         : folder_(std::move(folder)), fallback_(fallback), classes_(classes)
     {
     }
@@ -34,7 +35,7 @@ private:
     void readSymbol(const std::string& name, const Json& j, const std::string& at, int file);
 
     ArtworkFolder folder_;
-    const Library* fallback_;
+    const SymbolSource* fallback_;
     const ClassRegistry& classes_;
     Reporter rep_;
     std::map<std::string, Symbol> symbols_;

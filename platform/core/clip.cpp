@@ -4,9 +4,10 @@
 #include <unordered_set>
 
 #include "combo_box.h"
-#include "library.h"
-#include "stage.h"
+#include "module_scope.h"
+#include "stage_link.h"
 #include "symbol.h"
+#include "symbol_source.h"
 #include "text_field.h"
 
 namespace rt {
@@ -83,7 +84,7 @@ void Clip::frameScript(const std::string& label, std::function<void()> fn)
     labelScripts_[label].push_back(std::move(fn));
 }
 
-void Clip::bind(const Symbol* symbol, std::shared_ptr<const Library> lib)
+void Clip::bind(const Symbol* symbol, std::shared_ptr<const SymbolSource> lib)
 {
     symbol_ = symbol;
     library_ = std::move(lib);
@@ -92,7 +93,7 @@ void Clip::bind(const Symbol* symbol, std::shared_ptr<const Library> lib)
 void Clip::start()
 {
     if (frame_ != 0 || isSink()) return;
-    if (auto* s = Stage::current()) startedTick_ = s->tickCount();
+    if (auto* s = StageLink::current()) startedTick_ = s->tickCount();
     setPlaying(symbol_ && symbol_->autoplay);
     enterFrame(1);
 }
@@ -100,7 +101,7 @@ void Clip::start()
 void Clip::advance()
 {
     if (!playing_ || totalFrames() <= 1) return;
-    if (auto* s = Stage::current(); s && s->tickCount() <= startedTick_) return;  // born this tick
+    if (auto* s = StageLink::current(); s && s->tickCount() <= startedTick_) return;  // born this tick
     enterFrame(frame_ >= totalFrames() ? 1 : frame_ + 1);
 }
 
@@ -110,7 +111,7 @@ void Clip::enterFrame(int frame)
     // What the frame creates or plays belongs to the clip's module, whoever moved the playhead.
     ModuleScope scope(module());
     frame_ = frame;
-    Stage::stirred();
+    StageLink::stirred();
     buildTimeline(frame);
     if (frame_ == frame) runScripts(frame);
 }
@@ -191,7 +192,7 @@ void Clip::buildTimeline(int frame)
         const Placement& p = placements[std::size_t(i)];
         if (inSpan(i) && p.kind == Placement::Kind::Sound) {
             if (frame == p.first)
-                if (auto* s = Stage::current()) s->playSound(p.sound, p.loops, this);
+                if (auto* s = StageLink::current()) s->playSound(p.sound, p.loops, this);
         } else if (inSpan(i) && existing[std::size_t(i)]) {
             applyTween(*existing[std::size_t(i)], p, frame);
         } else if (inSpan(i) && (p.name.empty() || !codeNames.count(p.name))) {

@@ -11,7 +11,7 @@
 namespace rt {
 
 struct Symbol;
-class Library;
+class SymbolSource;
 
 // A clip with numbered frames (from 1), frame labels and a timeline of children.
 // Showing a frame runs its script at once; showing the frame already shown runs nothing.
@@ -40,10 +40,10 @@ public:
     void frameScript(const std::string& label, std::function<void()> fn);
 
     const Symbol* symbol() const { return symbol_; }
-    const std::shared_ptr<const Library>& library() const { return library_; }
+    const std::shared_ptr<const SymbolSource>& library() const { return library_; }
 
     // Called by the library once the object is made: binds the symbol and shows frame 1.
-    void bind(const Symbol* symbol, std::shared_ptr<const Library> lib);
+    void bind(const Symbol* symbol, std::shared_ptr<const SymbolSource> lib);
     void start();
 
     // The stage advances playing clips once per tick.
@@ -57,7 +57,7 @@ private:
     void applyTween(DisplayObject& o, const struct Placement& p, int frame) const;
 
     const Symbol* symbol_ = nullptr;
-    std::shared_ptr<const Library> library_;
+    std::shared_ptr<const SymbolSource> library_;
     int frame_ = 0;
     bool playing_ = false;
     std::map<int, std::vector<std::function<void()>>> scripts_;

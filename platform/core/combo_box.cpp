@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "stage.h"
+#include "stage_link.h"
 #include "text_field.h"
 
 namespace rt {
@@ -12,8 +12,8 @@ ComboBox::ComboBox() { setHandCursor(true); }
 // Before a change: an open list is drawn over everything, past the box.
 void ComboBox::willChange()
 {
-    if (open_) Stage::touch();
-    else Stage::changing(*this);
+    if (open_) StageLink::touch();
+    else StageLink::changing(*this);
 }
 
 void ComboBox::removeAll()
@@ -83,8 +83,8 @@ void ComboBox::open()
     if (open_ || items_.empty()) return;
     open_ = true;
     firstRow_ = std::clamp(selected_, 0, std::max(0, int(items_.size()) - rowCount_));
-    if (auto* s = Stage::current()) s->setOpenList(this);
-    Stage::touch();
+    if (auto* s = StageLink::current()) s->setOpenList(this);
+    StageLink::touch();
     Event e{Ev::Open, this, this};
     dispatch(e);
 }
@@ -93,8 +93,8 @@ void ComboBox::close()
 {
     if (!open_) return;
     open_ = false;
-    if (auto* s = Stage::current(); s && s->openList() == this) s->setOpenList(nullptr);
-    Stage::touch();
+    if (auto* s = StageLink::current(); s && s->openList() == this) s->setOpenList(nullptr);
+    StageLink::touch();
     Event e{Ev::Close, this, this};
     dispatch(e);
 }
@@ -126,7 +126,7 @@ Rect ComboBox::listRect() const
     double h = rows * kRowHeight;
     Rect below{0, kRowHeight, width_, h};
     Point bottom = localToStage({0, kRowHeight + h});
-    if (bottom.y > Stage::kHeight && localToStage({0, -h}).y >= 0) return {0, -h, width_, h};
+    if (bottom.y > StageLink::kHeight && localToStage({0, -h}).y >= 0) return {0, -h, width_, h};
     return below;
 }
 
@@ -151,7 +151,7 @@ bool ComboBox::ownHit(Point local, bool) const
 void ScrollBar::setTarget(const std::shared_ptr<TextField>& t)
 {
     if (t.get() == target_.lock().get()) return;
-    Stage::changing(*this);
+    StageLink::changing(*this);
     target_ = t;
     if (t) t->setScrollBar(weak_from_this());
 }
@@ -160,7 +160,7 @@ void ScrollBar::setBarHeight(double h)
 {
     h = std::max(3 * kWidth, h);
     if (h == height_) return;
-    Stage::changing(*this);
+    StageLink::changing(*this);
     height_ = h;
 }
 

@@ -1,7 +1,5 @@
 #include "damage.h"
 
-#include "stage.h"
-
 namespace rt {
 
 namespace {
@@ -31,55 +29,57 @@ std::optional<Rect> paintedBounds(const DisplayObject& o)
         if (!p->visible() || p->alpha256() == 0) return std::nullopt;
         top = p;
     }
-    if (!dynamic_cast<const Stage*>(top)) return std::nullopt;
+    if (!top->asStage()) return std::nullopt;
     std::optional<Rect> r;
     addPainted(o, o.stageMatrix(), r);
     return r;
 }
 
-void Stage::touch()
+void DamageLog::touch()
 {
-    Stage* s = current();
-    if (!s) return;
-    ++s->revision_;
-    s->damageFull_ = true;
-    s->damaged_.clear();
-    s->changedObjects_.clear();
+    ++revision_;
+    full_ = true;
+    rects_.clear();
+    changedObjects_.clear();
 }
 
-void Stage::changing(DisplayObject& o)
+void DamageLog::changing(DisplayObject& o)
 {
-    Stage* s = current();
-    if (!s || o.stage() != s) return;
-    ++s->revision_;
-    if (s->damageFull_ || o.damageRound_ == s->damageRound_) return;
+    if (o.stage() != &stage_) return;
+    ++revision_;
+    if (full_ || o.damageRound_ == round_) return;
     std::weak_ptr<DisplayObject> w = o.weak_from_this();
-    if (w.expired() || s->changedObjects_.size() >= kMostObjects) {
+    if (w.expired() || changedObjects_.size() >= kMostObjects) {
         touch();
         return;
     }
     // Its later states in this round are never painted: where it was now and where it
     // is when the front end asks are all that need repainting.
-    o.damageRound_ = s->damageRound_;
-    if (auto b = paintedBounds(o)) s->damaged_.push_back(*b);
-    s->changedObjects_.push_back(std::move(w));
+    o.damageRound_ = round_;
+    if (auto b = paintedBounds(o)) rects_.push_back(*b);
+    changedObjects_.push_back(std::move(w));
 }
 
-Stage::Damage Stage::takeDamage()
+void DamageLog::hitsChanging(DisplayObject& o)
+{
+    if (o.stage() == &stage_) ++revision_;
+}
+
+DamageLog::Damage DamageLog::take()
 {
     Damage d;
-    d.full = damageFull_;
+    d.full = full_;
     if (!d.full) {
-        d.rects = std::move(damaged_);
+        d.rects = std::move(rects_);
         for (auto& w : changedObjects_)
             if (auto o = w.lock())
                 if (auto b = paintedBounds(*o)) d.rects.push_back(*b);
     }
-    damageFull_ = false;
-    damaged_.clear();
+    full_ = false;
+    rects_.clear();
     changedObjects_.clear();
     // Unique across stages, so that an object moved from another stage is not taken for recorded.
-    damageRound_ = ++gRounds;
+    round_ = ++gRounds;
     return d;
 }
 

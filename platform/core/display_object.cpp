@@ -4,7 +4,8 @@
 #include <cmath>
 
 #include "drawing.h"
-#include "stage.h"
+#include "module_scope.h"
+#include "stage_link.h"
 
 namespace rt {
 
@@ -14,7 +15,7 @@ long gLive = 0;
 
 long DisplayObject::liveCount() { return gLive; }
 
-DisplayObject::DisplayObject() : module_(Stage::activeModuleId()) { ++gLive; }
+DisplayObject::DisplayObject() : module_(ModuleScope::active()) { ++gLive; }
 
 DisplayObject::~DisplayObject()
 {
@@ -32,14 +33,14 @@ Stage* DisplayObject::stage() const
 {
     const DisplayObject* o = this;
     while (o->parent_) o = o->parent_;
-    return const_cast<Stage*>(dynamic_cast<const Stage*>(o));
+    return o->asStage();
 }
 
 void DisplayObject::setTransform(double x, double y, double sx, double sy, double rot)
 {
     transformByCode_ = true;
     if (x == x_ && y == y_ && sx == sx_ && sy == sy_ && rot == rot_) return;
-    Stage::changing(*this);
+    StageLink::changing(*this);
     x_ = x; y_ = y; sx_ = sx; sy_ = sy; rot_ = rot;
 }
 
@@ -61,7 +62,7 @@ void DisplayObject::setTimelineTransform(double x, double y, double sx, double s
 {
     const int a256 = std::clamp(int(alpha * 256), 0, 256);
     if (x == x_ && y == y_ && sx == sx_ && sy == sy_ && rot == rot_ && a256 == alpha256_) return;
-    Stage::changing(*this);
+    StageLink::changing(*this);
     x_ = x; y_ = y; sx_ = sx; sy_ = sy; rot_ = rot;
     alpha256_ = a256;
 }
@@ -95,7 +96,7 @@ void DisplayObject::setHeight(double h)
 void DisplayObject::setVisible(bool v)
 {
     if (visible_ == v) return;
-    Stage::changing(*this);
+    StageLink::changing(*this);
     visible_ = v;
 }
 
@@ -104,28 +105,28 @@ void DisplayObject::setAlpha(double a)
     if (std::isnan(a)) return;
     const int a256 = int(std::clamp(a, 0.0, 1.0) * 256);  // cut toward zero
     if (a256 == alpha256_) return;
-    Stage::changing(*this);
+    StageLink::changing(*this);
     alpha256_ = a256;
 }
 
 void DisplayObject::setTint(std::optional<Rgb> c)
 {
     if (c == tint_) return;
-    Stage::changing(*this);
+    StageLink::changing(*this);
     tint_ = c;
 }
 
 void DisplayObject::setMouseEnabled(bool v)
 {
     if (v == mouseEnabled_) return;
-    Stage::hitsChanging(*this);
+    StageLink::hitsChanging(*this);
     mouseEnabled_ = v;
 }
 
 void DisplayObject::setMouseChildren(bool v)
 {
     if (v == mouseChildren_) return;
-    Stage::hitsChanging(*this);
+    StageLink::hitsChanging(*this);
     mouseChildren_ = v;
 }
 
@@ -165,7 +166,7 @@ void DisplayObject::insertChild(const std::shared_ptr<DisplayObject>& c, int ind
         if (byCode) c->codeOwned_ = true;
         return;  // already there
     }
-    Stage::changing(*c);
+    StageLink::changing(*c);
     if (c->parent_) {
         auto& sib = c->parent_->children_;
         auto it = std::find(sib.begin(), sib.end(), c);
@@ -179,7 +180,7 @@ void DisplayObject::insertChild(const std::shared_ptr<DisplayObject>& c, int ind
     countPlaying(c->playingClips_);
     if (byCode) c->codeOwned_ = true;
     c->notifyStage();
-    Stage::changing(*c);
+    StageLink::changing(*c);
 }
 
 void DisplayObject::addChild(const std::shared_ptr<DisplayObject>& c) { insertChild(c, int(children_.size()), true); }
@@ -191,7 +192,7 @@ void DisplayObject::removeChild(DisplayObject* c)
     auto it = std::find_if(children_.begin(), children_.end(), [&](const auto& p) { return p.get() == c; });
     if (it == children_.end()) return;
     auto keep = *it;  // lives until the bookkeeping is done
-    Stage::changing(*keep);
+    StageLink::changing(*keep);
     children_.erase(it);
     countPlaying(-keep->playingClips_);
     keep->parent_ = nullptr;
@@ -218,7 +219,7 @@ void DisplayObject::setChildIndex(DisplayObject* c, int index)
     auto keep = children_[std::size_t(from)];
     keep->codeOwned_ = true;
     if (index == from) return;
-    Stage::changing(*keep);
+    StageLink::changing(*keep);
     children_.erase(children_.begin() + from);
     children_.insert(children_.begin() + index, keep);
 }
@@ -301,17 +302,17 @@ bool DisplayObject::hitTestPoint(double sx, double sy, bool shapeFlag) const
 
 void DisplayObject::startDrag(bool lockCentre, std::optional<Rect> b)
 {
-    if (auto* s = Stage::current(); s && !sink_) s->beginDrag(this, lockCentre, b);
+    if (auto* s = StageLink::current(); s && !sink_) s->beginDrag(this, lockCentre, b);
 }
 
 void DisplayObject::stopDrag()
 {
-    if (auto* s = Stage::current()) s->endDrag(this);
+    if (auto* s = StageLink::current()) s->endDrag(this);
 }
 
 bool DisplayObject::isDragged() const
 {
-    auto* s = Stage::current();
+    auto* s = StageLink::current();
     return s && s->dragged() == this;
 }
 
@@ -324,9 +325,9 @@ Graphics& DisplayObject::graphics()
 void DisplayObject::attached(Ev type)
 {
     if (sink_) return;
-    if (auto* s = Stage::current()) {
+    if (auto* s = StageLink::current()) {
         if (type == Ev::Tick || type == Ev::Refresh) s->registerTicker(this);
-        if (Stage::activeModuleId() != 0) s->trackAttachment(this, weak_from_this());
+        if (ModuleScope::active() != 0) s->trackAttachment(this, weak_from_this());
     }
 }
 

@@ -35,6 +35,8 @@ public:
     void setName(std::string n) { name_ = std::move(n); }
     DisplayObject* parent() const { return parent_; }
     Stage* stage() const;
+    // The stage itself answers with itself; every other object with none.
+    virtual Stage* asStage() const { return nullptr; }
     bool onStage() const { return stage() != nullptr; }
     int module() const { return module_; }
 
@@ -171,7 +173,8 @@ private:
     std::unique_ptr<Graphics> graphics_;
     MemberTable members_;
 
-    friend class Stage;  // marks what it has recorded as changed
+    friend class DamageLog;  // marks what it has recorded as changed
+    friend class Clock;      // walks where clips play
 };
 
 using ObjPtr = std::shared_ptr<DisplayObject>;

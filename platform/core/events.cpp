@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "stage.h"
+#include "module_scope.h"
 
 namespace rt {
 
@@ -31,7 +31,7 @@ void EventTarget::on(Ev type, HandlerKey key, BoundHandler h)
         std::erase_if(attachments_, [](const Attachment& a) { return a.ownerGone(); });
         pruneAt_ = std::max<std::size_t>(16, 2 * attachments_.size());
     }
-    attachments_.push_back({type, std::move(key), std::move(h.fn), Stage::activeModuleId(), nextSeq++,
+    attachments_.push_back({type, std::move(key), std::move(h.fn), ModuleScope::active(), nextSeq++,
                             std::move(h.life), h.bound});
     attached(type);
 }

@@ -12,7 +12,18 @@
 namespace rt {
 
 class DisplayObject;
-class Stage;
+class EventTarget;
+
+// Keeps the targets that hold handlers of a module, to sweep them when it unloads.
+class AttachmentTracker {
+public:
+    virtual void forget(EventTarget* t) = 0;
+
+protected:
+    ~AttachmentTracker() = default;
+};
+
+enum class Key { Backspace, Delete, Enter, Tab, Escape, Left, Right, Home, End };
 
 enum class Ev {
     Press,
@@ -150,11 +161,11 @@ protected:
     }
 
 private:
-    friend class Stage;
+    friend class ModuleTracker;
 
     std::vector<Attachment> attachments_;
     std::size_t pruneAt_ = 16;  // drop handlers of gone owners when the list reaches this size
-    Stage* trackedBy_ = nullptr;  // the stage that sweeps this target's module handlers at unload
+    AttachmentTracker* trackedBy_ = nullptr;  // what sweeps this target's module handlers at unload
 };
 
 }  // namespace rt

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "stage.h"
+#include "stage_link.h"
 
 namespace rt {
 
@@ -10,7 +10,7 @@ void Graphics::clear()
 {
     penDown_ = false;
     if (strokes_.empty()) return;
-    Stage::changing(owner_);
+    StageLink::changing(owner_);
     strokes_.clear();
 }
 
@@ -29,7 +29,7 @@ void Graphics::moveTo(double x, double y)
 
 Graphics::Stroke& Graphics::current()
 {
-    Stage::changing(owner_);
+    StageLink::changing(owner_);
     if (!penDown_) {
         strokes_.push_back({width_, colour_, {pen_}, {}, {}});
         penDown_ = true;

@@ -7,8 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "class_registry.h"
 #include "clip.h"
 #include "symbol.h"
+#include "symbol_source.h"
 
 namespace rt {
 
@@ -16,28 +18,9 @@ namespace detail {
 class ArtworkReader;
 }
 
-// C++ classes that symbols name as their linkage.
-class ClassRegistry {
-public:
-    using Factory = std::function<std::shared_ptr<Clip>()>;
-    static ClassRegistry& global();
-
-    template <class T>
-    void add(const std::string& name)
-    {
-        factories_[name] = [] { return std::make_shared<T>(); };
-    }
-    void add(const std::string& name, Factory f) { factories_[name] = std::move(f); }
-    bool contains(const std::string& name) const { return factories_.count(name) != 0; }
-    std::shared_ptr<Clip> make(const std::string& name) const;
-
-private:
-    std::map<std::string, Factory> factories_;
-};
-
 // A module's symbols, loaded from the JSON files of its artwork folder, with the
 // kit's symbols behind them. Loading checks everything and reports every problem.
-class Library : public std::enable_shared_from_this<Library> {
+class Library : public SymbolSource, public std::enable_shared_from_this<Library> {
 public:
     struct LoadResult {
         std::shared_ptr<const Library> library;  // null when anything was wrong
@@ -54,7 +37,7 @@ public:
                                const ClassRegistry& classes = ClassRegistry::global(),
                                const std::string& fileName = "library.json");
 
-    const Symbol* find(const std::string& name) const;
+    const Symbol* find(const std::string& name) const override;
     const std::filesystem::path& folder() const { return folder_; }
     const std::map<std::string, Symbol>& symbols() const { return symbols_; }
 
@@ -68,7 +51,7 @@ public:
     std::shared_ptr<Clip> make(const std::string& name) const;
 
     // The object a placement makes (used by the timeline).
-    std::shared_ptr<DisplayObject> instantiate(const Placement& p) const;
+    std::shared_ptr<DisplayObject> instantiate(const Placement& p) const override;
 
 private:
     // Every problem found, or the library when there was none.

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "stage.h"
+#include "stage_link.h"
 #include "utf8.h"
 
 namespace rt {
@@ -14,7 +14,7 @@ constexpr double kGutter = TextField::kGutter;
 TextMeasurer& measurer()
 {
     static FixedTextMeasurer fallback;
-    if (auto* s = Stage::current(); s && s->services().text) return *s->services().text;
+    if (auto* s = StageLink::current(); s && s->services().text) return *s->services().text;
     return fallback;
 }
 }  // namespace
@@ -61,8 +61,8 @@ TextField::TextField() = default;
 
 void TextField::willChange()
 {
-    Stage::changing(*this);
-    if (auto bar = scrollBar_.lock()) Stage::changing(*bar);  // its thumb shows the scroll
+    StageLink::changing(*this);
+    if (auto bar = scrollBar_.lock()) StageLink::changing(*bar);  // its thumb shows the scroll
 }
 
 void TextField::measureChanged()

@@ -93,7 +93,7 @@ public:
     int caret() const { return caret_; }
     void setCaret(int c);
     void type(std::u32string_view chars);  // through the accepted characters and maxChars
-    void key(int keyCode);                 // see Key in stage.h
+    void key(int keyCode);                 // see Key in events.h
     void placeCaretAt(Point local);
 
     std::optional<Rect> ownBounds() const override;

@@ -2,7 +2,8 @@
 
 #include <cmath>
 
-#include "stage.h"
+#include "module_scope.h"
+#include "stage_link.h"
 
 namespace rt {
 
@@ -12,14 +13,14 @@ std::shared_ptr<Timer> Timer::create(double delayMs, int repeatCount)
 }
 
 Timer::Timer(double delayMs, int repeatCount)
-    : delayMs_(delayMs), repeat_(repeatCount), module_(Stage::activeModuleId())
+    : delayMs_(delayMs), repeat_(repeatCount), module_(ModuleScope::active())
 {
 }
 
 void Timer::start()
 {
     if (running_) return;
-    auto* s = Stage::current();
+    auto* s = StageLink::current();
     if (!s) return;
     running_ = true;
     dueUs_ = s->nowUs() + std::int64_t(std::llround(std::max(delayMs_, 1.0) * 1000));
@@ -53,7 +54,7 @@ void Timer::service(std::int64_t nowUs)
 
 void Timer::attached(Ev)
 {
-    if (auto* s = Stage::current(); s && Stage::activeModuleId() != 0)
+    if (auto* s = StageLink::current(); s && ModuleScope::active() != 0)
         s->trackAttachment(this, weak_from_this());
 }
 

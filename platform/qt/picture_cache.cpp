@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "svg_cache.h"
+#include "tint.h"
 
 namespace rtqt {
 

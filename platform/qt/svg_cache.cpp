@@ -9,6 +9,7 @@
 #include <tuple>
 
 #include "picture_cache.h"
+#include "tint.h"
 
 namespace rtqt {
 
@@ -54,13 +55,6 @@ bool renderSvg(QPainter& p, const std::string& file, const QRectF& box)
     if (!r) return false;
     r->render(&p, box);
     return true;
-}
-
-void tintImage(QImage& img, rt::Rgb tint)
-{
-    QPainter p(&img);
-    p.setCompositionMode(QPainter::CompositionMode_SourceIn);
-    p.fillRect(QRect(QPoint(0, 0), img.size()), QColor(tint.r, tint.g, tint.b));
 }
 
 QImage svgImage(const std::string& file, QSize pixels, double pixelRatio, std::optional<rt::Rgb> tint)

@@ -20,7 +20,4 @@ QImage svgImage(const std::string& file, QSize pixels, double pixelRatio, std::o
 // are kept already). False when the file cannot be read as SVG.
 bool renderSvg(QPainter& p, const std::string& file, const QRectF& box);
 
-// Recolours every pixel of `img` in `tint`, keeping its alpha.
-void tintImage(QImage& img, rt::Rgb tint);
-
 }  // namespace rtqt

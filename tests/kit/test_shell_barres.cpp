@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "kit/barre_navigation.h"
+#include "kit/lab_params.h"
 #include "kit/score.h"
 #include "platform/core/text_field.h"
 #include "test_shell_bench.h"

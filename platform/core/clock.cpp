@@ -1,0 +1,120 @@
+#include "clock.h"
+
+#include <algorithm>
+
+#include "clip.h"
+#include "module_scope.h"
+#include "timer.h"
+
+namespace rt {
+
+void Clock::tick(const Point& pointer, const std::function<bool()>& changed)
+{
+    ++ticks_;
+    reach(tickTimeUs(ticks_));
+    const bool refresh = quietTicks_ < kRefreshTicks;
+    const bool busy = ticking();
+    serviceTimers();
+    advancePlayheads(&stage_);
+    runTickHandlers(pointer, refresh);
+    if (busy || changed()) quietTicks_ = 0;
+    else if (quietTicks_ < kRefreshTicks) ++quietTicks_;
+}
+
+void Clock::skipTicks(std::uint64_t n)
+{
+    ticks_ += n;
+    reach(tickTimeUs(ticks_));
+}
+
+bool Clock::ticking() const
+{
+    if (stage_.playingClips_ > 0 || timerRunning()) return true;
+    for (const auto& t : tickers_) {
+        const DisplayObject* o = t.isStage ? &stage_ : t.obj.lock().get();
+        if (o && o->hasAny(Ev::Tick)) return true;
+    }
+    return false;
+}
+
+void Clock::serviceTimers()
+{
+    auto snapshot = timers_;
+    for (auto& w : snapshot)
+        if (auto t = w.lock(); t && t->running()) {
+            ModuleScope scope(t->module());
+            t->service(nowUs_);
+        }
+    std::erase_if(timers_, [](const std::weak_ptr<Timer>& w) {
+        auto t = w.lock();
+        return !t || !t->running();
+    });
+}
+
+void Clock::advancePlayheads(DisplayObject* o)
+{
+    if (o->playingClips_ == 0) return;  // nothing below can move, nor run a script that would
+    if (auto* c = dynamic_cast<Clip*>(o); c && c->isPlaying()) c->advance();
+    auto kids = o->children();
+    for (auto& k : kids)
+        if (k->parent() == o) advancePlayheads(k.get());
+}
+
+void Clock::registerTicker(DisplayObject* o)
+{
+    bool self = o == &stage_;
+    for (auto& t : tickers_)
+        if ((self && t.isStage) || (!self && t.obj.lock().get() == o)) return;
+    tickers_.push_back({self ? std::weak_ptr<DisplayObject>{} : o->weak_from_this(), self});
+}
+
+void Clock::runTickHandlers(const Point& pointer, bool refresh)
+{
+    struct Due {
+        std::uint64_t seq;
+        std::shared_ptr<DisplayObject> keep;
+        DisplayObject* obj;
+        Attachment a;
+    };
+    const std::uint64_t before = EventTarget::lastSeq();
+    std::vector<Due> due;
+    std::erase_if(tickers_, [this](const Ticker& t) {
+        DisplayObject* o = t.isStage ? &stage_ : t.obj.lock().get();
+        return !o || !(o->hasAny(Ev::Tick) || o->hasAny(Ev::Refresh));
+    });
+    for (auto& t : tickers_) {
+        auto keep = t.obj.lock();
+        DisplayObject* o = t.isStage ? &stage_ : keep.get();
+        for (const auto& a : o->attachments())
+            if ((a.type == Ev::Tick || (refresh && a.type == Ev::Refresh)) && a.seq <= before)
+                due.push_back({a.seq, keep, o, a});
+    }
+    std::sort(due.begin(), due.end(), [](const Due& x, const Due& y) { return x.seq < y.seq; });
+    for (auto& d : due) {
+        if (!d.obj->has(d.a.type, d.a.key)) continue;
+        Event e{d.a.type, d.obj, d.obj, pointer};
+        d.a.run(e);
+    }
+}
+
+bool Clock::timerRunning() const
+{
+    for (const auto& w : timers_)
+        if (auto t = w.lock(); t && t->running()) return true;
+    return false;
+}
+
+void Clock::registerTimer(const std::shared_ptr<Timer>& t)
+{
+    for (auto& w : timers_)
+        if (w.lock() == t) return;
+    timers_.push_back(t);
+}
+
+void Clock::stopTimers(int module)
+{
+    for (auto& w : timers_)
+        if (auto t = w.lock(); t && t->module() == module) t->stop();
+}
+
+}  // namespace rt
