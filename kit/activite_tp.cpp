@@ -153,6 +153,22 @@ const std::string& ActiviteTP::message(const std::string& nom) const
     return it == messages_.end() ? vide : it->second;
 }
 
+void ActiviteTP::ecrireLignes(const std::string& l1, const std::string& l2, const std::string& l3,
+                              const std::string& l4)
+{
+    ligne1 = message(l1);
+    ligne2 = message(l2);
+    ligne3 = message(l3);
+    ligne4 = message(l4);
+}
+
+void ActiviteTP::ecrireLignes(const std::string& l1, const std::string& l2, const std::string& l3,
+                              const std::string& l4, const std::string& l5)
+{
+    ecrireLignes(l1, l2, l3, l4);
+    ligne5 = message(l5);
+}
+
 std::string ActiviteTP::explications(int tp) const
 {
     std::string texte;

@@ -90,6 +90,10 @@ public:
 
     // A message of the lab's table, "" when unknown.
     const std::string& message(const std::string& nom) const;
+    // ligne1 to ligne4 (and ligne5) become these messages, by name; "" empties a line.
+    void ecrireLignes(const std::string& l1, const std::string& l2, const std::string& l3, const std::string& l4);
+    void ecrireLignes(const std::string& l1, const std::string& l2, const std::string& l3, const std::string& l4,
+                      const std::string& l5);
     // mess_R<tp>0 .. mess_R<tp>9 that exist, joined by line breaks.
     std::string explications(int tp) const;
 

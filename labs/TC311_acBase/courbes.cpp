@@ -88,8 +88,8 @@ void TC311::initialiserCourbe(int tp)
 void TC311::actualiserCourbe()
 {
     lectureEtape(ctrlValid);
-    ecrireLignes("affichage2");
-    if (etape == 0) lignes("mess_TP40", "", "mess_TP41", "mess_TP42", "mess_TP04");
+    afficherLignes("affichage2");
+    if (etape == 0) ecrireLignes("mess_TP40", "", "mess_TP41", "mess_TP42", "mess_TP04");
     if (etape != 10) return;
     bouton("btQuestions")->setVisible(false);
     child("questionTP")->setVisible(true);

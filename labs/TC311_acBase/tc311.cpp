@@ -73,18 +73,9 @@ void TC311::zoomerMoins()
 
 // ---------------------------------------------------------------- helpers of the screens
 
-void TC311::ecrireLignes(const std::string& nom)
+void TC311::afficherLignes(const std::string& nom)
 {
     champ(nom)->setText(ligne1 + "\n" + ligne2 + "\n" + ligne3 + "\n\n" + ligne4 + "\n\n" + ligne5);
-}
-
-void TC311::lignes(const char* l1, const char* l2, const char* l3, const char* l4, const char* l5)
-{
-    ligne1 = message(l1);
-    ligne2 = message(l2);
-    ligne3 = message(l3);
-    ligne4 = message(l4);
-    ligne5 = message(l5);
 }
 
 void TC311::lectureEtape(bool drapeau)

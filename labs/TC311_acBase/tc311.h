@@ -41,8 +41,7 @@ public:
 
 private:
     // Writes the five lines into `champ`: 1, 2, 3, blank, 4, blank, 5.
-    void ecrireLignes(const std::string& champ);
-    void lignes(const char* l1, const char* l2, const char* l3, const char* l4, const char* l5);
+    void afficherLignes(const std::string& champ);
     void lectureEtape(bool drapeau);
     void preparerTexte();
     void bulle(const std::string& texte);

@@ -126,7 +126,7 @@ void TC311::brancherBanc()
 void TC311::actualiserImg10()
 {
     lectureEtape(ctrlValid);
-    ecrireLignes(etape < 10 ? "affichage" : "affichage2");
+    afficherLignes(etape < 10 ? "affichage" : "affichage2");
     champ(etape < 10 ? "affichage2" : "affichage")->setText("");
     auto dixiemes = static_cast<long long>(std::floor(temperature / 10));
     child<rt::TextField>("thermometre.etiquette")
@@ -157,7 +157,7 @@ void TC311::etapesTP1()
     };
 
     if (etape == 0) {
-        lignes("", "mess_TP12", "mess_TP13", "mess_TP14", "");
+        ecrireLignes("", "mess_TP12", "mess_TP13", "mess_TP14", "");
         ligne1 = message("mess_TP10") + message("mess_TP11");
         if (finDe(sonde)) {
             sonde->stop();
@@ -165,15 +165,15 @@ void TC311::etapesTP1()
         }
     }
     if (etape == 1) {
-        lignes("mess_TP15", "", "", "", "");
+        ecrireLignes("mess_TP15", "", "", "", "");
         sonde->gotoAndStop(sonde->totalFrames());
         if (jouerMain()) etape = 2;
     }
     if (etape == 2) {
-        lignes(ctrl[1] || ctrl[2] ? "" : "mess_TP15", "", "mess_TP16", "", "");
+        ecrireLignes(ctrl[1] || ctrl[2] ? "" : "mess_TP15", "", "mess_TP16", "", "");
         if (ctrl[1] && ctrl[2]) etape = 3;
     }
-    if (etape == 3) lignes("", "mess_TP17", "", "", "");
+    if (etape == 3) ecrireLignes("", "mess_TP17", "", "", "");
     // The acid glass fills once, whatever step the soda glass's return has reached.
     if (verre2->isPlaying() && finDe(verre2)) verre2->stop();
     if (etape == 4) {
@@ -190,16 +190,16 @@ void TC311::etapesTP1()
         }
     }
     if (etape == 5) {
-        lignes("mess_TP181", "", "", "", "");
+        ecrireLignes("mess_TP181", "", "", "", "");
         chauffer();
         if (jouerMain()) etape = 6;
     }
     if (etape == 6) {
-        lignes("mess_TP181", "", "mess_TP182", "", "");
+        ecrireLignes("mess_TP181", "", "mess_TP182", "", "");
         chauffer();
     }
     if (etape == 7) {
-        lignes("", "mess_TP19", "", "mess_TP04", "");
+        ecrireLignes("", "mess_TP19", "", "mess_TP04", "");
         chauffer();
         main->child<rt::TextField>("mainPip.pHmetre.etiquette")->setText("7.01");
         bouton("btQuestions")->setVisible(true);

@@ -101,7 +101,6 @@ private:
     void gererPlans();
     void placerObjet(unsigned x, unsigned y, int frame);
 
-    void ecrireLignes(const std::string& l1, const std::string& l2, const std::string& l3, const std::string& l4);
 
     bool montee_ = false;  // the level rises towards noImg1
 };

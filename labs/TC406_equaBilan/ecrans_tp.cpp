@@ -158,9 +158,9 @@ void TC406::actualiserTP(int n)
         if (k == 3) bouton("btCorrige")->setVisible(false);
         std::string etapeLigne = message("mess_Etap" + std::to_string(k));
         if (n == 6)
-            lignes("mess_Q16", "", "", "");
+            ecrireLignes("mess_Q16", "", "", "");
         else
-            lignes("mess_Q1" + std::to_string(n), "", "", "");
+            ecrireLignes("mess_Q1" + std::to_string(n), "", "", "");
         (n == 6 ? ligne2 : ligne3) = etapeLigne;
         if (k <= 2) {
             texteBulle->setText(message("mess_R" + std::to_string(n) + "1"));

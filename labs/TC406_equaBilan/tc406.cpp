@@ -54,14 +54,6 @@ void TC406::definirMethode(int frame, std::vector<std::string> boutons, void (TC
                          .mise = kit::MiseEnLignes::Suivies});
 }
 
-void TC406::lignes(const std::string& l1, const std::string& l2, const std::string& l3, const std::string& l4)
-{
-    ligne1 = message(l1);
-    ligne2 = message(l2);
-    ligne3 = message(l3);
-    ligne4 = message(l4);
-}
-
 void TC406::preparerClaviers()
 {
     for (const char* nom : {"clavierA", "clavierN"}) {

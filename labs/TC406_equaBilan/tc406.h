@@ -52,7 +52,6 @@ protected:
 private:
     void definirMethode(int frame, std::vector<std::string> boutons, void (TC406::*initialiser)(),
                         void (TC406::*actualiser)());
-    void lignes(const std::string& l1, const std::string& l2, const std::string& l3, const std::string& l4);
     void preparerClaviers();
 
     void initialiserImg2();

@@ -298,19 +298,19 @@ void TC509::etapesBanc(const DonneesBanc& b)
         mainBecher->setVisible(false);
     };
     auto lignesTP = [&] {
-        if (!methode) ecrireLigne("", "", "", "");
+        if (!methode) ecrireLignes("", "", "", "");
     };
 
     if (etape == 0) {
         if (methode)
-            ecrireLigne("mess_MD40", "", ctrlLoupe ? "" : "mess_MD410", ctrlLoupe ? "mess_MD411" : "");
+            ecrireLignes("mess_MD40", "", ctrlLoupe ? "" : "mess_MD410", ctrlLoupe ? "mess_MD411" : "");
         else
-            ecrireLigne(b.ouverture, "mess_TP31", "mess_TP32", "mess_TP04");
+            ecrireLignes(b.ouverture, "mess_TP31", "mess_TP32", "mess_TP04");
         loupe->setVisible(true);
         balance->setText("00.0");
     }
     if (etape == 1) {
-        if (methode) ecrireLigne("", "mess_MD42", "", "");
+        if (methode) ecrireLignes("", "mess_MD42", "", "");
         lignesTP();
         surBalance();
         child<rt::Clip>("becher.main")->gotoAndStop(1);
@@ -321,14 +321,14 @@ void TC509::etapesBanc(const DonneesBanc& b)
         }
     }
     if (etape == 2) {
-        if (methode) ecrireLigne("mess_MD43", "", "", "");
+        if (methode) ecrireLignes("mess_MD43", "", "", "");
         lignesTP();
         balance->setText(masseSolut[0]);
         becher->setPosition(kSurBalanceX, kSurBalanceY);
         mainBecher->setVisible(false);
     }
     if (etape == 3) {
-        if (methode) ecrireLigne("", "mess_MD44", "mess_MD45", "");
+        if (methode) ecrireLignes("", "mess_MD44", "mess_MD45", "");
         lignesTP();
         surBalance();
         if (main->currentFrame() < main->totalFrames()) {
@@ -362,7 +362,7 @@ void TC509::etapesBanc(const DonneesBanc& b)
         chrono->chronoMax = 4;
     }
     if (etape == 4) {
-        if (methode) ecrireLigne("", "mess_MD44", "", "");
+        if (methode) ecrireLignes("", "mess_MD44", "", "");
         lignesTP();
         surBalance();
         main->gotoAndStop(1);
@@ -402,9 +402,9 @@ void TC509::etapesBanc(const DonneesBanc& b)
         else
             child("avertissement")->setVisible(true);
     }
-    if (etape == 6 && methode) ecrireLigne("mess_MD46", "mess_MD47", "", "");
+    if (etape == 6 && methode) ecrireLignes("mess_MD46", "mess_MD47", "", "");
     if (etape == 7) {
-        ecrireLigne("", "mess_MD48", "", "");
+        ecrireLignes("", "mess_MD48", "", "");
         bouton("btQuestions")->setVisible(true);
         child("aviSature")->setVisible(true);
         if (bouton("btVerif")->visible()) etape = 8;
@@ -435,12 +435,12 @@ void TC509::questionsBanc(const DonneesBanc& b)
         toutJuste = toutJuste && juste;
     }
     if (!ctrlValid) {
-        ecrireLigne("mess_TP02", "", "", "");
+        ecrireLignes("mess_TP02", "", "", "");
         return;
     }
     bouton("btVerif")->setVisible(false);
     bouton("btExplique")->setVisible(true);
-    ecrireLigne(toutJuste ? "mess_MD05" : "mess_MD06", "message002", "mess_MD02", "");
+    ecrireLignes(toutJuste ? "mess_MD05" : "mess_MD06", "message002", "mess_MD02", "");
 }
 
 }  // namespace tc509

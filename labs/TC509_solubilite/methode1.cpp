@@ -164,7 +164,7 @@ void TC509::actualiserImg2()
 
     switch (etape) {
     case 0:
-        ecrireLigne("mess_MD10", "mess_MD11", "", "");
+        ecrireLignes("mess_MD10", "mess_MD11", "", "");
         offrirSucre(2);
         if (surDerniere(*morceaux)) {
             morceaux->stop();
@@ -176,9 +176,9 @@ void TC509::actualiserImg2()
         break;
     case 1:
         if (agitateur->compteur > 3)
-            ecrireLigne("mess_MD12", "mess_MD13", "", "");
+            ecrireLignes("mess_MD12", "mess_MD13", "", "");
         else
-            ecrireLigne("mess_MD11", "mess_MD04", "", "");
+            ecrireLignes("mess_MD11", "mess_MD04", "", "");
         eloignerMain();
         if (!surDerniere(*sucre)) sucre->play();
         offrirAgitateur();
@@ -203,7 +203,7 @@ void TC509::actualiserImg2()
         }
         break;
     case 3:
-        ecrireLigne("mess_MD15", "", surDerniere(*sucre) ? "mess_MD04" : "", "");
+        ecrireLignes("mess_MD15", "", surDerniere(*sucre) ? "mess_MD04" : "", "");
         eloignerMain();
         if (surDerniere(*sucre)) {
             sucre->stop();
@@ -341,11 +341,11 @@ void TC509::actualiserImg3()
         justes = justes && m->currentFrame() == 1;
     }
     if (!toutes)
-        ecrireLigne("mess_MD28", "", "mess_MD27", "");
+        ecrireLignes("mess_MD28", "", "mess_MD27", "");
     else if (justes)
-        ecrireLigne("", "", "", "mess_MD02");
+        ecrireLignes("", "", "", "mess_MD02");
     else
-        ecrireLigne("mess_MD25", "", "mess_MD26", "");
+        ecrireLignes("mess_MD25", "", "mess_MD26", "");
 }
 
 }  // namespace tc509

@@ -33,15 +33,6 @@ void TC509::montrerQuestions()
     bouton("btVerif")->setVisible(true);
 }
 
-void TC509::ecrireLigne(const std::string& l1, const std::string& l2, const std::string& l3,
-                        const std::string& l4)
-{
-    ligne1 = message(l1);
-    ligne2 = message(l2);
-    ligne3 = message(l3);
-    ligne4 = message(l4);
-}
-
 void TC509::preparerTexte()
 {
     auto affichage = champ("affichage");

@@ -41,7 +41,6 @@ public:
     void montrerQuestions() override;
 
 private:
-    void ecrireLigne(const std::string& l1, const std::string& l2, const std::string& l3, const std::string& l4);
     void preparerTexte();
     void ecrireBulle(const std::vector<std::string>& cles, const std::vector<int>& videsApres = {});
 

@@ -97,7 +97,7 @@ void TC509::initialiserImg10()
         o->on(rt::Ev::Release, this, &TC509::dropMatos);
     }
     etape = 0;
-    ecrireLigne("mess_TP10", "mess_TP11", "", "mess_TP12");
+    ecrireLignes("mess_TP10", "mess_TP11", "", "mess_TP12");
 }
 
 void TC509::nomMatosOn(rt::Event& e)
@@ -139,9 +139,9 @@ void TC509::actualiserImg10()
             if (surBanc(i)) etape = 1;
         noterEnDirect();
         if (etape == 1)
-            ecrireLigne("mess_TP10", "mess_TP12", "", "mess_TP01");
+            ecrireLignes("mess_TP10", "mess_TP12", "", "mess_TP01");
         else
-            ecrireLigne("mess_TP10", "mess_TP11", "", "mess_TP12");
+            ecrireLignes("mess_TP10", "mess_TP11", "", "mess_TP12");
         return;
     }
     noterEnDirect();

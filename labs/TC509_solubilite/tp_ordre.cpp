@@ -72,7 +72,7 @@ void TC509::initialiserImg11()
         child<rt::Clip>(emplacement(k) + ".smiley")->gotoAndStop(2);
     }
     etape = 0;
-    ecrireLigne("mess_TP20", "mess_TP21", "mess_TP22", "");
+    ecrireLignes("mess_TP20", "mess_TP21", "mess_TP22", "");
 }
 
 void TC509::glisserPancarte(rt::Event& e)
@@ -123,9 +123,9 @@ void TC509::actualiserImg11()
     if (etape == 1) bouton("btVerif")->setVisible(true);
     noterEnDirect();
     if (!ctrlValid) {
-        ecrireLigne("mess_TP20", "mess_TP21", "mess_TP22", etape == 1 ? "mess_TP03" : "");
+        ecrireLignes("mess_TP20", "mess_TP21", "mess_TP22", etape == 1 ? "mess_TP03" : "");
     } else {
-        ecrireLigne(notAffiche == maxAffiche ? "message001" : "message004", "", "", "");
+        ecrireLignes(notAffiche == maxAffiche ? "message001" : "message004", "", "", "");
     }
     auto bulle = child("bulleExplic");
     if (bulle->visible() && nombreOccurences > 0) setChildIndex(bulle.get(), nombreOccurences - 1);

@@ -46,7 +46,6 @@ protected:
 
 private:
     Multimetre meter(const std::string& chemin) const { return {child<rt::Clip>(chemin)}; }
-    void ecrireLignes(const char* l1, const char* l2, const char* l3, const char* l4);
     void preparerMethode();
     void preparerTP(double xNote, double yNote, double xBulle, double yBulle, double xClavier, double yClavier);
     // The common per-tick marking of a TP step, then its lines once verified.

@@ -41,15 +41,6 @@ void TP310::placerOrdi(double echelle, double x, double y, bool accueil, int gra
     g->gotoAndStop(graphique);
 }
 
-void TP310::ecrireLignes(const std::string& l1, const std::string& l2, const std::string& l3,
-                         const std::string& l4)
-{
-    ligne1 = message(l1);
-    ligne2 = message(l2);
-    ligne3 = message(l3);
-    ligne4 = message(l4);
-}
-
 void TP310::ecrireQuatreLignes()
 {
     child<rt::TextField>("affichage")->setText(ligne1 + "\n" + ligne2 + "\n" + ligne3 + "\n\n" + ligne4);

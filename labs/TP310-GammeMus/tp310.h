@@ -37,8 +37,6 @@ public:
 private:
     void preparerTexteEtClavier();
     void placerOrdi(double echelle, double x, double y, bool accueil, int graphique);
-    void ecrireLignes(const std::string& l1, const std::string& l2, const std::string& l3,
-                      const std::string& l4);
     // The Méthode join: the shell's would add this lab's fifth line.
     void ecrireQuatreLignes();
     void ecrireBulle(const std::string& texte);

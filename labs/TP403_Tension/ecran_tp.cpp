@@ -33,7 +33,7 @@ void TP403::noterQuestions()
     if (ctrlValid)
         afficherVerifie();
     else
-        ecrireLigne("", "mess_TP02", "", "");
+        ecrireLignes("", "mess_TP02", "", "");
 }
 
 void TP403::afficherVerifie()

@@ -7,7 +7,7 @@ void TP403::initialiserMet1()
 {
     preparerMethode();
     kit::animation_symboles::initialiser(*this);
-    ecrireLigne("mess_MD10", "", "mess_MD01", "");
+    ecrireLignes("mess_MD10", "", "mess_MD01", "");
     for (int s = 1; s <= 3; ++s) {
         auto d = child("aniMet1.drag" + std::to_string(s));
         d->on(rt::Ev::Press, this, &TP403::resetAniM1);

@@ -40,7 +40,7 @@ void TP403::initialiserImg10()
 
 void TP403::actualiserImg10()
 {
-    if (etape == 0) ecrireLigne("mess_TP10", "", "mess_TP11", "mess_TP04");
+    if (etape == 0) ecrireLignes("mess_TP10", "", "mess_TP11", "mess_TP04");
     if (!ouvrirFeuille(2)) return;
     child<rt::TextField>("aniQuest1.etiquette1")->setText("\n" + message("mess_Q11"));
     child<rt::TextField>("aniQuest1.etiquette2")->setText("\n" + message("mess_Q12"));

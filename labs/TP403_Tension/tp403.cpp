@@ -82,15 +82,6 @@ void TP403::preparerTexteEtClavier()
     k->gotoAndStop(1);
 }
 
-void TP403::ecrireLigne(const std::string& l1, const std::string& l2, const std::string& l3,
-                        const std::string& l4)
-{
-    ligne1 = message(l1);
-    ligne2 = message(l2);
-    ligne3 = message(l3);
-    ligne4 = message(l4);
-}
-
 void TP403::ecrireBulle(const std::vector<std::string>& lignes)
 {
     std::string t;

@@ -119,7 +119,6 @@ private:
     void ramenerFiches();
     void preparerFeuille(int frame, int reponses);
     void ecrireBulle(const std::vector<std::string>& lignes);
-    void ecrireLigne(const std::string& l1, const std::string& l2, const std::string& l3, const std::string& l4);
     std::string texte(const std::string& chemin) const;
     int choix(const std::string& chemin) const;
     // Points of one typed value with its unit list: 2 exact, 1 approximate, 0 otherwise.

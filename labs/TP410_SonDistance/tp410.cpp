@@ -82,14 +82,6 @@ void TP410::attendre(unsigned secondes)
     c->chrono = 0;
 }
 
-void TP410::ecrireLignes(const char* l1, const char* l2, const char* l3, const char* l4)
-{
-    ligne1 = message(l1);
-    ligne2 = message(l2);
-    ligne3 = message(l3);
-    ligne4 = message(l4);
-}
-
 void TP410::preparerMethode()
 {
     bouton("btIndex")->setVisible(true);

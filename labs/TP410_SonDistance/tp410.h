@@ -42,7 +42,6 @@ protected:
     void initialiserBilan() override;
 
 private:
-    void ecrireLignes(const char* l1, const char* l2, const char* l3, const char* l4);
     void preparerTP();
     void preparerMethode();
     std::string texte(const std::string& chemin) const;

@@ -66,7 +66,6 @@ private:
     void modeCorrection(int n);
     void brancherCorrection(int n);
     void debrancherCorrection();
-    void ecrireLignes(const std::string& l1, const std::string& l2, const std::string& l3, const std::string& l4);
     rt::Ref<AnimBureau> bureau5() const;
     rt::Ref<SchemaDragDrop> schema() const;
 };

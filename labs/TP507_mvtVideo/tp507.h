@@ -84,7 +84,6 @@ private:
     bool longueurJuste() const;
     int choix(int liste) const;
     unsigned noPtTablette() const;
-    void ecrireLignes(const char* l1, const char* l2, const char* l3, const char* l4);
 };
 
 }  // namespace tp507
