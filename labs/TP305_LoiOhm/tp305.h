@@ -5,6 +5,7 @@
 
 #include "instruments.h"
 #include "kit/activite_tp.h"
+#include "kit/animation_symboles.h"
 #include "kit/decimal.h"
 
 namespace tp305 {
@@ -31,7 +32,7 @@ struct Calcul {
 
 // The Ohm's law lab's main clip: Méthode screens on the instruments, the multimeter's
 // settings and the formula triangle; eight TP steps marked out of 23.
-class TP305 : public kit::ActiviteTP {
+class TP305 : public kit::ActiviteTP, public kit::MethodeSymboles<TP305> {
 public:
     TP305();
 
@@ -55,8 +56,6 @@ private:
     void definirMethodes();
     void initialiserImg2();
     void actualiserImg2();
-    void resetAniM1(rt::Event& e);
-    void jouerAniM1(rt::Event& e);
     void initialiserImg3();
     void actualiserImg3();
     void reglerMultimetres();

@@ -6,6 +6,7 @@
 
 #include "conducteur.h"
 #include "kit/activite_tp.h"
+#include "kit/animation_symboles.h"
 #include "kit/decimal.h"
 #include "lecture.h"
 #include "zone_tactile.h"
@@ -50,7 +51,10 @@ struct Appareils {
 
 // The voltage lab's main clip: a multimeter with two leads on lettered test points, benches
 // with one or two lamps, a volt unit converter and ten TP screens.
-class TP403 : public kit::ActiviteTP, public HoteConducteurs, public HoteCibles {
+class TP403 : public kit::ActiviteTP,
+              public kit::MethodeSymboles<TP403>,
+              public HoteConducteurs,
+              public HoteCibles {
 public:
     TP403();
 
@@ -81,8 +85,6 @@ private:
     void preparerMethode();
     void initialiserMet1();
     void actualiserMet1();
-    void resetAniM1(rt::Event& e);
-    void jouerAniM1(rt::Event& e);
     void initialiserMet2();
     void actualiserMet2();
     void expliBranch(rt::Event& e);
