@@ -331,14 +331,34 @@ void ActiviteTP::preparerEcran(const Ecran& e)
     preparerNotation(e.notation);
 }
 
+void ActiviteTP::preparerTexteEtClavier()
+{
+    child("affichage")->setMouseEnabled(false);
+    auto k = clavier();
+    k->setVisible(false);
+    k->gotoAndStop(Clavier::kFermeReinit);
+}
+
+void ActiviteTP::ecrireNumeroTP(int n)
+{
+    child<rt::TextField>("no_TP.etiqNo")->setText(std::to_string(n));
+    child<rt::TextField>("no_TP.etiqDer")->setText(std::to_string(nombreDeTP));
+}
+
+void ActiviteTP::masquerA(const std::string& chemin, double x, double y)
+{
+    auto o = child(chemin);
+    o->setPosition(x, y);
+    o->setVisible(false);
+}
+
 void ActiviteTP::preparerNotation(const Notation& n)
 {
     if (n.tp <= 0 || n.tp > 10) return;
     numeroDuTP = n.tp;
     maxTP[std::size_t(n.tp)] = n.max ? n.max : params_.maxTP(n.tp);
     ctrlValid = false;
-    child<rt::TextField>("no_TP.etiqNo")->setText(std::to_string(numeroDuTP));
-    child<rt::TextField>("no_TP.etiqDer")->setText(std::to_string(nombreDeTP));
+    ecrireNumeroTP(numeroDuTP);
     child(n.panneau)->setVisible(false);
     precedent_.assign(n.items.size(), false);
     for (const auto& item : n.items) {

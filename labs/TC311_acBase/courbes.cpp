@@ -65,10 +65,8 @@ void TC311::initialiserCourbe(int tp)
     ctrlValid = false;
     preparerTexte();
     champ("affichage")->setText("");
-    child<rt::TextField>("no_TP.etiqNo")->setText(std::to_string(tp));
-    child<rt::TextField>("no_TP.etiqDer")->setText(std::to_string(nombreDeTP));
-    child("afficheNote_TP")->setPosition(500, 65);
-    child("afficheNote_TP")->setVisible(false);
+    ecrireNumeroTP(tp);
+    masquerA("afficheNote_TP", 500, 65);
     bulle(message(c.bulle[0]) + "\n" + message(c.bulle[1]) + "\n" + message(c.bulle[2]) + "\n\n" +
           message(c.bulle[3]) + "\n" + message(c.bulle[4]));
     auto courbe = child<rt::Clip>("graphique");

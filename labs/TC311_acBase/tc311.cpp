@@ -87,20 +87,15 @@ void TC311::lectureEtape(bool drapeau)
 
 void TC311::preparerTexte()
 {
-    champ("affichage")->setMouseEnabled(false);
-    auto k = clavier();
-    k->setVisible(false);
-    k->gotoAndStop(1);
+    preparerTexteEtClavier();
     // Higher than on the index: open at y 370 it would cover the volume field of TP 3 to 5.
-    k->setPosition(90, 280);
+    clavier()->setPosition(90, 280);
 }
 
 void TC311::bulle(const std::string& texte)
 {
-    auto b = child("bulleExplic");
-    b->setPosition(25, 50);
-    b->setVisible(false);
-    b->child<rt::TextField>("etiquette")->setText(texte);
+    masquerA("bulleExplic", 25, 50);
+    child<rt::TextField>("bulleExplic.etiquette")->setText(texte);
 }
 
 // The verified display of a question step; `ligneFeedback` carries message002.

@@ -69,10 +69,8 @@ void TC311::initialiserImg10()
     nombreOccurences = numChildren();
     preparerTexte();
     champ("affichage2")->setMouseEnabled(false);
-    child<rt::TextField>("no_TP.etiqNo")->setText("1");
-    child<rt::TextField>("no_TP.etiqDer")->setText(std::to_string(nombreDeTP));
-    child("afficheNote_TP")->setPosition(140, 160);
-    child("afficheNote_TP")->setVisible(false);
+    ecrireNumeroTP(1);
+    masquerA("afficheNote_TP", 140, 160);
     bulle(explications(1));
     auto verre1 = child<rt::Clip>("verre1");
     verre1->gotoAndStop(1);

@@ -88,10 +88,8 @@ void TC311::initialiserImg11()
     maxTP[2] = 2;
     ctrlValid = false;
     preparerTexte();
-    child<rt::TextField>("no_TP.etiqNo")->setText("2");
-    child<rt::TextField>("no_TP.etiqDer")->setText(std::to_string(nombreDeTP));
-    child("afficheNote_TP")->setPosition(500, 65);
-    child("afficheNote_TP")->setVisible(false);
+    ecrireNumeroTP(2);
+    masquerA("afficheNote_TP", 500, 65);
     bulle(explications(2));
     child<rt::Clip>("burette")->gotoAndStop(1);
     child<rt::Clip>("burette.robinet")->gotoAndStop(1);

@@ -48,10 +48,7 @@ void TC406::initialiserIndex()
 void TC406::definirMethode(int frame, std::vector<std::string> boutons, void (TC406::*initialiser)(),
                            void (TC406::*actualiser)())
 {
-    definirEcran(frame, {.boutons = std::move(boutons),
-                         .initialiser = [this, initialiser] { (this->*initialiser)(); },
-                         .actualiser = [this, actualiser] { (this->*actualiser)(); },
-                         .mise = kit::MiseEnLignes::Suivies});
+    definirEcran(frame, ecranDe(std::move(boutons), initialiser, actualiser, kit::MiseEnLignes::Suivies));
 }
 
 void TC406::preparerClaviers()

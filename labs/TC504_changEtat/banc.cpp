@@ -60,18 +60,12 @@ void TC504::initialiserImg10()
     capteurLance_ = acquisitionLancee_ = false;
     tubeEtudie_ = 0;
 
-    child("affichage")->setMouseEnabled(false);
-    auto k = clavier();
-    k->setVisible(false);
-    k->gotoAndStop(1);
-    k->setPosition(90, 370);
-    child<rt::TextField>("no_TP.etiqNo")->setText("1");
-    child<rt::TextField>("no_TP.etiqDer")->setText(rt::numberToText(nombreDeTP));
+    preparerTexteEtClavier();
+    clavier()->setPosition(90, 370);
+    ecrireNumeroTP(1);
     child("no_TP")->setVisible(false);
-    child("afficheNote_TP")->setPosition(270, 327);
-    child("afficheNote_TP")->setVisible(false);
-    child("bulleExplic")->setVisible(false);
-    child("bulleExplic")->setPosition(25, 50);
+    masquerA("afficheNote_TP", 270, 327);
+    masquerA("bulleExplic", 25, 50);
 
     for (const char* c : {"capteur", "becher", "ordi", "ordi.courbe", "ordi.clavier", "ordi.usb"})
         child<rt::Clip>(c)->gotoAndStop(1);
@@ -80,9 +74,7 @@ void TC504::initialiserImg10()
     child("capteur")->setVisible(true);
     child<rt::TextField>("supportG.etiquette")->setText("");
 
-    auto panneau = child("avertissement");
-    panneau->setPosition(40, 198);
-    panneau->setVisible(false);
+    masquerA("avertissement", 40, 198);
 
     for (int t = 1; t <= 4; ++t) {
         auto tube = child<rt::Clip>(kTubes[t]);

@@ -87,9 +87,7 @@ void TC509::initialiserBanc(const DonneesBanc& b)
     masseSolut.insert(masseSolut.end(), b.masses.begin(), b.masses.end());
     preparerTexte();
     if (b.tp) {
-        auto panneau = child("afficheNote_TP");
-        panneau->setPosition(490, 120);
-        panneau->setVisible(false);
+        masquerA("afficheNote_TP", 490, 120);
     }
     ecrireBulle(b.explications, {2});
 
@@ -133,12 +131,8 @@ void TC509::initialiserBanc(const DonneesBanc& b)
     for (int k = 1; k <= 3; ++k) child("questionTP.smiley" + std::to_string(k))->setVisible(false);
 
     if (b.tp) {
-        auto aide = child("aide");
-        aide->setPosition(120, 5);
-        aide->setVisible(false);
-        auto avert = child("avertissement");
-        avert->setPosition(50, 220);
-        avert->setVisible(false);
+        masquerA("aide", 120, 5);
+        masquerA("avertissement", 50, 220);
     }
     auto loupe = child("bt_Loupe");
     loupe->on(rt::Ev::Press, this, &TC509::zoomer);

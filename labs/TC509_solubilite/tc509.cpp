@@ -35,12 +35,8 @@ void TC509::montrerQuestions()
 
 void TC509::preparerTexte()
 {
-    auto affichage = champ("affichage");
-    affichage->setMouseEnabled(false);
-    affichage->setText("");
-    auto k = clavier();
-    k->setVisible(false);
-    k->gotoAndStop(1);
+    preparerTexteEtClavier();
+    champ("affichage")->setText("");
 }
 
 void TC509::ecrireBulle(const std::vector<std::string>& cles, const std::vector<int>& videsApres)
@@ -52,10 +48,8 @@ void TC509::ecrireBulle(const std::vector<std::string>& cles, const std::vector<
             if (std::size_t(v) == i) t += '\n';
         t += message(cles[i]);
     }
-    auto bulle = child("bulleExplic");
-    bulle->setPosition(25, 50);
-    bulle->setVisible(false);
-    bulle->child<rt::TextField>("etiquette")->setText(t);
+    masquerA("bulleExplic", 25, 50);
+    child<rt::TextField>("bulleExplic.etiquette")->setText(t);
 }
 
 }  // namespace tc509

@@ -5,10 +5,7 @@ namespace tp305 {
 
 void TP305::definirTP2()
 {
-    kit::Ecran e;
-    e.boutons = {"btIndex", "btFin", "btVerif"};
-    e.initialiser = [this] { initialiserImg11(); };
-    e.actualiser = [this] { actualiserImg11(); };
+    auto e = ecranDe({"btIndex", "btFin", "btVerif"}, &TP305::initialiserImg11, &TP305::actualiserImg11);
     e.notation.tp = 2;
     e.notation.items = {{"question.smiley", [this] { return child<QuestImg11>("question")->reponseJuste(); }, 3}};
     definirEcran(11, e);

@@ -52,11 +52,8 @@ void TP305::initialiserBilan()
 void TP305::preparerMethode()
 {
     bouton("btSuite")->setVisible(false);
-    child("affichage")->setMouseEnabled(false);
-    auto k = clavier();
-    k->setVisible(false);
-    k->gotoAndStop(kit::Clavier::kFermeReinit);
-    k->setPosition(290, 65);
+    preparerTexteEtClavier();
+    clavier()->setPosition(290, 65);
 }
 
 void TP305::preparerTP(double xNote, double yNote, double xBulle, double yBulle, double xClavier, double yClavier)

@@ -21,11 +21,8 @@ void TP310::preparerEtape(int n)
     ctrlValid = false;
     ctrlCorrige = false;
     preparerTexteEtClavier();
-    child<rt::TextField>("no_TP.etiqNo")->setText(rt::numberToText(n));
-    child<rt::TextField>("no_TP.etiqDer")->setText(rt::numberToText(nombreDeTP));
-    auto note = child("afficheNote_TP");
-    note->setPosition(490, 70);
-    note->setVisible(false);
+    ecrireNumeroTP(n);
+    masquerA("afficheNote_TP", 490, 70);
     ecrireBulle(explications(n));
 }
 

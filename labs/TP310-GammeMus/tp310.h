@@ -35,7 +35,6 @@ public:
     void zoomPlus();
 
 private:
-    void preparerTexteEtClavier();
     void placerOrdi(double echelle, double x, double y, bool accueil, int graphique);
     // The Méthode join: the shell's would add this lab's fifth line.
     void ecrireQuatreLignes();

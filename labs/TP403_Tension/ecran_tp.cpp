@@ -11,8 +11,7 @@ void TP403::preparerTP(int tp, unsigned maximum)
     etape = 0;
     ctrlValid = false;
     preparerTexteEtClavier();
-    child<rt::TextField>("no_TP.etiqNo")->setText(rt::numberToText(tp));
-    child<rt::TextField>("no_TP.etiqDer")->setText(rt::numberToText(nombreDeTP));
+    ecrireNumeroTP(tp);
     child("afficheNote_TP")->setVisible(false);
 }
 

@@ -10,10 +10,7 @@ constexpr int kVoltmetre = 2, kVolt = 1;
 
 void TP403::definirTP1()
 {
-    kit::Ecran e;
-    e.boutons = {"btIndex", "btQuestions", "btFin"};
-    e.initialiser = [this] { initialiserImg10(); };
-    e.actualiser = [this] { actualiserImg10(); };
+    auto e = ecranDe({"btIndex", "btQuestions", "btFin"}, &TP403::initialiserImg10, &TP403::actualiserImg10);
     e.listes = {"aniQuest1.cb1", "aniQuest1.cb2"};
     e.notation.tp = 1;
     e.notation.ligneInvite = 2;

@@ -78,7 +78,6 @@ protected:
 private:
     // Set-ups shared by the Méthode and TP screens: the text and the keypad; the bench's
     // generator and multimeter (Méthodes 2 and 3, TP 2 to TP 9).
-    void preparerTexteEtClavier();
     void preparerAppareils(const Appareils& a);
 
     // Méthode screens.

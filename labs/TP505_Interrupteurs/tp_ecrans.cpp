@@ -61,12 +61,9 @@ void TP505::initialiserTPA(int n)
     bloc->setPosition(360, 150);
     bloc->setVisible(true);
     schema()->setVisible(false);
-    child<rt::TextField>("no_TP.etiqNo")->setText(std::to_string(noTpAffiche));
-    child<rt::TextField>("no_TP.etiqDer")->setText(std::to_string(nombreDeTP));
+    ecrireNumeroTP(noTpAffiche);
     child("no_TP")->setVisible(true);
-    auto panneau = child("afficheNote_TP");
-    panneau->setPosition(461, 340);
-    panneau->setVisible(false);
+    masquerA("afficheNote_TP", 461, 340);
     numeroDuTP = n;
     ctrlValid = false;
     bloc->initialiserCombo();
@@ -124,9 +121,7 @@ void TP505::initialiserTPB(int)
     child("clipQuestions")->setVisible(false);
     child<rt::TextField>("no_TP.etiqDer")->setText(std::to_string(nombreDeTP));
     child("no_TP")->setVisible(true);
-    auto panneau = child("afficheNote_TP");
-    panneau->setPosition(220, 350);
-    panneau->setVisible(false);
+    masquerA("afficheNote_TP", 220, 350);
     ctrlValid = false;
     ctrlCorrige = false;
     schema()->remettreAZero();
