@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "kit/brancher_si.h"
 #include "kit/decimal.h"
 #include "platform/core/text_field.h"
 #include "tc311.h"
@@ -96,29 +97,13 @@ void TC311::brancherBanc()
     sonde->setHandCursor(etapeSonde);
     main->setHandCursor(etapeMain);
     verre->setHandCursor(etapeVerre);
-    if (etapeSonde) {
-        sonde->on(rt::Ev::Enter, this, &TC311::mainSondeOn);
-        sonde->on(rt::Ev::Press, this, &TC311::SondeGo);
-    } else {
-        sonde->off(rt::Ev::Enter, this, &TC311::mainSondeOn);
-        sonde->off(rt::Ev::Press, this, &TC311::SondeGo);
-    }
-    if (etapeMain) {
-        main->on(rt::Ev::Press, this, &TC311::deplacerMain);
-        main->on(rt::Ev::Release, this, &TC311::relacherMain);
-    } else {
-        main->off(rt::Ev::Press, this, &TC311::deplacerMain);
-        main->off(rt::Ev::Release, this, &TC311::relacherMain);
-    }
-    if (etapeVerre) {
-        verre->on(rt::Ev::Enter, this, &TC311::mainVerre);
-        verre->on(rt::Ev::Press, this, &TC311::dragVerre);
-        verre->on(rt::Ev::Release, this, &TC311::dropVerre);
-    } else {
-        verre->off(rt::Ev::Enter, this, &TC311::mainVerre);
-        verre->off(rt::Ev::Press, this, &TC311::dragVerre);
-        verre->off(rt::Ev::Release, this, &TC311::dropVerre);
-    }
+    kit::brancherSi(etapeSonde, *sonde, rt::Ev::Enter, this, &TC311::mainSondeOn);
+    kit::brancherSi(etapeSonde, *sonde, rt::Ev::Press, this, &TC311::SondeGo);
+    kit::brancherSi(etapeMain, *main, rt::Ev::Press, this, &TC311::deplacerMain);
+    kit::brancherSi(etapeMain, *main, rt::Ev::Release, this, &TC311::relacherMain);
+    kit::brancherSi(etapeVerre, *verre, rt::Ev::Enter, this, &TC311::mainVerre);
+    kit::brancherSi(etapeVerre, *verre, rt::Ev::Press, this, &TC311::dragVerre);
+    kit::brancherSi(etapeVerre, *verre, rt::Ev::Release, this, &TC311::dropVerre);
 }
 
 void TC311::actualiserImg10()

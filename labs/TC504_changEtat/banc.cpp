@@ -1,3 +1,4 @@
+#include "kit/brancher_si.h"
 #include "platform/core/numbers.h"
 #include "platform/core/text_field.h"
 #include "tc504.h"
@@ -164,13 +165,8 @@ void TC504::brancherTubes()
     for (int t = 1; t <= 4; ++t) {
         if (ctrl[std::size_t(t)]) continue;
         auto tube = child(kTubes[t]);
-        if (etape == 0) {
-            tube->on(rt::Ev::Press, this, &TC504::deplacerTube);
-            tube->on(rt::Ev::Release, this, &TC504::placerTube);
-        } else {
-            tube->off(rt::Ev::Press, this, &TC504::deplacerTube);
-            tube->off(rt::Ev::Release, this, &TC504::placerTube);
-        }
+        kit::brancherSi(etape == 0, *tube, rt::Ev::Press, this, &TC504::deplacerTube);
+        kit::brancherSi(etape == 0, *tube, rt::Ev::Release, this, &TC504::placerTube);
         if (etape == 4)
             tube->on(rt::Ev::Press, this, &TC504::allerEtape0);
         else

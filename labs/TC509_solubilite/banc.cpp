@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "kit/chrono.h"
+#include "kit/remettre.h"
 #include "platform/core/combo_box.h"
 #include "platform/core/text_field.h"
 #include "quest_tp.h"
@@ -91,10 +92,7 @@ void TC509::initialiserBanc(const DonneesBanc& b)
     }
     ecrireBulle(b.explications, {2});
 
-    auto becher = child<rt::Clip>("becher");
-    becher->gotoAndStop(1);
-    becher->setPosition(kBecherX, kBecherY);
-    becher->setScale(kBecherEchelle);
+    auto becher = kit::remettre(child<rt::Clip>("becher"), kBecherX, kBecherY, kBecherEchelle);
     auto main = child<rt::Clip>("becher.main");
     main->gotoAndStop(1);
     main->setVisible(false);

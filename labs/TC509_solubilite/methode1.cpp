@@ -1,4 +1,5 @@
 #include "kit/chrono.h"
+#include "kit/deposer.h"
 #include "mains_sucre.h"
 #include "platform/core/text_field.h"
 #include "tc509.h"
@@ -279,13 +280,7 @@ void TC509::lacherPancarte(rt::Event& e)
     auto* p = e.currentTarget;
     if (!p) return;
     p->stopDrag();
-    for (int k = 1; k <= 4; ++k) {
-        auto c = child("conteneur" + std::to_string(k));
-        if (c && p->hitTestObject(*c)) {
-            p->setPosition(c->x(), c->y());
-            return;
-        }
-    }
+    if (kit::deposerSur(*p, *this, "conteneur", 4)) return;
     // Home is the label's own row of the column.
     for (int k = 1; k <= 4; ++k)
         if (child("pancarte" + std::to_string(k)).is(p)) p->setPosition(kMaisons[k - 1].x, kMaisons[k - 1].y);

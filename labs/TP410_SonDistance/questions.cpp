@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "kit/deposer.h"
 #include "platform/core/combo_box.h"
 #include "platform/core/text_field.h"
 
@@ -114,13 +115,7 @@ void QuestTP4::poserEtiq(rt::Event& e)
     auto* etiquette = e.currentTarget;
     if (!etiquette) return;
     etiquette->stopDrag();
-    for (int k = 1; k <= 4; ++k) {
-        auto slot = child("drop" + std::to_string(k));
-        if (slot && etiquette->hitTestObject(*slot)) {
-            etiquette->setPosition(slot->x(), slot->y());
-            return;
-        }
-    }
+    if (kit::deposerSur(*etiquette, *this, "drop", 4)) return;
     if (nDrag >= 1 && nDrag <= 4) etiquette->setPosition(etiqX0[nDrag], etiqY0);
 }
 
