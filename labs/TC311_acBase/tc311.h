@@ -50,12 +50,15 @@ private:
     std::string texte(const std::string& chemin) const;
 
     void definirMethodes();
+    // Méthode 1 (frame 2): the pH scale
     void initialiserImg2();
     void actualiserImg2();
+    // Méthode 2: can an acid and a base be mixed?
     void initialiserImg3();
     void actualiserImg3();
 
     void definirTP1();
+    // TP 1 (frame 10): the pH of hydrochloric acid and of soda
     void initialiserImg10();
     void actualiserImg10();
     void brancherBanc();
@@ -65,6 +68,7 @@ private:
     void definirTP2();
     kit::Notation notationTP2();
     kit::Notation notationTP3();
+    // TP 2 and 3 (frame 11): acid poured from the burette into the soda, the pH curve
     void initialiserImg11();
     void actualiserImg11();
     void etapeBurette();
@@ -74,6 +78,7 @@ private:
     void corriger();
 
     void definirCourbes();
+    // TP 4 and 5 (frames 12, 13): reading a neutralisation's pH curve
     void initialiserCourbe(int tp);
     void actualiserCourbe();
 

@@ -54,22 +54,28 @@ private:
 
     // Méthode screens.
     void definirMethodes();
+    // Méthode 1 (frame 2): how to measure an electrical quantity, the three meters' symbols
     void initialiserImg2();
     void actualiserImg2();
+    // Méthode 2: how to set a multimeter
     void initialiserImg3();
     void actualiserImg3();
     void reglerMultimetres();
     void montrerSmiley();
+    // Méthode 3: how to apply Ohm's law, the formula triangle
     void initialiserImg4();
     void actualiserImg4();
 
     // TP screens.
     void definirTP1();
+    // TP 1 (frame 10): the three meters placed in the circuit
     void initialiserImg10();
     void actualiserImg10();
     void definirTP2();
+    // TP 2: the three meters' readings check Ohm's law
     void initialiserImg11();
     void actualiserImg11();
+    // TP 3 to TP 8 (frames 12 to 17): one meter hidden, its reading computed
     void definirCalcul(int frame, Calcul c);
     void initialiserCalcul(const Calcul& c);
     void actualiserCalcul(const Calcul& c);

@@ -82,13 +82,16 @@ private:
 
     // Méthode screens.
     void preparerMethode();
+    // Méthode 1 (frame 2): how to measure a voltage, the three meters' symbols
     void initialiserMet1();
     void actualiserMet1();
+    // Méthode 2: the voltmeter's hook-ups and ranges on the bench
     void initialiserMet2();
     void actualiserMet2();
     void expliBranch(rt::Event& e);
     void expliRien();
     void allerBranch();
+    // Méthode 3: the units of voltage, the converter
     void initialiserMet3();
     void actualiserMet3();
 
@@ -98,15 +101,19 @@ private:
     void noterQuestions();
     void afficherVerifie();
     void definirTP1();
+    // TP 1 (frame 10): which meter measures a voltage, placed across a dipole
     void initialiserImg10();
     void actualiserImg10();
+    // TP 2 to TP 4 (frames 11 to 13): the voltage across one lamp
     void definirUneLampe(int frame, DonneesUneLampe d);
     void initialiserUneLampe(const DonneesUneLampe& d);
     void actualiserUneLampe(const DonneesUneLampe& d);
+    // TP 5 to TP 9 (frames 14 to 18): the voltages of a circuit with two lamps
     void definirDeuxLampes(int frame, DonneesDeuxLampes d);
     void initialiserDeuxLampes(const DonneesDeuxLampes& d);
     void actualiserDeuxLampes(const DonneesDeuxLampes& d);
     void definirTP10();
+    // TP 10 (frame 19): the voltmeter placed in a schematic
     void initialiserImg19();
     void actualiserImg19();
     void consigneTP10();
