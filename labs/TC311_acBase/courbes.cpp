@@ -89,14 +89,8 @@ void TC311::actualiserCourbe()
     afficherLignes("affichage2");
     if (etape == 0) ecrireLignes("mess_TP40", "", "mess_TP41", "mess_TP42", "mess_TP04");
     if (etape != 10) return;
-    bouton("btQuestions")->setVisible(false);
-    child("questionTP")->setVisible(true);
-    if (!ctrlValid) {
-        bouton("btVerif")->setVisible(true);
-        bouton("btSuite")->setVisible(false);
-    } else {
-        ligne3.clear();
-        ligne4.clear();
+    ouvrirQuestions();
+    if (ctrlValid) {
         bool ouverte = child("bulleExplic")->visible();
         if (ouverte) child<rt::Clip>("graphique")->gotoAndStop(2);
         child("explication")->setVisible(ouverte);

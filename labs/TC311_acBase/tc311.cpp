@@ -85,6 +85,19 @@ void TC311::lectureEtape(bool drapeau)
     f->setText(kit::lectureEtape(etape, drapeau));
 }
 
+void TC311::ouvrirQuestions()
+{
+    bouton("btQuestions")->setVisible(false);
+    child("questionTP")->setVisible(true);
+    if (!ctrlValid) {
+        bouton("btVerif")->setVisible(true);
+        bouton("btSuite")->setVisible(false);
+    } else {
+        ligne3.clear();
+        ligne4.clear();
+    }
+}
+
 void TC311::preparerTexte()
 {
     preparerTexteEtClavier();

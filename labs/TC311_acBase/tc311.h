@@ -44,6 +44,8 @@ private:
     void afficherLignes(const std::string& champ);
     void lectureEtape(bool drapeau);
     void preparerTexte();
+    // The question sheet open: "Vérifier" offered until checked; once checked, lines 3 and 4 emptied.
+    void ouvrirQuestions();
     void bulle(const std::string& texte);
     void retourVerifie(int ligneFeedback);
     int choix(const std::string& chemin) const;

@@ -191,17 +191,9 @@ void TC311::etapesTP1()
 
 void TC311::questionsTP1()
 {
-    bouton("btQuestions")->setVisible(false);
     bouton("btCorrige")->setVisible(false);
-    child("questionTP")->setVisible(true);
+    ouvrirQuestions();
     if (auto k = clavier().get()) setChildIndex(k, nombreOccurences - 1);
-    if (!ctrlValid) {
-        bouton("btVerif")->setVisible(true);
-        bouton("btSuite")->setVisible(false);
-    } else {
-        ligne3.clear();
-        ligne4.clear();
-    }
     noterEnDirect();
 }
 

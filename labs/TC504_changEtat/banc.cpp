@@ -167,23 +167,14 @@ void TC504::brancherTubes()
         auto tube = child(kTubes[t]);
         kit::brancherSi(etape == 0, *tube, rt::Ev::Press, this, &TC504::deplacerTube);
         kit::brancherSi(etape == 0, *tube, rt::Ev::Release, this, &TC504::placerTube);
-        if (etape == 4)
-            tube->on(rt::Ev::Press, this, &TC504::allerEtape0);
-        else
-            tube->off(rt::Ev::Press, this, &TC504::allerEtape0);
+        kit::brancherSi(etape == 4, *tube, rt::Ev::Press, this, &TC504::allerEtape0);
     }
     auto capteur = child("capteur");
     capteur->setHandCursor(etape == 1);
-    if (etape == 1)
-        capteur->on(rt::Ev::Release, this, &TC504::deplacerCapteur);
-    else
-        capteur->off(rt::Ev::Release, this, &TC504::deplacerCapteur);
+    kit::brancherSi(etape == 1, *capteur, rt::Ev::Release, this, &TC504::deplacerCapteur);
     auto touches = child("ordi.clavier");
     touches->setHandCursor(etape == 2);
-    if (etape == 2)
-        touches->on(rt::Ev::Release, this, &TC504::lancerAcquisition);
-    else
-        touches->off(rt::Ev::Release, this, &TC504::lancerAcquisition);
+    kit::brancherSi(etape == 2, *touches, rt::Ev::Release, this, &TC504::lancerAcquisition);
 }
 
 void TC504::sceneEtape()

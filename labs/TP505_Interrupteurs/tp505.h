@@ -66,6 +66,8 @@ private:
     void eclairerBureau(bool allume);
     void lumiereIndex(rt::Event& e);
     void ombreIndex();
+    // Both parts of a TP: "Poursuivre" offered, the office dark, the instructions inert.
+    void preparerBureau();
     void preparerTP();
     void montrerIndexSiPermis();
     void modeCorrection(int n);

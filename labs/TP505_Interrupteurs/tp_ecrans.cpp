@@ -38,6 +38,17 @@ void TP505::montrerIndexSiPermis()
 }
 
 // What every TP screen's entry does after its set-up.
+void TP505::preparerBureau()
+{
+    bouton("btVerif")->setVisible(false);
+    bouton("btCorrige")->setVisible(false);
+    bouton("btSuite")->setVisible(true);
+    champ("affichage")->setMouseEnabled(false);
+    auto nuit = bureau5()->child("nuit");
+    nuit->setMouseEnabled(false);
+    nuit->setVisible(true);
+}
+
 void TP505::preparerTP()
 {
     actualiserNotation();
@@ -49,13 +60,7 @@ void TP505::preparerTP()
 
 void TP505::initialiserTPA(int n)
 {
-    bouton("btVerif")->setVisible(false);
-    bouton("btCorrige")->setVisible(false);
-    bouton("btSuite")->setVisible(true);
-    champ("affichage")->setMouseEnabled(false);
-    auto nuit = bureau5()->child("nuit");
-    nuit->setMouseEnabled(false);
-    nuit->setVisible(true);
+    preparerBureau();
     auto bloc = child<BlocTexte>("clipQuestions");
     bloc->child<rt::Clip>("smiley")->gotoAndStop(1);
     bloc->setPosition(360, 150);
@@ -110,13 +115,7 @@ void TP505::actualiserTPA(int n)
 
 void TP505::initialiserTPB(int)
 {
-    bouton("btVerif")->setVisible(false);
-    bouton("btCorrige")->setVisible(false);
-    bouton("btSuite")->setVisible(true);
-    champ("affichage")->setMouseEnabled(false);
-    auto nuit = bureau5()->child("nuit");
-    nuit->setMouseEnabled(false);
-    nuit->setVisible(true);
+    preparerBureau();
     schema()->setVisible(true);
     child("clipQuestions")->setVisible(false);
     child<rt::TextField>("no_TP.etiqDer")->setText(std::to_string(nombreDeTP));
