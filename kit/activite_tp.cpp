@@ -169,6 +169,17 @@ void ActiviteTP::ecrireLignes(const std::string& l1, const std::string& l2, cons
     ligne5 = message(l5);
 }
 
+void ActiviteTP::ecrireLignesAvantVerification(const std::string& l1, const std::string& l2, const std::string& l3,
+                                               const std::string& l4)
+{
+    if (!ctrlValid) {
+        ecrireLignes(l1, l2, l3, l4);
+        return;
+    }
+    ligne3.clear();
+    ligne4.clear();
+}
+
 std::string ActiviteTP::explications(int tp) const
 {
     std::string texte;

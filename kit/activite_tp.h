@@ -101,6 +101,10 @@ public:
     void ecrireLignes(const std::string& l1, const std::string& l2, const std::string& l3, const std::string& l4);
     void ecrireLignes(const std::string& l1, const std::string& l2, const std::string& l3, const std::string& l4,
                       const std::string& l5);
+    // A question step's lines, after its live marking: these until "Vérifier", then lines 3 and 4
+    // emptied (line 2 carries the verdict).
+    void ecrireLignesAvantVerification(const std::string& l1, const std::string& l2, const std::string& l3,
+                                       const std::string& l4);
     // mess_R<tp>0 .. mess_R<tp>9 that exist, joined by line breaks.
     std::string explications(int tp) const;
 

@@ -1,4 +1,3 @@
-#include "platform/core/text_field.h"
 #include "tc406.h"
 
 namespace tc406 {

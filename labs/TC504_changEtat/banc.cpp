@@ -1,5 +1,4 @@
 #include "kit/brancher_si.h"
-#include "platform/core/numbers.h"
 #include "platform/core/text_field.h"
 #include "tc504.h"
 

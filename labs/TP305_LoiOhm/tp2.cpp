@@ -21,12 +21,7 @@ void TP305::initialiserImg11()
 void TP305::actualiserImg11()
 {
     noterEtape();
-    if (!ctrlValid) {
-        ecrireLignes("mess_TP20", "mess_TP21", "mess_TP22", "mess_TP01");
-    } else {
-        ligne3.clear();
-        ligne4.clear();
-    }
+    ecrireLignesAvantVerification("mess_TP20", "mess_TP21", "mess_TP22", "mess_TP01");
 }
 
 }  // namespace tp305

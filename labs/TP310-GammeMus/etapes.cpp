@@ -1,5 +1,4 @@
 #include "piano.h"
-#include "platform/core/numbers.h"
 #include "platform/core/text_field.h"
 #include "tp310.h"
 

@@ -117,12 +117,7 @@ void TP310::actualiserImg16()
         bouton("btQuestions")->setVisible(false);
     }
     noterEnDirect();
-    if (!ctrlValid) {
-        ecrireLignes("mess_TP70", "mess_TP71", "mess_TP72", "mess_TP73");
-    } else {
-        ligne3.clear();
-        ligne4.clear();
-    }
+    ecrireLignesAvantVerification("mess_TP70", "mess_TP71", "mess_TP72", "mess_TP73");
 }
 
 }  // namespace tp310

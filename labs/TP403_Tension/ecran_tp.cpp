@@ -1,5 +1,3 @@
-#include "platform/core/numbers.h"
-#include "platform/core/text_field.h"
 #include "tp403.h"
 
 namespace tp403 {
