@@ -153,6 +153,33 @@ const std::string& ActiviteTP::message(const std::string& nom) const
     return it == messages_.end() ? vide : it->second;
 }
 
+void ActiviteTP::ecrireLignes(const std::string& l1, const std::string& l2, const std::string& l3,
+                              const std::string& l4)
+{
+    ligne1 = message(l1);
+    ligne2 = message(l2);
+    ligne3 = message(l3);
+    ligne4 = message(l4);
+}
+
+void ActiviteTP::ecrireLignes(const std::string& l1, const std::string& l2, const std::string& l3,
+                              const std::string& l4, const std::string& l5)
+{
+    ecrireLignes(l1, l2, l3, l4);
+    ligne5 = message(l5);
+}
+
+void ActiviteTP::ecrireLignesAvantVerification(const std::string& l1, const std::string& l2, const std::string& l3,
+                                               const std::string& l4)
+{
+    if (!ctrlValid) {
+        ecrireLignes(l1, l2, l3, l4);
+        return;
+    }
+    ligne3.clear();
+    ligne4.clear();
+}
+
 std::string ActiviteTP::explications(int tp) const
 {
     std::string texte;
@@ -315,14 +342,34 @@ void ActiviteTP::preparerEcran(const Ecran& e)
     preparerNotation(e.notation);
 }
 
+void ActiviteTP::preparerTexteEtClavier()
+{
+    child("affichage")->setMouseEnabled(false);
+    auto k = clavier();
+    k->setVisible(false);
+    k->gotoAndStop(Clavier::kFermeReinit);
+}
+
+void ActiviteTP::ecrireNumeroTP(int n)
+{
+    child<rt::TextField>("no_TP.etiqNo")->setText(std::to_string(n));
+    child<rt::TextField>("no_TP.etiqDer")->setText(std::to_string(nombreDeTP));
+}
+
+void ActiviteTP::masquerA(const std::string& chemin, double x, double y)
+{
+    auto o = child(chemin);
+    o->setPosition(x, y);
+    o->setVisible(false);
+}
+
 void ActiviteTP::preparerNotation(const Notation& n)
 {
     if (n.tp <= 0 || n.tp > 10) return;
     numeroDuTP = n.tp;
     maxTP[std::size_t(n.tp)] = n.max ? n.max : params_.maxTP(n.tp);
     ctrlValid = false;
-    child<rt::TextField>("no_TP.etiqNo")->setText(std::to_string(numeroDuTP));
-    child<rt::TextField>("no_TP.etiqDer")->setText(std::to_string(nombreDeTP));
+    ecrireNumeroTP(numeroDuTP);
     child(n.panneau)->setVisible(false);
     precedent_.assign(n.items.size(), false);
     for (const auto& item : n.items) {

@@ -56,15 +56,22 @@ public:
 
     // Declares the screen shown on `frame`; its frame script runs the cycle.
     void definirEcran(int frame, Ecran e);
+    // A screen whose set-up and update are members of the lab; the rest is filled in after.
+    template <class Lab>
+    Ecran ecranDe(std::vector<std::string> boutons, void (Lab::*initialiser)(), void (Lab::*actualiser)(),
+                  MiseEnLignes mise = MiseEnLignes::LigneVide)
+    {
+        auto* lab = static_cast<Lab*>(this);
+        return {.boutons = std::move(boutons),
+                .initialiser = [lab, initialiser] { (lab->*initialiser)(); },
+                .actualiser = [lab, actualiser] { (lab->*actualiser)(); },
+                .mise = mise};
+    }
     // A Méthode screen: the bar offers only "Revenir à l'index"; set-up and update are the lab's.
     template <class Lab>
     void definirMethode(int frame, void (Lab::*initialiser)(), void (Lab::*actualiser)(), MiseEnLignes mise)
     {
-        auto* lab = static_cast<Lab*>(this);
-        definirEcran(frame, {.boutons = {"btIndex"},
-                             .initialiser = [lab, initialiser] { (lab->*initialiser)(); },
-                             .actualiser = [lab, actualiser] { (lab->*actualiser)(); },
-                             .mise = mise});
+        definirEcran(frame, ecranDe({"btIndex"}, initialiser, actualiser, mise));
     }
     // The frames that show a screen: the index, each declared screen, the final note.
     std::set<int> ecrans() const;
@@ -90,6 +97,14 @@ public:
 
     // A message of the lab's table, "" when unknown.
     const std::string& message(const std::string& nom) const;
+    // ligne1 to ligne4 (and ligne5) become these messages, by name; "" empties a line.
+    void ecrireLignes(const std::string& l1, const std::string& l2, const std::string& l3, const std::string& l4);
+    void ecrireLignes(const std::string& l1, const std::string& l2, const std::string& l3, const std::string& l4,
+                      const std::string& l5);
+    // A question step's lines, after its live marking: these until "Vérifier", then lines 3 and 4
+    // emptied (line 2 carries the verdict).
+    void ecrireLignesAvantVerification(const std::string& l1, const std::string& l2, const std::string& l3,
+                                       const std::string& l4);
     // mess_R<tp>0 .. mess_R<tp>9 that exist, joined by line breaks.
     std::string explications(int tp) const;
 
@@ -128,6 +143,14 @@ public:
     // A screen that notes several TPs or steps in turn (TC311's screen 11, TC406's steps)
     // puts the next one's marking in place: numeroDuTP, its maximum, unverified, marks hidden.
     void changerNotation(Notation n);
+
+    // --- a screen's start
+    // `affichage` ignores the pointer; the keypad is hidden, closed, until a field asks for it.
+    void preparerTexteEtClavier();
+    // The TP number `no_TP` reads n of nombreDeTP.
+    void ecrireNumeroTP(int n);
+    // The object `chemin` hidden at its place on this screen (the note panel, the bubble).
+    void masquerA(const std::string& chemin, double x, double y);
 
     // --- answer fields and keypads
     // Each set-up, reset and new step starts with no field focused, so a tap focuses anew.

@@ -7,7 +7,6 @@ namespace kit {
 // The Méthode screen of the two electricity labs: a press on one of the three meter symbols
 // `aniMet1.drag1` to `drag3` plays that symbol's span of the clip `aniMet1` while the first
 // instruction line describes it; at the end of its span the symbol keeps its final look.
-// The lab attaches its own handlers, which call these.
 namespace animation_symboles {
 
 // The clip back on frame 1, step 0, the symbols with the hand pointer.
@@ -20,4 +19,34 @@ void recommencer(ActiviteTP& lab, unsigned symbole);
 void actualiser(ActiviteTP& lab);
 
 }  // namespace animation_symboles
+
+// That screen's set-up, update and handlers, for a lab `Lab` that derives from ActiviteTP
+// and from this, and calls them from its own set-up and update of the screen.
+template <class Lab>
+class MethodeSymboles {
+public:
+    void resetAniM1(rt::Event& e) { animation_symboles::recommencer(lab(), animation_symboles::symbole(e)); }
+    void jouerAniM1(rt::Event& e)
+    {
+        if (unsigned s = animation_symboles::symbole(e)) lab().etape = int(s);
+    }
+
+protected:
+    // The clip at rest, its instruction lines, and each symbol's press and release.
+    void initialiserSymboles()
+    {
+        animation_symboles::initialiser(lab());
+        lab().ecrireLignes("mess_MD10", "", "mess_MD01", "");
+        for (int s = 1; s <= 3; ++s) {
+            auto d = lab().child("aniMet1.drag" + std::to_string(s));
+            d->template on<Lab>(rt::Ev::Press, &lab(), &Lab::resetAniM1);
+            d->template on<Lab>(rt::Ev::Release, &lab(), &Lab::jouerAniM1);
+        }
+    }
+    void actualiserSymboles() { animation_symboles::actualiser(lab()); }
+
+private:
+    Lab& lab() { return static_cast<Lab&>(*this); }
+};
+
 }  // namespace kit

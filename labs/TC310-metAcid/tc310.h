@@ -82,22 +82,31 @@ private:
     void definirEcrans();
 
     // Screens: set-up and per-tick update, by frame.
+    // Méthode 1 (frame 2): tests that recognise a few ions
     void initialiserImg2();
     void actualiserImg2();
+    // Méthode 2: the pH scale
     void initialiserImg3();
     void actualiserImg3();
+    // Méthode 3: how to identify dihydrogen
     void initialiserImg4();
     void actualiserImg4();
+    // TP 1 (frame 10): the pH of the hydrochloric acid
     void initialiserImg10();
     void actualiserImg10();
+    // TP 2: a metal in the acid, the gas tested with a match
     void initialiserImg11();
     void actualiserImg11();
+    // TP 3: the pH of the solution obtained
     void initialiserImg12();
     void actualiserImg12();
+    // TP 4: the reactants and the products
     void initialiserImg13();
     void actualiserImg13();
+    // TP 5: each reactant and product under its model
     void initialiserImg14();
     void actualiserImg14();
+    // TP 6: the equation, atoms and charges conserved
     void initialiserImg15();
     void actualiserImg15();
 

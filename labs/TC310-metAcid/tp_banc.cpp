@@ -86,25 +86,16 @@ void TC310::initialiserBanc()
         t->child<rt::TextField>("etiquette")->setText(std::to_string(n));
         t->on(rt::Ev::Refresh, this, &TC310::modifierTailleTubes);
     }
-    auto feuille = child("questionTP");
-    feuille->setVisible(false);
-    feuille->setPosition(0, 100);
+    masquerA("questionTP", 0, 100);
 }
 
 void TC310::preparerPanneaux()
 {
-    child("affichage")->setMouseEnabled(false);
-    auto k = child<rt::Clip>("clavier");
-    k->setVisible(false);
-    k->gotoAndStop(1);
-    k->setPosition(90, 370);
+    preparerTexteEtClavier();
+    clavier()->setPosition(90, 370);
     child("no_TP")->setVisible(true);
-    auto note = child("afficheNote_TP");
-    note->setPosition(500, 60);
-    note->setVisible(false);
-    auto bulle = child("bulleExplic");
-    bulle->setPosition(25, 50);
-    bulle->setVisible(false);
+    masquerA("afficheNote_TP", 500, 60);
+    masquerA("bulleExplic", 25, 50);
 }
 
 void TC310::preparerFlacons()

@@ -65,10 +65,8 @@ void TC311::initialiserCourbe(int tp)
     ctrlValid = false;
     preparerTexte();
     champ("affichage")->setText("");
-    child<rt::TextField>("no_TP.etiqNo")->setText(std::to_string(tp));
-    child<rt::TextField>("no_TP.etiqDer")->setText(std::to_string(nombreDeTP));
-    child("afficheNote_TP")->setPosition(500, 65);
-    child("afficheNote_TP")->setVisible(false);
+    ecrireNumeroTP(tp);
+    masquerA("afficheNote_TP", 500, 65);
     bulle(message(c.bulle[0]) + "\n" + message(c.bulle[1]) + "\n" + message(c.bulle[2]) + "\n\n" +
           message(c.bulle[3]) + "\n" + message(c.bulle[4]));
     auto courbe = child<rt::Clip>("graphique");
@@ -88,17 +86,11 @@ void TC311::initialiserCourbe(int tp)
 void TC311::actualiserCourbe()
 {
     lectureEtape(ctrlValid);
-    ecrireLignes("affichage2");
-    if (etape == 0) lignes("mess_TP40", "", "mess_TP41", "mess_TP42", "mess_TP04");
+    afficherLignes("affichage2");
+    if (etape == 0) ecrireLignes("mess_TP40", "", "mess_TP41", "mess_TP42", "mess_TP04");
     if (etape != 10) return;
-    bouton("btQuestions")->setVisible(false);
-    child("questionTP")->setVisible(true);
-    if (!ctrlValid) {
-        bouton("btVerif")->setVisible(true);
-        bouton("btSuite")->setVisible(false);
-    } else {
-        ligne3.clear();
-        ligne4.clear();
+    ouvrirQuestions();
+    if (ctrlValid) {
         bool ouverte = child("bulleExplic")->visible();
         if (ouverte) child<rt::Clip>("graphique")->gotoAndStop(2);
         child("explication")->setVisible(ouverte);

@@ -73,18 +73,9 @@ void TC311::zoomerMoins()
 
 // ---------------------------------------------------------------- helpers of the screens
 
-void TC311::ecrireLignes(const std::string& nom)
+void TC311::afficherLignes(const std::string& nom)
 {
     champ(nom)->setText(ligne1 + "\n" + ligne2 + "\n" + ligne3 + "\n\n" + ligne4 + "\n\n" + ligne5);
-}
-
-void TC311::lignes(const char* l1, const char* l2, const char* l3, const char* l4, const char* l5)
-{
-    ligne1 = message(l1);
-    ligne2 = message(l2);
-    ligne3 = message(l3);
-    ligne4 = message(l4);
-    ligne5 = message(l5);
 }
 
 void TC311::lectureEtape(bool drapeau)
@@ -94,22 +85,30 @@ void TC311::lectureEtape(bool drapeau)
     f->setText(kit::lectureEtape(etape, drapeau));
 }
 
+void TC311::ouvrirQuestions()
+{
+    bouton("btQuestions")->setVisible(false);
+    child("questionTP")->setVisible(true);
+    if (!ctrlValid) {
+        bouton("btVerif")->setVisible(true);
+        bouton("btSuite")->setVisible(false);
+    } else {
+        ligne3.clear();
+        ligne4.clear();
+    }
+}
+
 void TC311::preparerTexte()
 {
-    champ("affichage")->setMouseEnabled(false);
-    auto k = clavier();
-    k->setVisible(false);
-    k->gotoAndStop(1);
+    preparerTexteEtClavier();
     // Higher than on the index: open at y 370 it would cover the volume field of TP 3 to 5.
-    k->setPosition(90, 280);
+    clavier()->setPosition(90, 280);
 }
 
 void TC311::bulle(const std::string& texte)
 {
-    auto b = child("bulleExplic");
-    b->setPosition(25, 50);
-    b->setVisible(false);
-    b->child<rt::TextField>("etiquette")->setText(texte);
+    masquerA("bulleExplic", 25, 50);
+    child<rt::TextField>("bulleExplic.etiquette")->setText(texte);
 }
 
 // The verified display of a question step; `ligneFeedback` carries message002.

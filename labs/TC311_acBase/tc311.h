@@ -41,22 +41,26 @@ public:
 
 private:
     // Writes the five lines into `champ`: 1, 2, 3, blank, 4, blank, 5.
-    void ecrireLignes(const std::string& champ);
-    void lignes(const char* l1, const char* l2, const char* l3, const char* l4, const char* l5);
+    void afficherLignes(const std::string& champ);
     void lectureEtape(bool drapeau);
     void preparerTexte();
+    // The question sheet open: "Vérifier" offered until checked; once checked, lines 3 and 4 emptied.
+    void ouvrirQuestions();
     void bulle(const std::string& texte);
     void retourVerifie(int ligneFeedback);
     int choix(const std::string& chemin) const;
     std::string texte(const std::string& chemin) const;
 
     void definirMethodes();
+    // Méthode 1 (frame 2): the pH scale
     void initialiserImg2();
     void actualiserImg2();
+    // Méthode 2: can an acid and a base be mixed?
     void initialiserImg3();
     void actualiserImg3();
 
     void definirTP1();
+    // TP 1 (frame 10): the pH of hydrochloric acid and of soda
     void initialiserImg10();
     void actualiserImg10();
     void brancherBanc();
@@ -66,6 +70,7 @@ private:
     void definirTP2();
     kit::Notation notationTP2();
     kit::Notation notationTP3();
+    // TP 2 and 3 (frame 11): acid poured from the burette into the soda, the pH curve
     void initialiserImg11();
     void actualiserImg11();
     void etapeBurette();
@@ -75,6 +80,7 @@ private:
     void corriger();
 
     void definirCourbes();
+    // TP 4 and 5 (frames 12, 13): reading a neutralisation's pH curve
     void initialiserCourbe(int tp);
     void actualiserCourbe();
 

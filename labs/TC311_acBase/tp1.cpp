@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "kit/brancher_si.h"
 #include "kit/decimal.h"
 #include "platform/core/text_field.h"
 #include "tc311.h"
@@ -69,10 +70,8 @@ void TC311::initialiserImg10()
     nombreOccurences = numChildren();
     preparerTexte();
     champ("affichage2")->setMouseEnabled(false);
-    child<rt::TextField>("no_TP.etiqNo")->setText("1");
-    child<rt::TextField>("no_TP.etiqDer")->setText(std::to_string(nombreDeTP));
-    child("afficheNote_TP")->setPosition(140, 160);
-    child("afficheNote_TP")->setVisible(false);
+    ecrireNumeroTP(1);
+    masquerA("afficheNote_TP", 140, 160);
     bulle(explications(1));
     auto verre1 = child<rt::Clip>("verre1");
     verre1->gotoAndStop(1);
@@ -98,35 +97,19 @@ void TC311::brancherBanc()
     sonde->setHandCursor(etapeSonde);
     main->setHandCursor(etapeMain);
     verre->setHandCursor(etapeVerre);
-    if (etapeSonde) {
-        sonde->on(rt::Ev::Enter, this, &TC311::mainSondeOn);
-        sonde->on(rt::Ev::Press, this, &TC311::SondeGo);
-    } else {
-        sonde->off(rt::Ev::Enter, this, &TC311::mainSondeOn);
-        sonde->off(rt::Ev::Press, this, &TC311::SondeGo);
-    }
-    if (etapeMain) {
-        main->on(rt::Ev::Press, this, &TC311::deplacerMain);
-        main->on(rt::Ev::Release, this, &TC311::relacherMain);
-    } else {
-        main->off(rt::Ev::Press, this, &TC311::deplacerMain);
-        main->off(rt::Ev::Release, this, &TC311::relacherMain);
-    }
-    if (etapeVerre) {
-        verre->on(rt::Ev::Enter, this, &TC311::mainVerre);
-        verre->on(rt::Ev::Press, this, &TC311::dragVerre);
-        verre->on(rt::Ev::Release, this, &TC311::dropVerre);
-    } else {
-        verre->off(rt::Ev::Enter, this, &TC311::mainVerre);
-        verre->off(rt::Ev::Press, this, &TC311::dragVerre);
-        verre->off(rt::Ev::Release, this, &TC311::dropVerre);
-    }
+    kit::brancherSi(etapeSonde, *sonde, rt::Ev::Enter, this, &TC311::mainSondeOn);
+    kit::brancherSi(etapeSonde, *sonde, rt::Ev::Press, this, &TC311::SondeGo);
+    kit::brancherSi(etapeMain, *main, rt::Ev::Press, this, &TC311::deplacerMain);
+    kit::brancherSi(etapeMain, *main, rt::Ev::Release, this, &TC311::relacherMain);
+    kit::brancherSi(etapeVerre, *verre, rt::Ev::Enter, this, &TC311::mainVerre);
+    kit::brancherSi(etapeVerre, *verre, rt::Ev::Press, this, &TC311::dragVerre);
+    kit::brancherSi(etapeVerre, *verre, rt::Ev::Release, this, &TC311::dropVerre);
 }
 
 void TC311::actualiserImg10()
 {
     lectureEtape(ctrlValid);
-    ecrireLignes(etape < 10 ? "affichage" : "affichage2");
+    afficherLignes(etape < 10 ? "affichage" : "affichage2");
     champ(etape < 10 ? "affichage2" : "affichage")->setText("");
     auto dixiemes = static_cast<long long>(std::floor(temperature / 10));
     child<rt::TextField>("thermometre.etiquette")
@@ -157,7 +140,7 @@ void TC311::etapesTP1()
     };
 
     if (etape == 0) {
-        lignes("", "mess_TP12", "mess_TP13", "mess_TP14", "");
+        ecrireLignes("", "mess_TP12", "mess_TP13", "mess_TP14", "");
         ligne1 = message("mess_TP10") + message("mess_TP11");
         if (finDe(sonde)) {
             sonde->stop();
@@ -165,15 +148,15 @@ void TC311::etapesTP1()
         }
     }
     if (etape == 1) {
-        lignes("mess_TP15", "", "", "", "");
+        ecrireLignes("mess_TP15", "", "", "", "");
         sonde->gotoAndStop(sonde->totalFrames());
         if (jouerMain()) etape = 2;
     }
     if (etape == 2) {
-        lignes(ctrl[1] || ctrl[2] ? "" : "mess_TP15", "", "mess_TP16", "", "");
+        ecrireLignes(ctrl[1] || ctrl[2] ? "" : "mess_TP15", "", "mess_TP16", "", "");
         if (ctrl[1] && ctrl[2]) etape = 3;
     }
-    if (etape == 3) lignes("", "mess_TP17", "", "", "");
+    if (etape == 3) ecrireLignes("", "mess_TP17", "", "", "");
     // The acid glass fills once, whatever step the soda glass's return has reached.
     if (verre2->isPlaying() && finDe(verre2)) verre2->stop();
     if (etape == 4) {
@@ -190,16 +173,16 @@ void TC311::etapesTP1()
         }
     }
     if (etape == 5) {
-        lignes("mess_TP181", "", "", "", "");
+        ecrireLignes("mess_TP181", "", "", "", "");
         chauffer();
         if (jouerMain()) etape = 6;
     }
     if (etape == 6) {
-        lignes("mess_TP181", "", "mess_TP182", "", "");
+        ecrireLignes("mess_TP181", "", "mess_TP182", "", "");
         chauffer();
     }
     if (etape == 7) {
-        lignes("", "mess_TP19", "", "mess_TP04", "");
+        ecrireLignes("", "mess_TP19", "", "mess_TP04", "");
         chauffer();
         main->child<rt::TextField>("mainPip.pHmetre.etiquette")->setText("7.01");
         bouton("btQuestions")->setVisible(true);
@@ -208,17 +191,9 @@ void TC311::etapesTP1()
 
 void TC311::questionsTP1()
 {
-    bouton("btQuestions")->setVisible(false);
     bouton("btCorrige")->setVisible(false);
-    child("questionTP")->setVisible(true);
+    ouvrirQuestions();
     if (auto k = clavier().get()) setChildIndex(k, nombreOccurences - 1);
-    if (!ctrlValid) {
-        bouton("btVerif")->setVisible(true);
-        bouton("btSuite")->setVisible(false);
-    } else {
-        ligne3.clear();
-        ligne4.clear();
-    }
     noterEnDirect();
 }
 

@@ -88,10 +88,8 @@ void TC311::initialiserImg11()
     maxTP[2] = 2;
     ctrlValid = false;
     preparerTexte();
-    child<rt::TextField>("no_TP.etiqNo")->setText("2");
-    child<rt::TextField>("no_TP.etiqDer")->setText(std::to_string(nombreDeTP));
-    child("afficheNote_TP")->setPosition(500, 65);
-    child("afficheNote_TP")->setVisible(false);
+    ecrireNumeroTP(2);
+    masquerA("afficheNote_TP", 500, 65);
     bulle(explications(2));
     child<rt::Clip>("burette")->gotoAndStop(1);
     child<rt::Clip>("burette.robinet")->gotoAndStop(1);
@@ -119,9 +117,9 @@ void TC311::initialiserImg11()
 void TC311::actualiserImg11()
 {
     lectureEtape(ctrlValid);
-    ecrireLignes("affichage");
+    afficherLignes("affichage");
     if (etape == 0) {
-        lignes("mess_TP20", "mess_TP21", "mess_TP22", "mess_TP23", "mess_TP02");
+        ecrireLignes("mess_TP20", "mess_TP21", "mess_TP22", "mess_TP23", "mess_TP02");
         child("burette")->setMouseChildren(false);
         bouton("btSuite")->setVisible(true);
         bouton("btVerif")->setVisible(false);
@@ -136,7 +134,7 @@ void TC311::etapeBurette()
     auto burette = child<rt::Clip>("burette");
     auto coule = child<rt::Clip>("coule");
     auto becher = child<rt::Clip>("becher");
-    lignes("mess_TP24", "", "mess_TP25", "", "");
+    ecrireLignes("mess_TP24", "", "mess_TP25", "", "");
     bouton("btSuite")->setVisible(false);
     bouton("btReset")->setVisible(true);
     burette->setMouseChildren(true);
@@ -163,7 +161,7 @@ void TC311::etapeBurette()
 
 void TC311::etapeGraphique()
 {
-    lignes("mess_TP28", "mess_TP29", "", "", "");
+    ecrireLignes("mess_TP28", "mess_TP29", "", "", "");
     auto burette = child<rt::Clip>("burette");
     burette->setMouseChildren(false);
     // The last drops still run after the graph opened; the burette must not start over.
@@ -205,7 +203,7 @@ void TC311::etapeGraphique()
         graphique->gotoAndStop(2);
         smiley->setVisible(true);
         smiley->gotoAndStop(notAffiche == maxAffiche ? 1 : 2);
-        lignes(notAffiche == maxAffiche ? "message001" : "message003", "mess_TP291", "message004", "mess_TP04", "");
+        ecrireLignes(notAffiche == maxAffiche ? "message001" : "message003", "mess_TP291", "message004", "mess_TP04", "");
         bouton("btQuestions")->setVisible(true);
         bouton("btCorrige")->setVisible(true);
         bouton("btReset")->setVisible(false);

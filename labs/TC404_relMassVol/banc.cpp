@@ -1,3 +1,4 @@
+#include "kit/brancher_si.h"
 #include "platform/core/clip.h"
 #include "platform/core/numbers.h"
 #include "platform/core/text_field.h"
@@ -43,10 +44,7 @@ void TC404::cablerObjet(const Serie& s)
     // Questions pressed in mid-drag: no release handler is left to end it.
     if (!c.lacher && o->isDragged()) o->stopDrag();
     o->setHandCursor(c.main);
-    if (c.main)
-        o->on(rt::Ev::Enter, this, &TC404::montrerMain);
-    else
-        o->off(rt::Ev::Enter, this, &TC404::montrerMain);
+    kit::brancherSi(c.main, *o, rt::Ev::Enter, this, &TC404::montrerMain);
     for (auto m : {&TC404::deplacer1, &TC404::deplacer2, &TC404::deplacer3})
         if (m != c.appui) o->off(rt::Ev::Press, this, m);
     for (auto m : {&TC404::poser1, &TC404::poser2, &TC404::poser3})

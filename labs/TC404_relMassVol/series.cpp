@@ -34,12 +34,8 @@ void TC404::initialiserImg10()
     k->setVisible(false);
     k->gotoAndStop(1);
     child("no_TP")->setVisible(false);
-    auto panneau = child("afficheNote_TP");
-    panneau->setPosition(kPanneauX, kPanneauY);
-    panneau->setVisible(false);
-    auto bulle = child("bulleExplic");
-    bulle->setPosition(25, 50);
-    bulle->setVisible(false);
+    masquerA("afficheNote_TP", kPanneauX, kPanneauY);
+    masquerA("bulleExplic", 25, 50);
     child<rt::TextField>("balance.etiquette1")->setText("00.00");
     child("bt_loupe")->setVisible(false);
     child<rt::Clip>("objet")->gotoAndStop(1);
@@ -108,19 +104,11 @@ void TC404::initialiserSerie(const Serie& s)
     valeurV = nombre(s.volume);
     valeurRo = nombre(s.masseVolumique);
     if (s.numero == 7) X1 = 280, Y1 = 300;
-    child("affichage")->setMouseEnabled(false);
-    auto k = clavier();
-    k->setVisible(false);
-    k->gotoAndStop(1);
-    child<rt::TextField>("no_TP.etiqNo")->setText(std::to_string(s.numero));
-    child<rt::TextField>("no_TP.etiqDer")->setText(std::to_string(nombreDeTP));
+    preparerTexteEtClavier();
+    ecrireNumeroTP(s.numero);
     if (s.numero == 1) child("no_TP")->setVisible(true);
-    auto panneau = child("afficheNote_TP");
-    panneau->setPosition(kPanneauX, kPanneauY);
-    panneau->setVisible(false);
-    auto bulle = child("bulleExplic");
-    bulle->setVisible(false);
-    bulle->setPosition(25, 50);
+    masquerA("afficheNote_TP", kPanneauX, kPanneauY);
+    masquerA("bulleExplic", 25, 50);
 
     auto loupe = child("bt_loupe");
     loupe->setVisible(true);

@@ -66,13 +66,4 @@ void TC404::montrerQuestions()
     etape = 4;
 }
 
-void TC404::ecrireLignes(const std::string& l1, const std::string& l2, const std::string& l3,
-                         const std::string& l4)
-{
-    ligne1 = message(l1);
-    ligne2 = message(l2);
-    ligne3 = message(l3);
-    ligne4 = message(l4);
-}
-
 }  // namespace tc404

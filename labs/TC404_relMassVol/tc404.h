@@ -49,13 +49,17 @@ protected:
 private:
     // Méthode screens.
     void preparerMethode();
+    // Méthode 1 (frame 2): how to compute a density
     void initialiserImg2();
     void actualiserImg2();
+    // Méthode 2: applying the relation between mass and volume
     void initialiserImg3();
     void actualiserImg3();
+    // Méthode 3: the proportionality table, its examples
     void initialiserImg4();
     void actualiserImg4();
     void allerExemple(rt::Event& e);
+    // Méthode 4: how to measure a solid's volume
     void initialiserImg5();
     void actualiserImg5();
     void zoomer();
@@ -70,8 +74,10 @@ private:
     // TP introduction and series.
     kit::Ecran ecranTP(std::vector<std::string> boutons);
     void nettoyerBanc(kit::Route r);
+    // TP introduction (frame 10): the balance and the graduated cylinder
     void initialiserImg10();
     void actualiserImg10();
+    // TP 1 to TP 7 (frames 11 to 17): one object weighed, immersed, its density
     void definirSerie(int frame, Serie s);
     void initialiserSerie(const Serie& s);
     void actualiserSerie(const Serie& s);
@@ -101,7 +107,6 @@ private:
     void gererPlans();
     void placerObjet(unsigned x, unsigned y, int frame);
 
-    void ecrireLignes(const std::string& l1, const std::string& l2, const std::string& l3, const std::string& l4);
 
     bool montee_ = false;  // the level rises towards noImg1
 };

@@ -169,7 +169,7 @@ void TC406::etapesAllumage()
 {
     auto allum = child<rt::Clip>("mainAllum");
     if (etape == 0) {
-        lignes("mess_MD201", "", "mess_MD202", "");
+        ecrireLignes("mess_MD201", "", "mess_MD202", "");
         if (allum->currentFrame() == allum->totalFrames()) etape = 1;
     }
     if (etape == 1) {
@@ -185,7 +185,7 @@ void TC406::etapesAllumage()
         }
     }
     if (etape == 2) {
-        lignes("", "", "", "");
+        ecrireLignes("", "", "", "");
         child("mainBunsen")->setVisible(false);
         if (partir(*allum, 10, 0, 490)) {
             allum->setX(490);
@@ -194,7 +194,7 @@ void TC406::etapesAllumage()
             etape = 3;
         }
     }
-    if (etape == 3) lignes("mess_MD220", "", "", "");
+    if (etape == 3) ecrireLignes("mess_MD220", "", "", "");
 }
 
 // Steps 4 to 11: the dish fogged over the flame, then the copper sulfate put in it.
@@ -213,7 +213,7 @@ void TC406::etapesSoucoupe()
         }
     }
     if (etape == 5) {
-        lignes("mess_MD221", "", "", "");
+        ecrireLignes("mess_MD221", "", "", "");
         if (pince->currentFrame() < kRetourneFin) {
             pince->play();
         } else {
@@ -240,7 +240,7 @@ void TC406::etapesSoucoupe()
         }
     }
     if (etape == 9) {
-        lignes("mess_MD223", "", "", "");
+        ecrireLignes("mess_MD223", "", "", "");
         soucoupe->gotoAndStop(2);
         tenirFin(*pince);
         if (sulfate->currentFrame() == sulfate->totalFrames()) {
@@ -272,7 +272,7 @@ void TC406::etapesTube()
     auto pince = pinceTub->child<rt::Clip>("main0");
     auto tube = child<rt::Clip>("tube");
     if (etape == 12) {
-        lignes("mess_MD230", "", "", "");
+        ecrireLignes("mess_MD230", "", "", "");
         tenirFin(*child<rt::Clip>("soucoupe"));
         if (pinceTub->currentFrame() == kTubeTenu) {
             pinceTub->stop();
@@ -281,7 +281,7 @@ void TC406::etapesTube()
         }
     }
     if (etape == 14) {
-        lignes("", "", "", "");
+        ecrireLignes("", "", "", "");
         actionFin = false;
         minuteur();
         etape = 15;

@@ -47,15 +47,10 @@ void TC406::initialiserTP(int n)
     ctrlValid = false;
     child("affichage")->setMouseEnabled(false);
     preparerClaviers();
-    child<rt::TextField>("no_TP.etiqNo")->setText(std::to_string(numeroDuTP));
-    child<rt::TextField>("no_TP.etiqDer")->setText(std::to_string(nombreDeTP));
+    ecrireNumeroTP(numeroDuTP);
     child("no_TP")->setVisible(true);
-    auto note = child("afficheNote_TP");
-    note->setPosition(255, 155);
-    note->setVisible(false);
-    auto bulle = child("bulleExplic");
-    bulle->setVisible(false);
-    bulle->setPosition(25, 50);
+    masquerA("afficheNote_TP", 255, 155);
+    masquerA("bulleExplic", 25, 50);
     auto equation = child<rt::Clip>("bulleExplic.equation");
     equation->gotoAndStop(n);
     equation->setVisible(false);
@@ -158,9 +153,9 @@ void TC406::actualiserTP(int n)
         if (k == 3) bouton("btCorrige")->setVisible(false);
         std::string etapeLigne = message("mess_Etap" + std::to_string(k));
         if (n == 6)
-            lignes("mess_Q16", "", "", "");
+            ecrireLignes("mess_Q16", "", "", "");
         else
-            lignes("mess_Q1" + std::to_string(n), "", "", "");
+            ecrireLignes("mess_Q1" + std::to_string(n), "", "", "");
         (n == 6 ? ligne2 : ligne3) = etapeLigne;
         if (k <= 2) {
             texteBulle->setText(message("mess_R" + std::to_string(n) + "1"));

@@ -1,19 +1,13 @@
-#include "platform/core/text_field.h"
 #include "tc406.h"
 
 namespace tc406 {
 
 void TC406::initialiserImg10()
 {
-    child<rt::TextField>("no_TP.etiqNo")->setText(std::to_string(numeroDuTP));
-    child<rt::TextField>("no_TP.etiqDer")->setText(std::to_string(nombreDeTP));
+    ecrireNumeroTP(numeroDuTP);
     child("no_TP")->setVisible(false);
-    auto note = child("afficheNote_TP");
-    note->setPosition(270, 327);
-    note->setVisible(false);
-    auto bulle = child("bulleExplic");
-    bulle->setVisible(false);
-    bulle->setPosition(25, 50);
+    masquerA("afficheNote_TP", 270, 327);
+    masquerA("bulleExplic", 25, 50);
     child<rt::Clip>("animTranfo")->gotoAndStop(1);
 }
 

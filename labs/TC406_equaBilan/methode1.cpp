@@ -11,7 +11,7 @@ void TC406::initialiserImg2()
     modele->setVisible(false);
     etape = 0;
     vus.fill(false);
-    lignes("mess_MD10", "mess_MD11", "", "");
+    ecrireLignes("mess_MD10", "mess_MD11", "", "");
 }
 
 void TC406::entrerImg2()

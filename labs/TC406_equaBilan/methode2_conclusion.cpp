@@ -37,7 +37,7 @@ void TC406::actualiserImg4()
     auto bilan2 = child<rt::Clip>("aniBilan2");
     switch (etape) {
         case 0:
-            lignes("mess_MD25", "mess_MD251", "mess_MD252", "mess_MD26");
+            ecrireLignes("mess_MD25", "mess_MD251", "mess_MD252", "mess_MD26");
             bilan2->gotoAndStop(1);
             bilan2->setVisible(false);
             break;
@@ -45,7 +45,7 @@ void TC406::actualiserImg4()
         case 2: {
             bilan2->gotoAndStop(etape);
             bilan2->setVisible(true);
-            lignes(etape == 1 ? "mess_MD271" : "mess_MD272", "", "", "");
+            ecrireLignes(etape == 1 ? "mess_MD271" : "mess_MD272", "", "", "");
             // The order counts: each list has its own body.
             int cle1 = etape == 1 ? 3 : 2, cle2 = etape == 1 ? 1 : 0;
             bool bon1 = child<rt::ComboBox>("aniBilan2.cb1")->selectedIndex() == cle1;
@@ -56,7 +56,7 @@ void TC406::actualiserImg4()
             break;
         }
         default:
-            lignes("mess_MD273", "mess_MD274", "", "mess_MD01");
+            ecrireLignes("mess_MD273", "mess_MD274", "", "mess_MD01");
             bilan2->gotoAndStop(3);
             bilan2->setVisible(true);
     }

@@ -20,10 +20,10 @@ void TC406::actualiserImg7()
 {
     auto smiley = child<rt::Clip>("equilMolec.smiley");
     if (etape == 0) {
-        lignes("mess_MD50", "mess_MD51", "mess_MD52", "");
+        ecrireLignes("mess_MD50", "mess_MD51", "mess_MD52", "");
         smiley->gotoAndStop(2);
     } else {
-        lignes("", "mess_MD54", "", "mess_MD01");
+        ecrireLignes("", "mess_MD54", "", "mess_MD01");
         child("tableau")->setVisible(true);
         smiley->gotoAndStop(1);
         smiley->setVisible(true);

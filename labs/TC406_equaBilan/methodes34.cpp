@@ -12,7 +12,7 @@ void TC406::initialiserImg5()
 void TC406::actualiserImg5()
 {
     if (etape == 0) {
-        lignes("mess_MD30", "", "", "");
+        ecrireLignes("mess_MD30", "", "", "");
         static const int attendus[] = {104, 102, 108, 103};
         bool tous = true;
         for (int z = 1; z <= 4; ++z) {
@@ -24,7 +24,7 @@ void TC406::actualiserImg5()
         }
         if (tous) etape = 1;
     } else {
-        lignes("", "mess_MD01", "", "");
+        ecrireLignes("", "mess_MD01", "", "");
     }
 }
 
@@ -59,7 +59,7 @@ void TC406::actualiserImg6()
 {
     child<kit::ClavierAlphaVirtuel>("clavierA")->uneLettre = true;
     if (etape == 0) {
-        lignes("mess_MD40", "", "", "");
+        ecrireLignes("mess_MD40", "", "", "");
         bool tous = true;
         // A mark only judges once the panel has shown it.
         for (const char* m : {"reac1", "reac2", "prod1", "prod2"}) {
@@ -68,7 +68,7 @@ void TC406::actualiserImg6()
         }
         if (tous) etape = 1;
     } else {
-        lignes("", "mess_MD01", "", "");
+        ecrireLignes("", "mess_MD01", "", "");
     }
 }
 

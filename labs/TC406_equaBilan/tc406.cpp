@@ -48,18 +48,7 @@ void TC406::initialiserIndex()
 void TC406::definirMethode(int frame, std::vector<std::string> boutons, void (TC406::*initialiser)(),
                            void (TC406::*actualiser)())
 {
-    definirEcran(frame, {.boutons = std::move(boutons),
-                         .initialiser = [this, initialiser] { (this->*initialiser)(); },
-                         .actualiser = [this, actualiser] { (this->*actualiser)(); },
-                         .mise = kit::MiseEnLignes::Suivies});
-}
-
-void TC406::lignes(const std::string& l1, const std::string& l2, const std::string& l3, const std::string& l4)
-{
-    ligne1 = message(l1);
-    ligne2 = message(l2);
-    ligne3 = message(l3);
-    ligne4 = message(l4);
+    definirEcran(frame, ecranDe(std::move(boutons), initialiser, actualiser, kit::MiseEnLignes::Suivies));
 }
 
 void TC406::preparerClaviers()

@@ -52,9 +52,9 @@ protected:
 private:
     void definirMethode(int frame, std::vector<std::string> boutons, void (TC406::*initialiser)(),
                         void (TC406::*actualiser)());
-    void lignes(const std::string& l1, const std::string& l2, const std::string& l3, const std::string& l4);
     void preparerClaviers();
 
+    // Méthode 1 (frame 2): a few molecular formulas
     void initialiserImg2();
     void entrerImg2();
     void actualiserImg2();
@@ -63,6 +63,7 @@ private:
     std::array<bool, 12> vus{};  // ctr_11 .. ctr_22
 
     // The combustion bench: steps 0 to 18, the gestures wired by step.
+    // Méthode 2 (frame 3): the combustion bench, telling reactants from products
     void initialiserImg3();
     void actualiserImg3();
     void cablerGestes();
@@ -76,20 +77,25 @@ private:
     void donnerFin();
     std::vector<std::shared_ptr<rt::Timer>> attentes_;  // the waits still running: the stage holds them weakly
 
+    // Méthode 2, part 2 (frame 4): its reactants and products named
     void initialiserImg4();
     void actualiserImg4();
 
+    // Méthode 3 (frame 5): using molecular models
     void initialiserImg5();
     void actualiserImg5();
     static std::vector<kit::Champ> champsMethode4();
+    // Méthode 4 (frame 6): writing a reaction's equation
     void initialiserImg6();
     void actualiserImg6();
 
+    // Méthode 5 (frame 7): balancing an equation
     void initialiserImg7();
     void actualiserImg7();
     void montrerTableau();
     void masquerTableau();
 
+    // TP 1 to TP 6 (frames 11 to 16): one transformation in four steps, from naming to balancing
     void definirTP(int tp);
     void initialiserTP(int n);
     void actualiserTP(int n);
@@ -103,6 +109,7 @@ private:
     void corriger();
     void ecrireBulleEquation(const std::string& avant, const std::string& apres, int frame);
 
+    // TP introduction (frame 10): the four steps of every TP
     void initialiserImg10();
     void actualiserImg10();
 };

@@ -1,4 +1,4 @@
-#include "platform/core/numbers.h"
+#include "kit/brancher_si.h"
 #include "platform/core/text_field.h"
 #include "tc504.h"
 
@@ -60,18 +60,12 @@ void TC504::initialiserImg10()
     capteurLance_ = acquisitionLancee_ = false;
     tubeEtudie_ = 0;
 
-    child("affichage")->setMouseEnabled(false);
-    auto k = clavier();
-    k->setVisible(false);
-    k->gotoAndStop(1);
-    k->setPosition(90, 370);
-    child<rt::TextField>("no_TP.etiqNo")->setText("1");
-    child<rt::TextField>("no_TP.etiqDer")->setText(rt::numberToText(nombreDeTP));
+    preparerTexteEtClavier();
+    clavier()->setPosition(90, 370);
+    ecrireNumeroTP(1);
     child("no_TP")->setVisible(false);
-    child("afficheNote_TP")->setPosition(270, 327);
-    child("afficheNote_TP")->setVisible(false);
-    child("bulleExplic")->setVisible(false);
-    child("bulleExplic")->setPosition(25, 50);
+    masquerA("afficheNote_TP", 270, 327);
+    masquerA("bulleExplic", 25, 50);
 
     for (const char* c : {"capteur", "becher", "ordi", "ordi.courbe", "ordi.clavier", "ordi.usb"})
         child<rt::Clip>(c)->gotoAndStop(1);
@@ -80,9 +74,7 @@ void TC504::initialiserImg10()
     child("capteur")->setVisible(true);
     child<rt::TextField>("supportG.etiquette")->setText("");
 
-    auto panneau = child("avertissement");
-    panneau->setPosition(40, 198);
-    panneau->setVisible(false);
+    masquerA("avertissement", 40, 198);
 
     for (int t = 1; t <= 4; ++t) {
         auto tube = child<rt::Clip>(kTubes[t]);
@@ -172,30 +164,16 @@ void TC504::brancherTubes()
     for (int t = 1; t <= 4; ++t) {
         if (ctrl[std::size_t(t)]) continue;
         auto tube = child(kTubes[t]);
-        if (etape == 0) {
-            tube->on(rt::Ev::Press, this, &TC504::deplacerTube);
-            tube->on(rt::Ev::Release, this, &TC504::placerTube);
-        } else {
-            tube->off(rt::Ev::Press, this, &TC504::deplacerTube);
-            tube->off(rt::Ev::Release, this, &TC504::placerTube);
-        }
-        if (etape == 4)
-            tube->on(rt::Ev::Press, this, &TC504::allerEtape0);
-        else
-            tube->off(rt::Ev::Press, this, &TC504::allerEtape0);
+        kit::brancherSi(etape == 0, *tube, rt::Ev::Press, this, &TC504::deplacerTube);
+        kit::brancherSi(etape == 0, *tube, rt::Ev::Release, this, &TC504::placerTube);
+        kit::brancherSi(etape == 4, *tube, rt::Ev::Press, this, &TC504::allerEtape0);
     }
     auto capteur = child("capteur");
     capteur->setHandCursor(etape == 1);
-    if (etape == 1)
-        capteur->on(rt::Ev::Release, this, &TC504::deplacerCapteur);
-    else
-        capteur->off(rt::Ev::Release, this, &TC504::deplacerCapteur);
+    kit::brancherSi(etape == 1, *capteur, rt::Ev::Release, this, &TC504::deplacerCapteur);
     auto touches = child("ordi.clavier");
     touches->setHandCursor(etape == 2);
-    if (etape == 2)
-        touches->on(rt::Ev::Release, this, &TC504::lancerAcquisition);
-    else
-        touches->off(rt::Ev::Release, this, &TC504::lancerAcquisition);
+    kit::brancherSi(etape == 2, *touches, rt::Ev::Release, this, &TC504::lancerAcquisition);
 }
 
 void TC504::sceneEtape()

@@ -17,12 +17,7 @@ constexpr Exemple kExemples[] = {
 
 void TC504::definirMethode1()
 {
-    kit::Ecran e;
-    e.boutons = {"btIndex"};
-    e.initialiser = [this] { initialiserImg2(); };
-    e.actualiser = [this] { actualiserImg2(); };
-    e.mise = kit::MiseEnLignes::LigneVide;
-    definirEcran(2, e);
+    definirMethode(2, &TC504::initialiserImg2, &TC504::actualiserImg2, kit::MiseEnLignes::LigneVide);
 }
 
 void TC504::initialiserImg2()

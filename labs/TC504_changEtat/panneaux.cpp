@@ -3,26 +3,10 @@
 #include <cmath>
 #include <string>
 
-#include "platform/core/combo_box.h"
+#include "kit/bloc_reponse.h"
 #include "platform/core/text_field.h"
 
 namespace tc504 {
-
-namespace {
-const char* const kEtats[] = {"Solide", "Liquide", "Gazeux", "Solide et liquide", "Liquide et gazeux"};
-
-void remplirListe(rt::Ref<rt::ComboBox> cb, std::initializer_list<const char*> entrees)
-{
-    cb->removeAll();
-    for (const char* e : entrees) cb->addItem(e);
-}
-
-void remplirEtats(rt::Ref<rt::ComboBox> cb)
-{
-    cb->removeAll();
-    for (const char* e : kEtats) cb->addItem(e);
-}
-}
 
 QuestMethod::QuestMethod()
 {
@@ -34,7 +18,8 @@ void QuestMethod::initialiserQuestMet1()
     stop();
     bool trois = currentFrame() != 3 && currentFrame() != 5;
     for (int k = 1; k <= (trois ? 3 : 2); ++k) {
-        remplirEtats(child<rt::ComboBox>("cb" + std::to_string(k)));
+        kit::remplirListe(*this, "cb" + std::to_string(k),
+                          {"Solide", "Liquide", "Gazeux", "Solide et liquide", "Liquide et gazeux"});
         child<rt::Clip>("smiley" + std::to_string(k))->gotoAndStop(2);
     }
 }
@@ -61,16 +46,16 @@ void QuestMeth::remplir(int frame)
         std::string bloc = "reponse" + std::to_string(k);
         child<rt::TextField>(bloc + ".valeur")->setText("");
         child<rt::TextField>(bloc + ".valeur")->setAccepted(frame == 2 && k == 1 ? "0-9\\-" : "0-9");
-        remplirListe(child<rt::ComboBox>(bloc + ".cb"), {"mn", "s", "°C"});
+        kit::remplirListe(*this, bloc + ".cb", {"mn", "s", "°C"});
     }
-    remplirListe(child<rt::ComboBox>("cb3"), {"un corps pur", "un mélange", "hétérogène"});
-    remplirListe(child<rt::ComboBox>("cb4"), {"ne varie pas", "varie", "est positive", "est négative"});
+    kit::remplirListe(*this, "cb3", {"un corps pur", "un mélange", "hétérogène"});
+    kit::remplirListe(*this, "cb4", {"ne varie pas", "varie", "est positive", "est négative"});
     if (frame == 1)
-        remplirListe(child<rt::ComboBox>("cb5"), {"Condensation de l'étain", "Congélation de l'étain",
-                                                  "Fusion de l'étain", "Vaporisation de l'étain"});
+        kit::remplirListe(*this, "cb5", {"Condensation de l'étain", "Congélation de l'étain",
+                                         "Fusion de l'étain", "Vaporisation de l'étain"});
     else
-        remplirListe(child<rt::ComboBox>("cb5"), {"Condensation de la citronade", "Congélation de la citronade",
-                                                  "Fusion du sorbet au citron", "Vaporisation de la citronade"});
+        kit::remplirListe(*this, "cb5", {"Condensation de la citronade", "Congélation de la citronade",
+                                         "Fusion du sorbet au citron", "Vaporisation de la citronade"});
 }
 
 Tablette::Tablette()
@@ -122,12 +107,12 @@ void QuestTP::remplir(int frame)
     auto valeur = child<rt::TextField>("reponse1.valeur");
     valeur->setText("");
     valeur->setAccepted("0-9");
-    remplirListe(child<rt::ComboBox>("reponse1.cb"), {"mn", "s", "°C"});
-    remplirListe(child<rt::ComboBox>("cb2"), {"un corps pur", "un mélange", "homogène", "hétérogène"});
-    remplirListe(child<rt::ComboBox>("cb3"),
-                 {"ne varie pas lors du changement d'état", "varie lors du changement d'état",
-                  "reste positive lors du changement d'état", "reste négative lors du changement d'état"});
-    remplirListe(child<rt::ComboBox>("cb4"), {"de l'eau de mer", "de l'eau pure", "du cyclohexane", "de l'oléine"});
+    kit::remplirListe(*this, "reponse1.cb", {"mn", "s", "°C"});
+    kit::remplirListe(*this, "cb2", {"un corps pur", "un mélange", "homogène", "hétérogène"});
+    kit::remplirListe(*this, "cb3",
+                      {"ne varie pas lors du changement d'état", "varie lors du changement d'état",
+                      "reste positive lors du changement d'état", "reste négative lors du changement d'état"});
+    kit::remplirListe(*this, "cb4", {"de l'eau de mer", "de l'eau pure", "du cyclohexane", "de l'oléine"});
 }
 
 void QuestTP::initialiserClip()

@@ -69,14 +69,9 @@ bool TC504::marqueJuste(const std::string& marque) const { return child<rt::Clip
 
 void TC504::preparerMethode(const std::string& bulle)
 {
-    child("affichage")->setMouseEnabled(false);
-    auto k = clavier();
-    k->setVisible(false);
-    k->gotoAndStop(1);
-    auto b = child("bulleExplic");
-    b->setVisible(false);
-    b->setPosition(25, 50);
-    b->child<rt::TextField>("etiquette")->setText(bulle);
+    preparerTexteEtClavier();
+    masquerA("bulleExplic", 25, 50);
+    child<rt::TextField>("bulleExplic.etiquette")->setText(bulle);
 }
 
 }  // namespace tc504

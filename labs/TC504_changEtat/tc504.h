@@ -49,18 +49,21 @@ private:
 
     // Méthode 1.
     void definirMethode1();
+    // Méthode 1 (frame 2): the changes of state recalled, a body's state
     void initialiserImg2();
     void actualiserImg2();
     void choisirExemple();
     void commencerExemple(rt::Event& e);
 
     // Méthodes 2 and 3.
+    // Méthodes 2 and 3 (frames 3, 4): a pure body (tin heated), a mixture (lemonade cooled)
     void definirMethode23(int frame);
     void initialiserMethode23(int frame);
     void actualiserMethode23(int frame);
 
     // The cooling bench.
     void definirBanc();
+    // The bench (frame 10): four liquids cooled, their temperatures recorded
     void initialiserImg10();
     void actualiserImg10();
     void nettoyerBanc();
@@ -77,6 +80,7 @@ private:
     bool finDeClip(const std::string& chemin) const;
 
     // The question screens.
+    // TP 1 to TP 4 (frames 11 to 14): one liquid's cooling curve read
     void definirQuestion(const Liquide& l);
     void initialiserQuestion(const Liquide& l);
     void actualiserQuestion();

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "kit/chrono.h"
+#include "kit/remettre.h"
 #include "platform/core/combo_box.h"
 #include "platform/core/text_field.h"
 #include "quest_tp.h"
@@ -87,16 +88,11 @@ void TC509::initialiserBanc(const DonneesBanc& b)
     masseSolut.insert(masseSolut.end(), b.masses.begin(), b.masses.end());
     preparerTexte();
     if (b.tp) {
-        auto panneau = child("afficheNote_TP");
-        panneau->setPosition(490, 120);
-        panneau->setVisible(false);
+        masquerA("afficheNote_TP", 490, 120);
     }
     ecrireBulle(b.explications, {2});
 
-    auto becher = child<rt::Clip>("becher");
-    becher->gotoAndStop(1);
-    becher->setPosition(kBecherX, kBecherY);
-    becher->setScale(kBecherEchelle);
+    auto becher = kit::remettre(child<rt::Clip>("becher"), kBecherX, kBecherY, kBecherEchelle);
     auto main = child<rt::Clip>("becher.main");
     main->gotoAndStop(1);
     main->setVisible(false);
@@ -133,12 +129,8 @@ void TC509::initialiserBanc(const DonneesBanc& b)
     for (int k = 1; k <= 3; ++k) child("questionTP.smiley" + std::to_string(k))->setVisible(false);
 
     if (b.tp) {
-        auto aide = child("aide");
-        aide->setPosition(120, 5);
-        aide->setVisible(false);
-        auto avert = child("avertissement");
-        avert->setPosition(50, 220);
-        avert->setVisible(false);
+        masquerA("aide", 120, 5);
+        masquerA("avertissement", 50, 220);
     }
     auto loupe = child("bt_Loupe");
     loupe->on(rt::Ev::Press, this, &TC509::zoomer);
@@ -298,19 +290,19 @@ void TC509::etapesBanc(const DonneesBanc& b)
         mainBecher->setVisible(false);
     };
     auto lignesTP = [&] {
-        if (!methode) ecrireLigne("", "", "", "");
+        if (!methode) ecrireLignes("", "", "", "");
     };
 
     if (etape == 0) {
         if (methode)
-            ecrireLigne("mess_MD40", "", ctrlLoupe ? "" : "mess_MD410", ctrlLoupe ? "mess_MD411" : "");
+            ecrireLignes("mess_MD40", "", ctrlLoupe ? "" : "mess_MD410", ctrlLoupe ? "mess_MD411" : "");
         else
-            ecrireLigne(b.ouverture, "mess_TP31", "mess_TP32", "mess_TP04");
+            ecrireLignes(b.ouverture, "mess_TP31", "mess_TP32", "mess_TP04");
         loupe->setVisible(true);
         balance->setText("00.0");
     }
     if (etape == 1) {
-        if (methode) ecrireLigne("", "mess_MD42", "", "");
+        if (methode) ecrireLignes("", "mess_MD42", "", "");
         lignesTP();
         surBalance();
         child<rt::Clip>("becher.main")->gotoAndStop(1);
@@ -321,14 +313,14 @@ void TC509::etapesBanc(const DonneesBanc& b)
         }
     }
     if (etape == 2) {
-        if (methode) ecrireLigne("mess_MD43", "", "", "");
+        if (methode) ecrireLignes("mess_MD43", "", "", "");
         lignesTP();
         balance->setText(masseSolut[0]);
         becher->setPosition(kSurBalanceX, kSurBalanceY);
         mainBecher->setVisible(false);
     }
     if (etape == 3) {
-        if (methode) ecrireLigne("", "mess_MD44", "mess_MD45", "");
+        if (methode) ecrireLignes("", "mess_MD44", "mess_MD45", "");
         lignesTP();
         surBalance();
         if (main->currentFrame() < main->totalFrames()) {
@@ -362,7 +354,7 @@ void TC509::etapesBanc(const DonneesBanc& b)
         chrono->chronoMax = 4;
     }
     if (etape == 4) {
-        if (methode) ecrireLigne("", "mess_MD44", "", "");
+        if (methode) ecrireLignes("", "mess_MD44", "", "");
         lignesTP();
         surBalance();
         main->gotoAndStop(1);
@@ -402,9 +394,9 @@ void TC509::etapesBanc(const DonneesBanc& b)
         else
             child("avertissement")->setVisible(true);
     }
-    if (etape == 6 && methode) ecrireLigne("mess_MD46", "mess_MD47", "", "");
+    if (etape == 6 && methode) ecrireLignes("mess_MD46", "mess_MD47", "", "");
     if (etape == 7) {
-        ecrireLigne("", "mess_MD48", "", "");
+        ecrireLignes("", "mess_MD48", "", "");
         bouton("btQuestions")->setVisible(true);
         child("aviSature")->setVisible(true);
         if (bouton("btVerif")->visible()) etape = 8;
@@ -435,12 +427,12 @@ void TC509::questionsBanc(const DonneesBanc& b)
         toutJuste = toutJuste && juste;
     }
     if (!ctrlValid) {
-        ecrireLigne("mess_TP02", "", "", "");
+        ecrireLignes("mess_TP02", "", "", "");
         return;
     }
     bouton("btVerif")->setVisible(false);
     bouton("btExplique")->setVisible(true);
-    ecrireLigne(toutJuste ? "mess_MD05" : "mess_MD06", "message002", "mess_MD02", "");
+    ecrireLignes(toutJuste ? "mess_MD05" : "mess_MD06", "message002", "mess_MD02", "");
 }
 
 }  // namespace tc509

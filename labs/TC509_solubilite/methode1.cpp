@@ -1,4 +1,5 @@
 #include "kit/chrono.h"
+#include "kit/deposer.h"
 #include "mains_sucre.h"
 #include "platform/core/text_field.h"
 #include "tc509.h"
@@ -164,7 +165,7 @@ void TC509::actualiserImg2()
 
     switch (etape) {
     case 0:
-        ecrireLigne("mess_MD10", "mess_MD11", "", "");
+        ecrireLignes("mess_MD10", "mess_MD11", "", "");
         offrirSucre(2);
         if (surDerniere(*morceaux)) {
             morceaux->stop();
@@ -176,9 +177,9 @@ void TC509::actualiserImg2()
         break;
     case 1:
         if (agitateur->compteur > 3)
-            ecrireLigne("mess_MD12", "mess_MD13", "", "");
+            ecrireLignes("mess_MD12", "mess_MD13", "", "");
         else
-            ecrireLigne("mess_MD11", "mess_MD04", "", "");
+            ecrireLignes("mess_MD11", "mess_MD04", "", "");
         eloignerMain();
         if (!surDerniere(*sucre)) sucre->play();
         offrirAgitateur();
@@ -203,7 +204,7 @@ void TC509::actualiserImg2()
         }
         break;
     case 3:
-        ecrireLigne("mess_MD15", "", surDerniere(*sucre) ? "mess_MD04" : "", "");
+        ecrireLignes("mess_MD15", "", surDerniere(*sucre) ? "mess_MD04" : "", "");
         eloignerMain();
         if (surDerniere(*sucre)) {
             sucre->stop();
@@ -279,13 +280,7 @@ void TC509::lacherPancarte(rt::Event& e)
     auto* p = e.currentTarget;
     if (!p) return;
     p->stopDrag();
-    for (int k = 1; k <= 4; ++k) {
-        auto c = child("conteneur" + std::to_string(k));
-        if (c && p->hitTestObject(*c)) {
-            p->setPosition(c->x(), c->y());
-            return;
-        }
-    }
+    if (kit::deposerSur(*p, *this, "conteneur", 4)) return;
     // Home is the label's own row of the column.
     for (int k = 1; k <= 4; ++k)
         if (child("pancarte" + std::to_string(k)).is(p)) p->setPosition(kMaisons[k - 1].x, kMaisons[k - 1].y);
@@ -341,11 +336,11 @@ void TC509::actualiserImg3()
         justes = justes && m->currentFrame() == 1;
     }
     if (!toutes)
-        ecrireLigne("mess_MD28", "", "mess_MD27", "");
+        ecrireLignes("mess_MD28", "", "mess_MD27", "");
     else if (justes)
-        ecrireLigne("", "", "", "mess_MD02");
+        ecrireLignes("", "", "", "mess_MD02");
     else
-        ecrireLigne("mess_MD25", "", "mess_MD26", "");
+        ecrireLignes("mess_MD25", "", "mess_MD26", "");
 }
 
 }  // namespace tc509

@@ -46,7 +46,7 @@ void TC509::actualiserImg4()
 {
     etape = std::clamp(child<rt::Clip>("regle")->currentFrame() - 1, 0, 4);
     const EtapeMethode2& e = kEtapes[etape];
-    ecrireLigne(e.lignes[0], e.lignes[1], e.lignes[2], e.lignes[3]);
+    ecrireLignes(e.lignes[0], e.lignes[1], e.lignes[2], e.lignes[3]);
     // The hint of the first step stands two lines lower.
     if (etape == 0) ligne4 = "\n\n" + ligne4;
     child<rt::Clip>("formule")->gotoAndStop(etape + 1);

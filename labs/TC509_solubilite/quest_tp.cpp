@@ -1,7 +1,7 @@
 #include "quest_tp.h"
 
+#include "kit/bloc_reponse.h"
 #include "kit/nom_instance.h"
-#include "platform/core/combo_box.h"
 #include "platform/core/text_field.h"
 
 namespace tc509 {
@@ -33,9 +33,7 @@ void QuestTP::initialiserQuestion1()
         child<rt::TextField>("question" + std::to_string(k))->setText(questions[k - 1]);
         child<rt::TextField>(r + ".titre")->setText(titres[k - 1]);
         child<rt::TextField>(r + ".valeur")->setText("");
-        auto cb = child<rt::ComboBox>(r + ".cb");
-        cb->removeAll();
-        for (const char* u : {"kg", "g", "mL", "L", "g/L"}) cb->addItem(u);
+        kit::remplirListe(*this, r + ".cb", {"kg", "g", "mL", "L", "g/L"});
     }
 }
 

@@ -33,23 +33,10 @@ void TC509::montrerQuestions()
     bouton("btVerif")->setVisible(true);
 }
 
-void TC509::ecrireLigne(const std::string& l1, const std::string& l2, const std::string& l3,
-                        const std::string& l4)
-{
-    ligne1 = message(l1);
-    ligne2 = message(l2);
-    ligne3 = message(l3);
-    ligne4 = message(l4);
-}
-
 void TC509::preparerTexte()
 {
-    auto affichage = champ("affichage");
-    affichage->setMouseEnabled(false);
-    affichage->setText("");
-    auto k = clavier();
-    k->setVisible(false);
-    k->gotoAndStop(1);
+    preparerTexteEtClavier();
+    champ("affichage")->setText("");
 }
 
 void TC509::ecrireBulle(const std::vector<std::string>& cles, const std::vector<int>& videsApres)
@@ -61,10 +48,8 @@ void TC509::ecrireBulle(const std::vector<std::string>& cles, const std::vector<
             if (std::size_t(v) == i) t += '\n';
         t += message(cles[i]);
     }
-    auto bulle = child("bulleExplic");
-    bulle->setPosition(25, 50);
-    bulle->setVisible(false);
-    bulle->child<rt::TextField>("etiquette")->setText(t);
+    masquerA("bulleExplic", 25, 50);
+    child<rt::TextField>("bulleExplic.etiquette")->setText(t);
 }
 
 }  // namespace tc509

@@ -41,12 +41,12 @@ public:
     void montrerQuestions() override;
 
 private:
-    void ecrireLigne(const std::string& l1, const std::string& l2, const std::string& l3, const std::string& l4);
     void preparerTexte();
     void ecrireBulle(const std::vector<std::string>& cles, const std::vector<int>& videsApres = {});
 
     // Méthode 1.
     void definirMethode1();
+    // Méthode 1 (frame 2): dissolving sugar in water, stirred
     void initialiserImg2();
     void actualiserImg2();
     void appelerMainSucre();
@@ -56,6 +56,7 @@ private:
     void agiter3();
     void eloignerMain();
     void arreterAgitateur();
+    // Méthode 1, part 2 (frame 3): the signs sorted into their containers
     void initialiserImg3();
     void actualiserImg3();
     void deplacerPancarte(rt::Event& e);
@@ -64,12 +65,14 @@ private:
 
     // Méthode 2.
     void definirMethode2();
+    // Méthode 2 (frame 4): what solubility is
     void initialiserImg4();
     void actualiserImg4();
 
     // The weighing bench (Méthode 3, TP 3 to TP 6).
     void definirBancs();
     bool reponseJuste(const DonneesBanc& b, int k) const;
+    // Méthode 3 (frame 5), TP 3 to TP 6 (frames 12 to 15): a solid dissolved until saturation
     void initialiserBanc(const DonneesBanc& d);
     void actualiserBanc(const DonneesBanc& d);
     void brancherBanc();
@@ -90,6 +93,7 @@ private:
 
     // TP 1, TP 2, TP 7.
     void definirTP1();
+    // TP 1 (frame 10): the equipment to measure a solubility, placed on the bench
     void initialiserImg10();
     void actualiserImg10();
     void nomMatosOn(rt::Event& e);
@@ -100,12 +104,14 @@ private:
     bool aLaMaison(int index) const;
     bool materielJuste() const;
     void definirTP2();
+    // TP 2 (frame 11): the signs of the measurement's steps, in order
     void initialiserImg11();
     void actualiserImg11();
     void glisserPancarte(rt::Event& e);
     void placerPancarte(rt::Event& e);
     bool signeJuste(int k) const;
     void definirTP7();
+    // TP 7 (frame 16): the four solids ranked by solubility
     void initialiserImg16();
     void actualiserImg16();
 

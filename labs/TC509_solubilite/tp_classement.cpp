@@ -14,11 +14,8 @@ constexpr Attendu kAttendus[] = {{2, 70}, {4, 145}, {3, 220}, {1, 300}};
 
 void TC509::definirTP7()
 {
-    kit::Ecran e;
-    e.boutons = {"btFin", "btVerif"};
-    e.initialiser = [this] { initialiserImg16(); };
-    e.actualiser = [this] { actualiserImg16(); };
-    e.mise = kit::MiseEnLignes::Aucune;
+    auto e = ecranDe({"btFin", "btVerif"}, &TC509::initialiserImg16, &TC509::actualiserImg16,
+                     kit::MiseEnLignes::Aucune);
     e.notation.tp = 7;
     e.notation.invite = "mess_TP70";
     e.notation.regle = [](unsigned points) { return points * 3 / 4; };
@@ -34,9 +31,7 @@ void TC509::definirTP7()
 void TC509::initialiserImg16()
 {
     preparerTexte();
-    auto panneau = child("afficheNote_TP");
-    panneau->setPosition(490, 120);
-    panneau->setVisible(false);
+    masquerA("afficheNote_TP", 490, 120);
     ecrireBulle({"mess_R71", "mess_R72", "mess_R73"}, {2});
     auto panel = child("questionTP");
     panel->setVisible(true);

@@ -50,10 +50,7 @@ int indexDe(const rt::DisplayObject& o)
 
 void TC509::definirTP1()
 {
-    kit::Ecran e;
-    e.boutons = {"btIndex", "btFin", "btVerif"};
-    e.initialiser = [this] { initialiserImg10(); };
-    e.actualiser = [this] { actualiserImg10(); };
+    auto e = ecranDe({"btIndex", "btFin", "btVerif"}, &TC509::initialiserImg10, &TC509::actualiserImg10);
     e.notation.tp = 1;
     e.notation.regle = [](unsigned points) { return (points + 1) / 2; };
     e.notation.items.push_back({"", [this] {
@@ -82,9 +79,7 @@ bool TC509::materielJuste() const
 void TC509::initialiserImg10()
 {
     preparerTexte();
-    auto panneau = child("afficheNote_TP");
-    panneau->setPosition(270, 327);
-    panneau->setVisible(false);
+    masquerA("afficheNote_TP", 270, 327);
     child<rt::TextField>("materiel")->setText("");
     child("smiley")->setVisible(false);
     for (int i = 0; i < kNombre; ++i) {
@@ -97,7 +92,7 @@ void TC509::initialiserImg10()
         o->on(rt::Ev::Release, this, &TC509::dropMatos);
     }
     etape = 0;
-    ecrireLigne("mess_TP10", "mess_TP11", "", "mess_TP12");
+    ecrireLignes("mess_TP10", "mess_TP11", "", "mess_TP12");
 }
 
 void TC509::nomMatosOn(rt::Event& e)
@@ -139,9 +134,9 @@ void TC509::actualiserImg10()
             if (surBanc(i)) etape = 1;
         noterEnDirect();
         if (etape == 1)
-            ecrireLigne("mess_TP10", "mess_TP12", "", "mess_TP01");
+            ecrireLignes("mess_TP10", "mess_TP12", "", "mess_TP01");
         else
-            ecrireLigne("mess_TP10", "mess_TP11", "", "mess_TP12");
+            ecrireLignes("mess_TP10", "mess_TP11", "", "mess_TP12");
         return;
     }
     noterEnDirect();

@@ -26,11 +26,7 @@ std::string emplacement(int k) { return "conteneur" + std::to_string(k); }
 
 void TC509::definirTP2()
 {
-    kit::Ecran e;
-    e.boutons = {"btFin"};
-    e.initialiser = [this] { initialiserImg11(); };
-    e.actualiser = [this] { actualiserImg11(); };
-    e.mise = kit::MiseEnLignes::Aucune;
+    auto e = ecranDe({"btFin"}, &TC509::initialiserImg11, &TC509::actualiserImg11, kit::MiseEnLignes::Aucune);
     e.notation.tp = 2;
     e.notation.regle = [](unsigned points) { return points / 3; };
     e.notation.ligneRenseignement = 0;
@@ -42,10 +38,8 @@ void TC509::definirTP2()
 void TC509::initialiserImg11()
 {
     preparerTexte();
-    auto panneau = child("afficheNote_TP");
     // left of the signs' pile, above the beaker, so that it covers no sign
-    panneau->setPosition(40, 245);
-    panneau->setVisible(false);
+    masquerA("afficheNote_TP", 40, 245);
     ecrireBulle({"mess_R20", "mess_R21", "mess_R22", "mess_R23", "mess_R24", "mess_R25", "mess_R26", "mess_R27"}, {7});
 
     auto balance = child<rt::Clip>("balance");
@@ -72,7 +66,7 @@ void TC509::initialiserImg11()
         child<rt::Clip>(emplacement(k) + ".smiley")->gotoAndStop(2);
     }
     etape = 0;
-    ecrireLigne("mess_TP20", "mess_TP21", "mess_TP22", "");
+    ecrireLignes("mess_TP20", "mess_TP21", "mess_TP22", "");
 }
 
 void TC509::glisserPancarte(rt::Event& e)
@@ -123,9 +117,9 @@ void TC509::actualiserImg11()
     if (etape == 1) bouton("btVerif")->setVisible(true);
     noterEnDirect();
     if (!ctrlValid) {
-        ecrireLigne("mess_TP20", "mess_TP21", "mess_TP22", etape == 1 ? "mess_TP03" : "");
+        ecrireLignes("mess_TP20", "mess_TP21", "mess_TP22", etape == 1 ? "mess_TP03" : "");
     } else {
-        ecrireLigne(notAffiche == maxAffiche ? "message001" : "message004", "", "", "");
+        ecrireLignes(notAffiche == maxAffiche ? "message001" : "message004", "", "", "");
     }
     auto bulle = child("bulleExplic");
     if (bulle->visible() && nombreOccurences > 0) setChildIndex(bulle.get(), nombreOccurences - 1);

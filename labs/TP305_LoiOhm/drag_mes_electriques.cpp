@@ -6,7 +6,7 @@ namespace {
 constexpr int kEnSerie = 1, kSurResistance = 2, kSurGenerateur = 3;
 }
 
-DragMesElectriques::DragMesElectriques() : SymbolDrag({20, 20, 455, 200}, {1, 3}) {}
+DragMesElectriques::DragMesElectriques() : PanneauInstruments({20, 20, 455, 200}) {}
 
 void DragMesElectriques::drop(rt::Clip& d, unsigned k)
 {
@@ -35,8 +35,7 @@ void DragMesElectriques::drop(rt::Clip& d, unsigned k)
             return;
         }
     }
-    d.setPosition(X0[k], Y0);
-    d.gotoAndStop(kEnSerie);
+    ramener(d, k);
 }
 
 bool DragMesElectriques::placementJuste() const

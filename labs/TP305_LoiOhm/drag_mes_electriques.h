@@ -2,19 +2,16 @@
 
 #include <array>
 
-#include "kit/glisser_symboles.h"
+#include "kit/panneau_instruments.h"
 
 namespace tp305 {
 
-// TP step 1's panel: the ammeter, voltmeter and ohmmeter symbols `drag1` to `drag3`,
-// dropped on the series targets `cible1`, `cible2` or across the generator, the circuit's
-// resistor or the resistor outside the circuit.
-class DragMesElectriques : public kit::SymbolDrag {
+// TP step 1's panel: the meters dropped on the series targets `cible1`, `cible2` or across
+// the generator, the circuit's resistor or the resistor outside the circuit.
+class DragMesElectriques : public kit::PanneauInstruments {
 public:
     DragMesElectriques();
 
-    std::array<double, 4> X0{0, 40, 157, 275};  // X0[k]: home x of symbol k
-    double Y0 = 25;
     std::array<double, 4> X1{0, 53, 177, 398};  // slots: generator, circuit's resistor, outside resistor
     std::array<double, 4> Y1{0, 153, 90, 115};
 

@@ -56,20 +56,16 @@ void TP305::initialiserImg3()
         m.regler(kEteint);
     }
     for (const char* f : {"affichage1", "affichage2", "affichage3"}) child(f)->setMouseEnabled(false);
-    auto bulle = child("bulleExplic");
-    bulle->setVisible(false);
-    bulle->setPosition(25, 50);
-    bulle->child<rt::TextField>("etiquette")->setText(message("mess_MD261") + "\n" + message("mess_MD262") + "\n" +
-                                                      message("mess_MD263"));
+    masquerA("bulleExplic", 25, 50);
+    child<rt::TextField>("bulleExplic.etiquette")
+        ->setText(message("mess_MD261") + "\n" + message("mess_MD262") + "\n" + message("mess_MD263"));
     child<rt::Clip>("question")->gotoAndStop(1);
     auto smiley = child<rt::Clip>("question.smiley1");
     smiley->gotoAndStop(2);
     smiley->setVisible(false);
     child("separe1")->setVisible(true);
     child("separe2")->setVisible(true);
-    auto panneau = child("reponseLoiOhm");
-    panneau->setVisible(false);
-    panneau->setPosition(140, 250);
+    masquerA("reponseLoiOhm", 140, 250);
     etape = 0;
     int1 = valeurMaxi;
     int2 = "51";

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/core/combo_box.h"
+#include "kit/bloc_reponse.h"
 #include "platform/core/text_field.h"
 
 namespace tp305 {
@@ -11,10 +11,8 @@ QuestImg03::QuestImg03()
 {
     frameScript(1, [this] {
         stop();
-        auto cb = child<rt::ComboBox>("cb1");
-        cb->removeAll();
-        for (const char* r : {"16.83 = 0.33 × 51", "16.83 = 330 × 0.051", "51 = 330 × 16.83", "330 = 16.83 × 51"})
-            cb->addItem(r);
+        kit::remplirListe(*this, "cb1",
+                          {"16.83 = 0.33 × 51", "16.83 = 330 × 0.051", "51 = 330 × 16.83", "330 = 16.83 × 51"});
     });
 }
 
@@ -41,9 +39,7 @@ bool QuestImg11::reponseJuste() const
 
 void QuestImg12::initialiserQuest()
 {
-    auto cb = child<rt::ComboBox>("reponse1.cb");
-    cb->removeAll();
-    for (const char* u : {"A", "mA", "Ω", "kΩ", "V", "mV"}) cb->addItem(u);
+    kit::remplirListe(*this, "reponse1.cb", {"A", "mA", "Ω", "kΩ", "V", "mV"});
     child<rt::TextField>("reponse1.valeur")->setAccepted("0-9.");
 }
 

@@ -5,10 +5,7 @@ namespace tp305 {
 
 void TP305::definirTP1()
 {
-    kit::Ecran e;
-    e.boutons = {"btIndex", "btFin", "btVerif"};
-    e.initialiser = [this] { initialiserImg10(); };
-    e.actualiser = [this] { actualiserImg10(); };
+    auto e = ecranDe({"btIndex", "btFin", "btVerif"}, &TP305::initialiserImg10, &TP305::actualiserImg10);
     e.notation.tp = 1;
     auto juste = [this] { return child<DragMesElectriques>("placementDipole")->placementJuste(); };
     e.notation.items = {{"placementDipole.smiley", juste, 2}};

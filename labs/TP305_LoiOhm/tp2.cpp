@@ -5,10 +5,7 @@ namespace tp305 {
 
 void TP305::definirTP2()
 {
-    kit::Ecran e;
-    e.boutons = {"btIndex", "btFin", "btVerif"};
-    e.initialiser = [this] { initialiserImg11(); };
-    e.actualiser = [this] { actualiserImg11(); };
+    auto e = ecranDe({"btIndex", "btFin", "btVerif"}, &TP305::initialiserImg11, &TP305::actualiserImg11);
     e.notation.tp = 2;
     e.notation.items = {{"question.smiley", [this] { return child<QuestImg11>("question")->reponseJuste(); }, 3}};
     definirEcran(11, e);
@@ -24,12 +21,7 @@ void TP305::initialiserImg11()
 void TP305::actualiserImg11()
 {
     noterEtape();
-    if (!ctrlValid) {
-        ecrireLignes("mess_TP20", "mess_TP21", "mess_TP22", "mess_TP01");
-    } else {
-        ligne3.clear();
-        ligne4.clear();
-    }
+    ecrireLignesAvantVerification("mess_TP20", "mess_TP21", "mess_TP22", "mess_TP01");
 }
 
 }  // namespace tp305

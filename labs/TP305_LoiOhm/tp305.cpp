@@ -49,22 +49,11 @@ void TP305::initialiserBilan()
     clavier()->setPosition(290, 65);
 }
 
-void TP305::ecrireLignes(const char* l1, const char* l2, const char* l3, const char* l4)
-{
-    ligne1 = message(l1);
-    ligne2 = message(l2);
-    ligne3 = message(l3);
-    ligne4 = message(l4);
-}
-
 void TP305::preparerMethode()
 {
     bouton("btSuite")->setVisible(false);
-    child("affichage")->setMouseEnabled(false);
-    auto k = clavier();
-    k->setVisible(false);
-    k->gotoAndStop(kit::Clavier::kFermeReinit);
-    k->setPosition(290, 65);
+    preparerTexteEtClavier();
+    clavier()->setPosition(290, 65);
 }
 
 void TP305::preparerTP(double xNote, double yNote, double xBulle, double yBulle, double xClavier, double yClavier)

@@ -5,6 +5,7 @@
 
 #include "instruments.h"
 #include "kit/activite_tp.h"
+#include "kit/animation_symboles.h"
 #include "kit/decimal.h"
 
 namespace tp305 {
@@ -31,7 +32,7 @@ struct Calcul {
 
 // The Ohm's law lab's main clip: Méthode screens on the instruments, the multimeter's
 // settings and the formula triangle; eight TP steps marked out of 23.
-class TP305 : public kit::ActiviteTP {
+class TP305 : public kit::ActiviteTP, public kit::MethodeSymboles<TP305> {
 public:
     TP305();
 
@@ -46,7 +47,6 @@ protected:
 
 private:
     Multimetre meter(const std::string& chemin) const { return {child<rt::Clip>(chemin)}; }
-    void ecrireLignes(const char* l1, const char* l2, const char* l3, const char* l4);
     void preparerMethode();
     void preparerTP(double xNote, double yNote, double xBulle, double yBulle, double xClavier, double yClavier);
     // The common per-tick marking of a TP step, then its lines once verified.
@@ -54,24 +54,28 @@ private:
 
     // Méthode screens.
     void definirMethodes();
+    // Méthode 1 (frame 2): how to measure an electrical quantity, the three meters' symbols
     void initialiserImg2();
     void actualiserImg2();
-    void resetAniM1(rt::Event& e);
-    void jouerAniM1(rt::Event& e);
+    // Méthode 2: how to set a multimeter
     void initialiserImg3();
     void actualiserImg3();
     void reglerMultimetres();
     void montrerSmiley();
+    // Méthode 3: how to apply Ohm's law, the formula triangle
     void initialiserImg4();
     void actualiserImg4();
 
     // TP screens.
     void definirTP1();
+    // TP 1 (frame 10): the three meters placed in the circuit
     void initialiserImg10();
     void actualiserImg10();
     void definirTP2();
+    // TP 2: the three meters' readings check Ohm's law
     void initialiserImg11();
     void actualiserImg11();
+    // TP 3 to TP 8 (frames 12 to 17): one meter hidden, its reading computed
     void definirCalcul(int frame, Calcul c);
     void initialiserCalcul(const Calcul& c);
     void actualiserCalcul(const Calcul& c);

@@ -14,11 +14,8 @@ constexpr std::size_t kPlaceDuChiffre = 8;  // pastille<k>
 
 void TP310::definirEtape1()
 {
-    kit::Ecran e;
-    e.boutons = {"btIndex", "btFin"};
-    e.initialiser = [this] { initialiserImg10(); };
-    e.actualiser = [this] { actualiserImg10(); };
-    e.mise = kit::MiseEnLignes::Aucune;
+    auto e = ecranDe({"btIndex", "btFin"}, &TP310::initialiserImg10, &TP310::actualiserImg10,
+                     kit::MiseEnLignes::Aucune);
     definirEcran(10, e);
 }
 

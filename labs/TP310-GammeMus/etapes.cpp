@@ -1,5 +1,4 @@
 #include "piano.h"
-#include "platform/core/numbers.h"
 #include "platform/core/text_field.h"
 #include "tp310.h"
 
@@ -21,11 +20,8 @@ void TP310::preparerEtape(int n)
     ctrlValid = false;
     ctrlCorrige = false;
     preparerTexteEtClavier();
-    child<rt::TextField>("no_TP.etiqNo")->setText(rt::numberToText(n));
-    child<rt::TextField>("no_TP.etiqDer")->setText(rt::numberToText(nombreDeTP));
-    auto note = child("afficheNote_TP");
-    note->setPosition(490, 70);
-    note->setVisible(false);
+    ecrireNumeroTP(n);
+    masquerA("afficheNote_TP", 490, 70);
     ecrireBulle(explications(n));
 }
 

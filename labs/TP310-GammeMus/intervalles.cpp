@@ -27,11 +27,7 @@ bool TP310::listesJustes(const std::string& prefixe, int premier, const std::vec
 
 void TP310::definirTons()
 {
-    kit::Ecran e4;
-    e4.boutons = {"btFin"};
-    e4.initialiser = [this] { initialiserImg13(); };
-    e4.actualiser = [this] { actualiserImg13(); };
-    e4.mise = kit::MiseEnLignes::Aucune;
+    auto e4 = ecranDe({"btFin"}, &TP310::initialiserImg13, &TP310::actualiserImg13, kit::MiseEnLignes::Aucune);
     for (int k = 1; k <= ExplicTon1::kIntervalles; ++k) {
         e4.listes.push_back(liste("cb1", k));
         e4.listes.push_back(liste("cb2", k));
@@ -43,11 +39,7 @@ void TP310::definirTons()
                          {"tonDemiTon.smiley2", [this] { return listesJustes("cb2", 1, kTons); }, 2}};
     definirEcran(13, e4);
 
-    kit::Ecran e7;
-    e7.boutons = {"btFin"};
-    e7.initialiser = [this] { initialiserImg16(); };
-    e7.actualiser = [this] { actualiserImg16(); };
-    e7.mise = kit::MiseEnLignes::Aucune;
+    auto e7 = ecranDe({"btFin"}, &TP310::initialiserImg16, &TP310::actualiserImg16, kit::MiseEnLignes::Aucune);
     for (int k = ExplicTon2::kPremiere; k <= ExplicTon2::kDerniere; ++k) e7.listes.push_back(liste("cb", k));
     e7.notation.tp = 7;
     e7.notation.invite = "mess_TP70";
@@ -125,12 +117,7 @@ void TP310::actualiserImg16()
         bouton("btQuestions")->setVisible(false);
     }
     noterEnDirect();
-    if (!ctrlValid) {
-        ecrireLignes("mess_TP70", "mess_TP71", "mess_TP72", "mess_TP73");
-    } else {
-        ligne3.clear();
-        ligne4.clear();
-    }
+    ecrireLignesAvantVerification("mess_TP70", "mess_TP71", "mess_TP72", "mess_TP73");
 }
 
 }  // namespace tp310

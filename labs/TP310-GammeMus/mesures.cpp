@@ -88,11 +88,7 @@ void TP310::definirMesures()
 {
     using kit::Decimal;
     using kit::Intervalle;
-    kit::Ecran e2;
-    e2.boutons = {"btFin"};
-    e2.initialiser = [this] { initialiserImg11(); };
-    e2.actualiser = [this] { actualiserImg11(); };
-    e2.mise = kit::MiseEnLignes::Aucune;
+    auto e2 = ecranDe({"btFin"}, &TP310::initialiserImg11, &TP310::actualiserImg11, kit::MiseEnLignes::Aucune);
     for (unsigned k : {1u, 2u, 5u, 6u}) {
         e2.champs.push_back({bloc(int(k)) + ".valeur", "0-9", "clavier", k});
         e2.listes.push_back(bloc(int(k)) + ".cb");

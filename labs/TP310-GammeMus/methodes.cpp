@@ -11,25 +11,12 @@ constexpr int kHz = 1;  // the unit lists hold "s" then "Hz"
 
 void TP310::definirMethodes()
 {
-    kit::Ecran m1;
-    m1.boutons = {"btIndex"};
-    m1.initialiser = [this] { initialiserImg2(); };
-    m1.actualiser = [this] { actualiserImg2(); };
-    m1.mise = kit::MiseEnLignes::Aucune;
-    definirEcran(2, m1);
+    definirMethode(2, &TP310::initialiserImg2, &TP310::actualiserImg2, kit::MiseEnLignes::Aucune);
 
-    kit::Ecran m2;
-    m2.boutons = {"btIndex"};
-    m2.initialiser = [this] { initialiserImg3(); };
-    m2.actualiser = [this] { ecrireQuatreLignes(); };
-    m2.mise = kit::MiseEnLignes::Aucune;
-    definirEcran(3, m2);
+    definirMethode(3, &TP310::initialiserImg3, &TP310::ecrireQuatreLignes, kit::MiseEnLignes::Aucune);
 
-    kit::Ecran m3;
-    m3.boutons = {"btIndex", "btFin", "btVerif"};
-    m3.initialiser = [this] { initialiserImg4(); };
-    m3.actualiser = [this] { actualiserImg4(); };
-    m3.mise = kit::MiseEnLignes::Aucune;
+    auto m3 = ecranDe({"btIndex", "btFin", "btVerif"}, &TP310::initialiserImg4, &TP310::actualiserImg4,
+                      kit::MiseEnLignes::Aucune);
     m3.champs = {{"questionTP.reponse1.valeur", "0-9"}, {"questionTP.reponse2.valeur", "0-9"}};
     // Untouched unit lists read -1: "60" alone is not yet an answer.
     m3.listes = {"questionTP.reponse1.cb", "questionTP.reponse2.cb"};

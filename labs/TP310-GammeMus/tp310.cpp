@@ -22,14 +22,6 @@ TP310::TP310() : ActiviteTP(kit::labParams("TP310"), messagesTP310())
     commande("corriger", [this] { ctrlCorrige = true; });
 }
 
-void TP310::preparerTexteEtClavier()
-{
-    child("affichage")->setMouseEnabled(false);
-    auto k = clavier();
-    k->setVisible(false);
-    k->gotoAndStop(1);
-}
-
 void TP310::placerOrdi(double echelle, double x, double y, bool accueil, int graphique)
 {
     auto o = clip("ordi");
@@ -41,15 +33,6 @@ void TP310::placerOrdi(double echelle, double x, double y, bool accueil, int gra
     g->gotoAndStop(graphique);
 }
 
-void TP310::ecrireLignes(const std::string& l1, const std::string& l2, const std::string& l3,
-                         const std::string& l4)
-{
-    ligne1 = message(l1);
-    ligne2 = message(l2);
-    ligne3 = message(l3);
-    ligne4 = message(l4);
-}
-
 void TP310::ecrireQuatreLignes()
 {
     child<rt::TextField>("affichage")->setText(ligne1 + "\n" + ligne2 + "\n" + ligne3 + "\n\n" + ligne4);
@@ -57,10 +40,8 @@ void TP310::ecrireQuatreLignes()
 
 void TP310::ecrireBulle(const std::string& texte)
 {
-    auto bulle = child("bulleExplic");
-    bulle->setPosition(25, 50);
-    bulle->setVisible(false);
-    bulle->child<rt::TextField>("etiquette")->setText(texte);
+    masquerA("bulleExplic", 25, 50);
+    child<rt::TextField>("bulleExplic.etiquette")->setText(texte);
 }
 
 rt::Ref<rt::Clip> TP310::clip(const std::string& chemin) const { return child<rt::Clip>(chemin); }

@@ -35,26 +35,27 @@ public:
     void zoomPlus();
 
 private:
-    void preparerTexteEtClavier();
     void placerOrdi(double echelle, double x, double y, bool accueil, int graphique);
-    void ecrireLignes(const std::string& l1, const std::string& l2, const std::string& l3,
-                      const std::string& l4);
     // The Méthode join: the shell's would add this lab's fifth line.
     void ecrireQuatreLignes();
     void ecrireBulle(const std::string& texte);
     rt::Ref<rt::Clip> clip(const std::string& chemin) const;
 
     void definirMethodes();
+    // Méthode 1 (frame 2): noise and sound
     void initialiserImg2();
     void actualiserImg2();
     void armer(const std::string& cible, bool actif, void (TP310::*handler)());
+    // Méthode 2: what a frequency is
     void initialiserImg3();
+    // Méthode 3: how to find a frequency from a recording
     void initialiserImg4();
     void actualiserImg4();
     bool reponseMet3Juste(int bloc, const char* valeur) const;
 
     void definirEtapes();
     void definirEtape1();
+    // Step 1 (frame 10): the piano's white and black keys named
     void initialiserImg10();
     void actualiserImg10();
     void glisserNote(rt::Event& e);
@@ -70,8 +71,10 @@ private:
 
     // steps 2, 3 and 6: measuring note frequencies
     void definirMesures();
+    // Step 2 (frame 11): the two Cs of the scale measured
     void initialiserImg11();
     void actualiserImg11();
+    // Steps 3 and 6 (frames 12, 15): the frequencies of the octave's notes
     void initialiserReleve(const Releve& r);
     void actualiserReleve(const Releve& r);
     void enregistrerTouche(const std::string& touche, int ecran);
@@ -80,9 +83,11 @@ private:
 
     // steps 4 and 7: tones and semitones
     void definirTons();
+    // Step 4 (frame 13): tones and semitones of the white keys
     void initialiserImg13();
     void actualiserImg13();
     void allerEtape1(rt::Event& e);
+    // Step 7 (frame 16): tones and semitones with the black keys
     void initialiserImg16();
     void actualiserImg16();
     bool listesJustes(const std::string& prefixe, int premier, const std::vector<int>& justes) const;
@@ -90,8 +95,10 @@ private:
     // steps 5 and 8: tunes on the numbered strip
     void definirMelodies();
     void initialiserMelodie(int n);
+    // Step 5 (frame 14): a tune played on the white keys
     void initialiserImg14();
     void actualiserImg14();
+    // Step 8 (frame 17): the tune played again with the black keys
     void initialiserImg17();
     void actualiserImg17();
     void allumerPortee(bool diezes);

@@ -1,5 +1,6 @@
 #include "conducteur.h"
 
+#include "kit/brancher_si.h"
 #include "platform/core/stage.h"
 
 namespace tp403 {
@@ -121,13 +122,8 @@ void CourbeDynamique::ecouterScene(bool oui)
     auto* scene = rt::Stage::current();
     if (!scene || oui == ecoute_) return;
     ecoute_ = oui;
-    if (oui) {
-        scene->on(rt::Ev::Move, this, &CourbeDynamique::actualiserClip);
-        scene->on(rt::Ev::Release, this, &CourbeDynamique::relacher);
-    } else {
-        scene->off(rt::Ev::Move, this, &CourbeDynamique::actualiserClip);
-        scene->off(rt::Ev::Release, this, &CourbeDynamique::relacher);
-    }
+    kit::brancherSi(oui, *scene, rt::Ev::Move, this, &CourbeDynamique::actualiserClip);
+    kit::brancherSi(oui, *scene, rt::Ev::Release, this, &CourbeDynamique::relacher);
 }
 
 }  // namespace tp403

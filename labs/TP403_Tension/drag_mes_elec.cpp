@@ -6,13 +6,9 @@ namespace {
 constexpr int kVoltmetre = 2;
 }
 
-DragMesElec::DragMesElec() : SymbolDrag({40, 25, 250, 175}, {1, 3}) {}
+DragMesElec::DragMesElec() : PanneauInstruments({40, 25, 250, 175}) {}
 
-void DragMesElec::rest(rt::Clip& d, unsigned k)
-{
-    d.setPosition(X0[k], Y0);
-    d.gotoAndStop(1);
-}
+void DragMesElec::rest(rt::Clip& d, unsigned k) { ramener(d, k); }
 
 void DragMesElec::drop(rt::Clip& d, unsigned k)
 {
@@ -22,12 +18,12 @@ void DragMesElec::drop(rt::Clip& d, unsigned k)
                 : x > 240 && 130 < y && y < 180             ? 3
                 : 110 < x && x < 240 && y > 170             ? 4
                                                              : 0;
-    static constexpr int kAspect[] = {1, 3, 2, 1, 1};
     if (place == 0) {
-        d.setPosition(k >= 1 && k <= 3 ? X0[k] : x, Y0);
-    } else {
-        d.setPosition(X1[place], Y1[place]);
+        ramener(d, k);
+        return;
     }
+    static constexpr int kAspect[] = {0, 3, 2, 1, 1};
+    d.setPosition(X1[place], Y1[place]);
     d.gotoAndStop(kAspect[place]);
 }
 

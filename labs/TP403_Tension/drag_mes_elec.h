@@ -2,19 +2,16 @@
 
 #include <array>
 
-#include "kit/glisser_symboles.h"
+#include "kit/panneau_instruments.h"
 
 namespace tp403 {
 
-// TP 1's schematic: the ammeter, voltmeter and ohmmeter symbols `drag1` to `drag3`, dragged
-// onto one of four places; the mark `smiley` is right when only the voltmeter is placed,
-// across a dipole.
-class DragMesElec : public kit::SymbolDrag {
+// TP 1's schematic: the meters dragged onto one of four places; the mark `smiley` is right
+// when only the voltmeter is placed, across a dipole.
+class DragMesElec : public kit::PanneauInstruments {
 public:
     DragMesElec();
 
-    std::array<double, 4> X0{0, 40, 157, 275};  // X0[k]: home x of instrument k
-    unsigned Y0 = 25;
     std::array<double, 5> X1{0, 53, 175, 258, 175};
     std::array<double, 5> Y1{0, 153, 90, 153, 185};
 

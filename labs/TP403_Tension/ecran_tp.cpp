@@ -1,5 +1,3 @@
-#include "platform/core/numbers.h"
-#include "platform/core/text_field.h"
 #include "tp403.h"
 
 namespace tp403 {
@@ -11,8 +9,7 @@ void TP403::preparerTP(int tp, unsigned maximum)
     etape = 0;
     ctrlValid = false;
     preparerTexteEtClavier();
-    child<rt::TextField>("no_TP.etiqNo")->setText(rt::numberToText(tp));
-    child<rt::TextField>("no_TP.etiqDer")->setText(rt::numberToText(nombreDeTP));
+    ecrireNumeroTP(tp);
     child("afficheNote_TP")->setVisible(false);
 }
 
@@ -33,7 +30,7 @@ void TP403::noterQuestions()
     if (ctrlValid)
         afficherVerifie();
     else
-        ecrireLigne("", "mess_TP02", "", "");
+        ecrireLignes("", "mess_TP02", "", "");
 }
 
 void TP403::afficherVerifie()

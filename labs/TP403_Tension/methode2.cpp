@@ -46,7 +46,7 @@ void TP403::initialiserMet2()
     child<rt::TextField>("aniMet2.etiquette")->setText(kRepos);
     etape = 0;
     noBranchement_ = -1;
-    ecrireLigne("mess_MD20", "mess_MD21", "", "");
+    ecrireLignes("mess_MD20", "mess_MD21", "", "");
     for (int b = 1; b <= 5; ++b) {
         auto bt = child("aniMet2.bt" + std::to_string(b));
         bt->on(rt::Ev::Enter, this, &TP403::expliBranch);

@@ -21,11 +21,11 @@ void TP403::actualiserMet3()
     etape = child<rt::Clip>("regle")->currentFrame() - 1;
     auto holder = child<rt::Clip>("convertisseur");
     if (etape == 0) {
-        ecrireLigne("mess_MD30", "mess_MD36", "", "");
+        ecrireLignes("mess_MD30", "mess_MD36", "", "");
         holder->setVisible(false);
         holder->gotoAndStop(1);
     } else if (etape >= 1 && etape <= 5) {
-        ecrireLigne("mess_MD3" + std::to_string(etape), "", "mess_MD37", "");
+        ecrireLignes("mess_MD3" + std::to_string(etape), "", "mess_MD37", "");
         auto bouton = child<kit::BtRegleTC311>("regle.btRegle" + std::to_string(etape));
         if (!bouton->ctrlUP) {
             holder->setVisible(false);

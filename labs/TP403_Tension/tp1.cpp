@@ -10,10 +10,7 @@ constexpr int kVoltmetre = 2, kVolt = 1;
 
 void TP403::definirTP1()
 {
-    kit::Ecran e;
-    e.boutons = {"btIndex", "btQuestions", "btFin"};
-    e.initialiser = [this] { initialiserImg10(); };
-    e.actualiser = [this] { actualiserImg10(); };
+    auto e = ecranDe({"btIndex", "btQuestions", "btFin"}, &TP403::initialiserImg10, &TP403::actualiserImg10);
     e.listes = {"aniQuest1.cb1", "aniQuest1.cb2"};
     e.notation.tp = 1;
     e.notation.ligneInvite = 2;
@@ -40,7 +37,7 @@ void TP403::initialiserImg10()
 
 void TP403::actualiserImg10()
 {
-    if (etape == 0) ecrireLigne("mess_TP10", "", "mess_TP11", "mess_TP04");
+    if (etape == 0) ecrireLignes("mess_TP10", "", "mess_TP11", "mess_TP04");
     if (!ouvrirFeuille(2)) return;
     child<rt::TextField>("aniQuest1.etiquette1")->setText("\n" + message("mess_Q11"));
     child<rt::TextField>("aniQuest1.etiquette2")->setText("\n" + message("mess_Q12"));

@@ -6,10 +6,7 @@ namespace tp403 {
 
 void TP403::definirTP10()
 {
-    kit::Ecran e;
-    e.boutons = {"btFin", "btVerif"};
-    e.initialiser = [this] { initialiserImg19(); };
-    e.actualiser = [this] { actualiserImg19(); };
+    auto e = ecranDe({"btFin", "btVerif"}, &TP403::initialiserImg19, &TP403::actualiserImg19);
     e.notation.tp = 10;
     e.notation.ligneInvite = 3;
     e.notation.invite = "mess_TP01";

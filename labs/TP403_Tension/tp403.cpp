@@ -73,31 +73,13 @@ void TP403::montrerQuestions()
     bouton("btVerif")->setVisible(true);
 }
 
-void TP403::preparerTexteEtClavier()
-{
-    child("affichage")->setMouseEnabled(false);
-    // Closed until an answer field asks for it.
-    auto k = clavier();
-    k->setVisible(false);
-    k->gotoAndStop(1);
-}
-
-void TP403::ecrireLigne(const std::string& l1, const std::string& l2, const std::string& l3,
-                        const std::string& l4)
-{
-    ligne1 = message(l1);
-    ligne2 = message(l2);
-    ligne3 = message(l3);
-    ligne4 = message(l4);
-}
-
 void TP403::ecrireBulle(const std::vector<std::string>& lignes)
 {
     std::string t;
     for (const auto& l : lignes) t += (t.empty() ? "" : "\n") + message(l);
     auto bulle = child("bulleExplic");
     bulle->setVisible(false);
-    bulle->child<rt::TextField>("etiquette")->setText(t);
+    child<rt::TextField>("bulleExplic.etiquette")->setText(t);
 }
 
 std::string TP403::texte(const std::string& chemin) const { return child<rt::TextField>(chemin)->text(); }

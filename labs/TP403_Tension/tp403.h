@@ -6,6 +6,7 @@
 
 #include "conducteur.h"
 #include "kit/activite_tp.h"
+#include "kit/animation_symboles.h"
 #include "kit/decimal.h"
 #include "lecture.h"
 #include "zone_tactile.h"
@@ -50,7 +51,10 @@ struct Appareils {
 
 // The voltage lab's main clip: a multimeter with two leads on lettered test points, benches
 // with one or two lamps, a volt unit converter and ten TP screens.
-class TP403 : public kit::ActiviteTP, public HoteConducteurs, public HoteCibles {
+class TP403 : public kit::ActiviteTP,
+              public kit::MethodeSymboles<TP403>,
+              public HoteConducteurs,
+              public HoteCibles {
 public:
     TP403();
 
@@ -74,20 +78,20 @@ protected:
 private:
     // Set-ups shared by the Méthode and TP screens: the text and the keypad; the bench's
     // generator and multimeter (Méthodes 2 and 3, TP 2 to TP 9).
-    void preparerTexteEtClavier();
     void preparerAppareils(const Appareils& a);
 
     // Méthode screens.
     void preparerMethode();
+    // Méthode 1 (frame 2): how to measure a voltage, the three meters' symbols
     void initialiserMet1();
     void actualiserMet1();
-    void resetAniM1(rt::Event& e);
-    void jouerAniM1(rt::Event& e);
+    // Méthode 2: the voltmeter's hook-ups and ranges on the bench
     void initialiserMet2();
     void actualiserMet2();
     void expliBranch(rt::Event& e);
     void expliRien();
     void allerBranch();
+    // Méthode 3: the units of voltage, the converter
     void initialiserMet3();
     void actualiserMet3();
 
@@ -97,15 +101,19 @@ private:
     void noterQuestions();
     void afficherVerifie();
     void definirTP1();
+    // TP 1 (frame 10): which meter measures a voltage, placed across a dipole
     void initialiserImg10();
     void actualiserImg10();
+    // TP 2 to TP 4 (frames 11 to 13): the voltage across one lamp
     void definirUneLampe(int frame, DonneesUneLampe d);
     void initialiserUneLampe(const DonneesUneLampe& d);
     void actualiserUneLampe(const DonneesUneLampe& d);
+    // TP 5 to TP 9 (frames 14 to 18): the voltages of a circuit with two lamps
     void definirDeuxLampes(int frame, DonneesDeuxLampes d);
     void initialiserDeuxLampes(const DonneesDeuxLampes& d);
     void actualiserDeuxLampes(const DonneesDeuxLampes& d);
     void definirTP10();
+    // TP 10 (frame 19): the voltmeter placed in a schematic
     void initialiserImg19();
     void actualiserImg19();
     void consigneTP10();
@@ -119,7 +127,6 @@ private:
     void ramenerFiches();
     void preparerFeuille(int frame, int reponses);
     void ecrireBulle(const std::vector<std::string>& lignes);
-    void ecrireLigne(const std::string& l1, const std::string& l2, const std::string& l3, const std::string& l4);
     std::string texte(const std::string& chemin) const;
     int choix(const std::string& chemin) const;
     // Points of one typed value with its unit list: 2 exact, 1 approximate, 0 otherwise.

@@ -38,7 +38,7 @@ void TP403::initialiserDeuxLampes(const DonneesDeuxLampes& d)
 void TP403::actualiserDeuxLampes(const DonneesDeuxLampes& d)
 {
     mesurer(d.tp);
-    if (etape == 0) ecrireLigne("mess_TP50", d.ligne2, "mess_TP04", "");
+    if (etape == 0) ecrireLignes("mess_TP50", d.ligne2, "mess_TP04", "");
     if (!ouvrirFeuille(d.feuille)) return;
     child<rt::TextField>("aniQuest1.etiquette1")->setText(message(d.question1));
     child<rt::TextField>("aniQuest1.etiquette2")->setText(message(d.question2));

@@ -66,7 +66,7 @@ bool TP403::montageJuste(const DonneesUneLampe& d) const
 void TP403::actualiserUneLampe(const DonneesUneLampe& d)
 {
     mesurer(d.tp);
-    if (etape == 0) ecrireLigne("mess_TP20", "mess_TP21", "mess_TP04", "");
+    if (etape == 0) ecrireLignes("mess_TP20", "mess_TP21", "mess_TP04", "");
     if (!ouvrirFeuille(3)) return;
     child<rt::TextField>("aniQuest1.etiquette1")->setText("\n" + message("mess_Q21"));
     if (!ctrlValid) {

@@ -1,3 +1,4 @@
+#include "kit/brancher_si.h"
 #include "kit/bulles.h"
 #include "kit/equa_triangle.h"
 #include "molecule.h"
@@ -117,13 +118,8 @@ void TP410::actualiserMet3()
     auto video = child<rt::Clip>("tablette.video");
     bool auRepos = video->currentFrame() == 1 || video->currentFrame() == video->totalFrames();
     tablette->setHandCursor(auRepos);
-    if (auRepos) {
-        tablette->on(rt::Ev::Press, this, &TP410::voirFilm);
-        tablette->on(rt::Ev::Release, this, &TP410::voirFilm);
-    } else {
-        tablette->off(rt::Ev::Press, this, &TP410::voirFilm);
-        tablette->off(rt::Ev::Release, this, &TP410::voirFilm);
-    }
+    kit::brancherSi(auRepos, *tablette, rt::Ev::Press, this, &TP410::voirFilm);
+    kit::brancherSi(auRepos, *tablette, rt::Ev::Release, this, &TP410::voirFilm);
     if (ctrl[1]) {
         auto tonnerre = child<rt::Clip>("tonnerre");
         if (video->currentFrame() == kTonnerreDansLaVideo) tonnerre->gotoAndPlay(10);

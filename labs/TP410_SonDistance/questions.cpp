@@ -2,19 +2,13 @@
 
 #include <string>
 
-#include "platform/core/combo_box.h"
+#include "kit/bloc_reponse.h"
+#include "kit/deposer.h"
 #include "platform/core/text_field.h"
 
 namespace tp410 {
 
 namespace {
-
-void remplir(rt::Clip& feuille, const std::string& liste, std::initializer_list<const char*> entrees)
-{
-    auto cb = feuille.child<rt::ComboBox>(liste);
-    cb->removeAll();
-    for (const char* e : entrees) cb->addItem(e);
-}
 
 void blocs(rt::Clip& feuille, std::initializer_list<const char*> titres)
 {
@@ -22,7 +16,7 @@ void blocs(rt::Clip& feuille, std::initializer_list<const char*> titres)
     for (const char* t : titres) {
         std::string bloc = "reponse" + std::to_string(k++);
         feuille.child<rt::TextField>(bloc + ".titre")->setText(t);
-        remplir(feuille, bloc + ".cb", {"ms", "s", "mm", "m"});
+        kit::remplirListe(feuille, bloc + ".cb", {"ms", "s", "mm", "m"});
         feuille.child<rt::TextField>(bloc + ".valeur")->setAccepted("0-9.");
     }
 }
@@ -38,20 +32,22 @@ QestionsTP1::QestionsTP1()
 {
     frameScript(1, [this] { stop(); });
     frameScript(2, [this] {
-        remplir(*this, "cb1", {"En altitude, il y a moins d'air, le son se propage mal",
-                               "La pression de l'air empêche le son de se propager",
-                               "Le son a rencontré un obstacle qui le renvoie"});
-        remplir(*this, "cb2", {"De le distance entre le \"crieur\" et l'obstacle",
-                               "De l'intensité du cri (plus ou moins fort)", "De la fréquence du cri (aigu ou grave)"});
-        remplir(*this, "cb3", {"Plusieurs obstacles situés à des distances différentes",
-                               "Plusieurs personnes ont crié en même temps", "Plusieurs personnes ont crié en décalage"});
+        kit::remplirListe(*this, "cb1", {"En altitude, il y a moins d'air, le son se propage mal",
+                                         "La pression de l'air empêche le son de se propager",
+                                         "Le son a rencontré un obstacle qui le renvoie"});
+        kit::remplirListe(*this, "cb2", {"De le distance entre le \"crieur\" et l'obstacle",
+                                         "De l'intensité du cri (plus ou moins fort)",
+                                         "De la fréquence du cri (aigu ou grave)"});
+        kit::remplirListe(*this, "cb3", {"Plusieurs obstacles situés à des distances différentes",
+                                         "Plusieurs personnes ont crié en même temps",
+                                         "Plusieurs personnes ont crié en décalage"});
     });
     frameScript(3, [this] {
-        remplir(*this, "cb1", {"Montrer que le son se propage en ligne droite", "Vérifier le phénomène de l'écho",
-                               "Définir la nature du son"});
-        remplir(*this, "cb2", {"Le son ne se propage pas dans le vide", "La vitesse du son est de 340 m/s",
-                               "Le son est produit par la vibration d'un objet",
-                               "L'écran renvoie le son vers le récepteur"});
+        kit::remplirListe(*this, "cb1", {"Montrer que le son se propage en ligne droite",
+                                         "Vérifier le phénomène de l'écho", "Définir la nature du son"});
+        kit::remplirListe(*this, "cb2", {"Le son ne se propage pas dans le vide", "La vitesse du son est de 340 m/s",
+                                         "Le son est produit par la vibration d'un objet",
+                                         "L'écran renvoie le son vers le récepteur"});
     });
     frameScript(4, [this] { blocs(*this, {"t = ", "d = ", "D = "}); });
 }
@@ -62,8 +58,8 @@ QestionsTP5::QestionsTP5()
     frameScript(2, [this] { blocs(*this, {"t = ", "d = ", "P = "}); });
     frameScript(3, [this] {
         blocs(*this, {"t = ", "P = "});
-        remplir(*this, "cb3", {"Fond à 12 m environ", "Banc de poissons à 6 m environ", "Fond à 12 m et poissons à 6 m",
-                               "Fond à 12 m et poissons à 12 m"});
+        kit::remplirListe(*this, "cb3", {"Fond à 12 m environ", "Banc de poissons à 6 m environ",
+                                         "Fond à 12 m et poissons à 6 m", "Fond à 12 m et poissons à 12 m"});
     });
 }
 
@@ -114,13 +110,7 @@ void QuestTP4::poserEtiq(rt::Event& e)
     auto* etiquette = e.currentTarget;
     if (!etiquette) return;
     etiquette->stopDrag();
-    for (int k = 1; k <= 4; ++k) {
-        auto slot = child("drop" + std::to_string(k));
-        if (slot && etiquette->hitTestObject(*slot)) {
-            etiquette->setPosition(slot->x(), slot->y());
-            return;
-        }
-    }
+    if (kit::deposerSur(*etiquette, *this, "drop", 4)) return;
     if (nDrag >= 1 && nDrag <= 4) etiquette->setPosition(etiqX0[nDrag], etiqY0);
 }
 

@@ -17,16 +17,10 @@ TP410::TP410() : ActiviteTP(kit::labParams("TP410"), messagesTP410())
     members().expose("T1", &T1);
     members().expose("T2", &T2);
 
-    auto methode = [this](int frame, void (TP410::*init)(), void (TP410::*maj)(), kit::MiseEnLignes mise) {
-        definirEcran(frame, {.boutons = {"btIndex"},
-                             .initialiser = [this, init] { (this->*init)(); },
-                             .actualiser = [this, maj] { (this->*maj)(); },
-                             .mise = mise});
-    };
-    methode(2, &TP410::initialiserMet1, &TP410::actualiserMet1, kit::MiseEnLignes::LigneVide);
-    methode(3, &TP410::initialiserMet2, &TP410::actualiserMet2, kit::MiseEnLignes::LigneVide);
-    methode(4, &TP410::initialiserMet3, &TP410::actualiserMet3, kit::MiseEnLignes::Suivies);
-    methode(5, &TP410::initialiserMet4, &TP410::actualiserMet4, kit::MiseEnLignes::LigneVide);
+    definirMethode(2, &TP410::initialiserMet1, &TP410::actualiserMet1, kit::MiseEnLignes::LigneVide);
+    definirMethode(3, &TP410::initialiserMet2, &TP410::actualiserMet2, kit::MiseEnLignes::LigneVide);
+    definirMethode(4, &TP410::initialiserMet3, &TP410::actualiserMet3, kit::MiseEnLignes::Suivies);
+    definirMethode(5, &TP410::initialiserMet4, &TP410::actualiserMet4, kit::MiseEnLignes::LigneVide);
 
     definirImg10();
     definirImg11();
@@ -82,34 +76,20 @@ void TP410::attendre(unsigned secondes)
     c->chrono = 0;
 }
 
-void TP410::ecrireLignes(const char* l1, const char* l2, const char* l3, const char* l4)
-{
-    ligne1 = message(l1);
-    ligne2 = message(l2);
-    ligne3 = message(l3);
-    ligne4 = message(l4);
-}
-
 void TP410::preparerMethode()
 {
     bouton("btIndex")->setVisible(true);
-    child("affichage")->setMouseEnabled(false);
-    auto k = clavier();
-    k->setVisible(false);
-    k->gotoAndStop(1);
-    k->setPosition(290, 65);
+    preparerTexteEtClavier();
+    clavier()->setPosition(290, 65);
 }
 
 void TP410::preparerTP()
 {
     etape = 0;
     ctrlValid = false;
-    child("affichage")->setMouseEnabled(false);
-    auto k = clavier();
-    k->setVisible(false);
-    k->gotoAndStop(1);
+    preparerTexteEtClavier();
     // over the left of the bench, so that the graph stays readable while typing
-    k->setPosition(30, 100);
+    clavier()->setPosition(30, 100);
     child("afficheNote_TP")->setVisible(false);
 }
 

@@ -42,7 +42,6 @@ protected:
     void initialiserBilan() override;
 
 private:
-    void ecrireLignes(const char* l1, const char* l2, const char* l3, const char* l4);
     void preparerTP();
     void preparerMethode();
     std::string texte(const std::string& chemin) const;
@@ -54,19 +53,24 @@ private:
     void attendre(unsigned secondes);
 
     // Méthode screens.
+    // Méthode 1 (frame 2): the nature of sound, a vibration travelling to the ear
     void initialiserMet1();
     void actualiserMet1();
     void ecouter();
+    // Méthode 2: how to compute a speed
     void initialiserMet2();
     void actualiserMet2();
+    // Méthode 3: the speed of sound, thunder after lightning
     void initialiserMet3();
     void actualiserMet3();
     void voirFilm(rt::Event& e);
+    // Méthode 4: applying d = v × t
     void initialiserMet4();
     void actualiserMet4();
 
     // TP 1: the echo.
     void definirImg10();
+    // TP 1 (frame 10): the echo near a cliff
     void initialiserImg10();
     void actualiserImg10();
     void crierOn();
@@ -74,6 +78,7 @@ private:
 
     // TP 2 and 3: the ultrasound bench.
     void definirImg11();
+    // TP 2 (frame 11): the ultrasound bench, an emitter, a screen and a receiver
     void initialiserImg11();
     void actualiserImg11();
     void revueMatos();
@@ -86,6 +91,7 @@ private:
     void arreterGraphique();
     void montrerDecalage();
     void definirImg12();
+    // TP 3 (frame 12): the distance to the screen computed from the delay
     void initialiserImg12();
     void actualiserImg12();
     void zoomPlus();
@@ -93,8 +99,10 @@ private:
 
     // TP 4 to 8: the sonar.
     void definirImg13();
+    // TP 4 (frame 13): the boat's sonar
     void initialiserImg13();
     void actualiserImg13();
+    // TP 5 to TP 8 (frames 14 to 17): the depth under the boat at one place
     void definirSondage(const Sondage& s);
     void initialiserSondage(const Sondage& s);
     void actualiserSondage(const Sondage& s);

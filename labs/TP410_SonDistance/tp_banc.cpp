@@ -63,7 +63,7 @@ void TP410::initialiserImg11()
     montrerBoutons({"btFin"});
     auto bulle = child("bulleExplic");
     bulle->setVisible(false);
-    bulle->child<rt::TextField>("etiquette")->setText(explications(2));
+    child<rt::TextField>("bulleExplic.etiquette")->setText(explications(2));
     auto ecran = child<rt::Clip>("ecran");
     ecran->gotoAndStop(1);
     ecran->setPosition(kXEcran, kYEcran);
@@ -313,7 +313,7 @@ void TP410::initialiserImg12()
     for (int k = 1; k <= 4; ++k) ctrl[std::size_t(k)] = false;
     auto bulle = child("bulleExplic");
     bulle->setVisible(false);
-    bulle->child<rt::TextField>("etiquette")->setText(explications(3));
+    child<rt::TextField>("bulleExplic.etiquette")->setText(explications(3));
     preparerOrdi(2);
     auto graphique = child<rt::Clip>("ordi.graphique");
     graphique->gotoAndStop(graphique->totalFrames());

@@ -6,10 +6,7 @@ namespace tp410 {
 
 void TP410::definirImg10()
 {
-    kit::Ecran e;
-    e.boutons = {"btIndex", "btFin"};
-    e.initialiser = [this] { initialiserImg10(); };
-    e.actualiser = [this] { actualiserImg10(); };
+    auto e = ecranDe({"btIndex", "btFin"}, &TP410::initialiserImg10, &TP410::actualiserImg10);
     e.listes = {"aniQuest1.cb1", "aniQuest1.cb2", "aniQuest1.cb3"};
     e.notation.tp = 1;
     e.notation.ligneInvite = 2;

@@ -10,10 +10,7 @@ namespace tp410 {
 
 void TP410::definirImg13()
 {
-    kit::Ecran e;
-    e.boutons = {"btFin"};
-    e.initialiser = [this] { initialiserImg13(); };
-    e.actualiser = [this] { actualiserImg13(); };
+    auto e = ecranDe({"btFin"}, &TP410::initialiserImg13, &TP410::actualiserImg13);
     e.notation.tp = 4;
     e.notation.invite = "mess_Q41";
     e.notation.ligneRenseignement = 0;

@@ -16,14 +16,6 @@ void TP505::definirMethodes()
                      .mise = kit::MiseEnLignes::Suivies});
 }
 
-void TP505::ecrireLignes(const std::string& l1, const std::string& l2, const std::string& l3, const std::string& l4)
-{
-    ligne1 = l1.empty() ? "" : message(l1);
-    ligne2 = l2.empty() ? "" : message(l2);
-    ligne3 = l3.empty() ? "" : message(l3);
-    ligne4 = l4.empty() ? "" : message(l4);
-}
-
 // ---------------------------------------------------------------- Méthode 1
 
 void TP505::initialiserMet1()

@@ -30,20 +30,25 @@ public:
     void choixAleatoire();
 
     // Méthode screens
+    // Méthode 1 (frame 2): the two kinds of switches
     void initialiserMet1();
     void actualiserMet1();
     void allerAnimImg2(rt::Event& e);
+    // Méthode 2 (frame 3): the parts of a circuit and their symbols
     void initialiserMet2();
     void actualiserMet2();
     void montrerSchema(rt::Event& e);
     void masquerSchema();
     void allerOnOff1();
 
+    // Series introduction (frame 4): two example circuits
     void initialiserImg11();
 
     // TP screens
+    // TP n, part A (frame 2n + 3): the switches worked, a question answered
     void initialiserTPA(int n);
     void actualiserTPA(int n);
+    // TP n, part B (frame 2n + 4): the schematic of that circuit completed
     void initialiserTPB(int n);
     void actualiserTPB(int n);
     void corriger();
@@ -61,12 +66,13 @@ private:
     void eclairerBureau(bool allume);
     void lumiereIndex(rt::Event& e);
     void ombreIndex();
+    // Both parts of a TP: "Poursuivre" offered, the office dark, the instructions inert.
+    void preparerBureau();
     void preparerTP();
     void montrerIndexSiPermis();
     void modeCorrection(int n);
     void brancherCorrection(int n);
     void debrancherCorrection();
-    void ecrireLignes(const std::string& l1, const std::string& l2, const std::string& l3, const std::string& l4);
     rt::Ref<AnimBureau> bureau5() const;
     rt::Ref<SchemaDragDrop> schema() const;
 };

@@ -38,6 +38,17 @@ void TP505::montrerIndexSiPermis()
 }
 
 // What every TP screen's entry does after its set-up.
+void TP505::preparerBureau()
+{
+    bouton("btVerif")->setVisible(false);
+    bouton("btCorrige")->setVisible(false);
+    bouton("btSuite")->setVisible(true);
+    champ("affichage")->setMouseEnabled(false);
+    auto nuit = bureau5()->child("nuit");
+    nuit->setMouseEnabled(false);
+    nuit->setVisible(true);
+}
+
 void TP505::preparerTP()
 {
     actualiserNotation();
@@ -49,24 +60,15 @@ void TP505::preparerTP()
 
 void TP505::initialiserTPA(int n)
 {
-    bouton("btVerif")->setVisible(false);
-    bouton("btCorrige")->setVisible(false);
-    bouton("btSuite")->setVisible(true);
-    champ("affichage")->setMouseEnabled(false);
-    auto nuit = bureau5()->child("nuit");
-    nuit->setMouseEnabled(false);
-    nuit->setVisible(true);
+    preparerBureau();
     auto bloc = child<BlocTexte>("clipQuestions");
     bloc->child<rt::Clip>("smiley")->gotoAndStop(1);
     bloc->setPosition(360, 150);
     bloc->setVisible(true);
     schema()->setVisible(false);
-    child<rt::TextField>("no_TP.etiqNo")->setText(std::to_string(noTpAffiche));
-    child<rt::TextField>("no_TP.etiqDer")->setText(std::to_string(nombreDeTP));
+    ecrireNumeroTP(noTpAffiche);
     child("no_TP")->setVisible(true);
-    auto panneau = child("afficheNote_TP");
-    panneau->setPosition(461, 340);
-    panneau->setVisible(false);
+    masquerA("afficheNote_TP", 461, 340);
     numeroDuTP = n;
     ctrlValid = false;
     bloc->initialiserCombo();
@@ -113,20 +115,12 @@ void TP505::actualiserTPA(int n)
 
 void TP505::initialiserTPB(int)
 {
-    bouton("btVerif")->setVisible(false);
-    bouton("btCorrige")->setVisible(false);
-    bouton("btSuite")->setVisible(true);
-    champ("affichage")->setMouseEnabled(false);
-    auto nuit = bureau5()->child("nuit");
-    nuit->setMouseEnabled(false);
-    nuit->setVisible(true);
+    preparerBureau();
     schema()->setVisible(true);
     child("clipQuestions")->setVisible(false);
     child<rt::TextField>("no_TP.etiqDer")->setText(std::to_string(nombreDeTP));
     child("no_TP")->setVisible(true);
-    auto panneau = child("afficheNote_TP");
-    panneau->setPosition(220, 350);
-    panneau->setVisible(false);
+    masquerA("afficheNote_TP", 220, 350);
     ctrlValid = false;
     ctrlCorrige = false;
     schema()->remettreAZero();

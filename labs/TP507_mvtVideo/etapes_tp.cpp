@@ -1,4 +1,5 @@
 #include "kit/decimal.h"
+#include "kit/remettre.h"
 #include "platform/core/combo_box.h"
 #include "platform/core/text_field.h"
 #include "tablette.h"
@@ -48,10 +49,7 @@ unsigned TP507::noPtTablette() const
 void TP507::initialiserEtape(const EtapeTP& d)
 {
     child("afficheNote_TP")->setPosition(270, 327);
-    auto tablette = child<rt::Clip>("tablette3");
-    tablette->gotoAndStop(1);
-    tablette->setPosition(kX, kY);
-    tablette->setScale(kEchelle);
+    kit::remettre(child<rt::Clip>("tablette3"), kX, kY, kEchelle);
     auto zoom = child<rt::Clip>("tablette3.bt_Zoom");
     zoom->gotoAndStop(1);
     zoom->setHandCursor(true);

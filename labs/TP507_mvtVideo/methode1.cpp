@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "kit/garde.h"
+#include "kit/remettre.h"
 #include "platform/core/stage.h"
 #include "platform/core/text_field.h"
 #include "tp507.h"
@@ -202,10 +203,7 @@ void TP507::finirMet1()
 
 void TP507::initialiserMet2()
 {
-    auto tablette = child<rt::Clip>("tablette2");
-    tablette->gotoAndStop(1);
-    tablette->setPosition(kX, kY);
-    tablette->setScale(kEchelle);
+    kit::remettre(child<rt::Clip>("tablette2"), kX, kY, kEchelle);
     auto zoom = child<rt::Clip>("tablette2.bt_Zoom");
     zoom->on(rt::Ev::Click, this, &TP507::zoomTablette2);
     zoom->setHandCursor(true);

@@ -37,12 +37,7 @@ void TabletteTP::initialiser()
     for (std::size_t col = 0; col < c_.colonnes.size() && col < 5; ++col)
         for (std::size_t r = 0; r < c_.colonnes[col].size() && r < 13; ++r)
             feuille->child<rt::TextField>(std::string(kPrefixes[col]) + std::to_string(r))->setText(c_.colonnes[col][r]);
-    for (int k = 1; k <= 9; ++k) {
-        auto bt = child("bt" + std::to_string(k));
-        bt->on(rt::Ev::Enter, this, &TabletteTP::expliquer);
-        bt->on(rt::Ev::Leave, static_cast<TabletteVideo*>(this), &TabletteTP::expliquerRien);
-        bt->on(rt::Ev::Press, this, &TabletteTP::actionVideo);
-    }
+    brancherOutils(this, &TabletteTP::expliquer, rt::Ev::Press, &TabletteTP::actionVideo);
     demarrer();
 }
 

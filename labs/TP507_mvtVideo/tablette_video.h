@@ -28,6 +28,18 @@ protected:
     // Set-up shared by every tablet: modes off, ruler origin, cursor, axes and scale points hidden.
     void preparer();
     void demarrer();  // the per-tick update starts
+    // The tool buttons `bt1` to `bt9`: the pointer over one explains it, off it clears the
+    // caption, and `appui` on it runs the tablet's `action`.
+    template <class T, class A>
+    void brancherOutils(T* self, void (T::*expliquer)(rt::Event&), rt::Ev appui, A action)
+    {
+        for (int k = 1; k <= 9; ++k) {
+            auto bt = child("bt" + std::to_string(k));
+            bt->on(rt::Ev::Enter, self, expliquer);
+            bt->on(rt::Ev::Leave, static_cast<TabletteVideo*>(self), &TabletteVideo::expliquerRien);
+            bt->on(appui, self, action);
+        }
+    }
     virtual void actualiser() = 0;
     virtual void cliquerDown(rt::Event& e) = 0;
 

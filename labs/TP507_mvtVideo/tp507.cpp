@@ -49,14 +49,6 @@ void TP507::initialiserIndex()
     champ("affichage")->setText(message("message10") + "\n\n" + message("message11"));
 }
 
-void TP507::ecrireLignes(const char* l1, const char* l2, const char* l3, const char* l4)
-{
-    ligne1 = message(l1);
-    ligne2 = message(l2);
-    ligne3 = message(l3);
-    ligne4 = message(l4);
-}
-
 int TP507::choix(int liste) const
 {
     return child<rt::ComboBox>("aniQuestions.cb" + std::to_string(liste))->selectedIndex();

@@ -43,6 +43,7 @@ protected:
 private:
     // Méthode 1, screen 2: filming the ball on the curved plane.
     void entrerMet1();
+    // Méthode 1 (frame 2): how to use the software, a ball filmed on a curved plane
     void initialiserMet1();
     void actualiserMet1();
     void enregistrer();
@@ -58,12 +59,14 @@ private:
     void passerTrairement();
 
     // Méthode 1, screen 3: the guided tour.
+    // Méthode 1, part 2 (frame 3): the software's guided tour
     void initialiserMet2();
     void actualiserMet2();
     void zoomTablette2();
     void quitterVisite();
 
     // Méthodes 2 and 3.
+    // Méthodes 2 and 3 (frames 4, 5): the trajectory, the kinds of motion
     void initialiserBadges();
     void actualiserBadges(int premier, int decalage);
     void allerEtape(rt::Event& e);
@@ -74,6 +77,7 @@ private:
 
     // TP steps.
     void definirEtape(const EtapeTP& d);
+    // TP 1 to TP 4 (frames 10 to 13): one filmed motion studied point by point
     void initialiserEtape(const EtapeTP& d);
     void actualiserEtape(const EtapeTP& d);
     void noterItems(const EtapeTP& d);
@@ -84,7 +88,6 @@ private:
     bool longueurJuste() const;
     int choix(int liste) const;
     unsigned noPtTablette() const;
-    void ecrireLignes(const char* l1, const char* l2, const char* l3, const char* l4);
 };
 
 }  // namespace tp507

@@ -38,12 +38,7 @@ void OrdiTablette2::initialiser()
     tab->setText("");
     tab->setMouseEnabled(false);
     clip("aniMvt")->gotoAndStop(kPremiere);
-    for (int k = 1; k <= 9; ++k) {
-        auto bt = child("bt" + std::to_string(k));
-        bt->on(rt::Ev::Enter, this, &OrdiTablette2::expliquer);
-        bt->on(rt::Ev::Leave, static_cast<TabletteVideo*>(this), &OrdiTablette2::expliquerRien);
-        bt->on(rt::Ev::Click, this, &OrdiTablette2::actionMvt);
-    }
+    brancherOutils(this, &OrdiTablette2::expliquer, rt::Ev::Click, &OrdiTablette2::actionMvt);
     demarrer();
 }
 
