@@ -42,7 +42,8 @@ private:
     // The Méthode join: the shell's would add this lab's fifth line.
     void ecrireQuatreLignes();
     void ecrireBulle(const std::string& texte);
-    rt::Ref<rt::Clip> clip(const std::string& chemin) const;
+    rt::Ref<rt::Clip> clip(const std::string& chemin,
+                           std::source_location where = std::source_location::current()) const;
 
     void definirMethodes();
     void initialiserImg2();
