@@ -1,3 +1,4 @@
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -101,6 +102,16 @@ TEST(MissingChild, TheWindowSaysEachPlaceOnce)
     ASSERT_EQ(said.size(), 2u) << err.str();
     EXPECT_EQ(said[0].rfind("paillasse: tests/core/test_missing_child.cpp:", 0), 0u) << said[0];
     EXPECT_NE(said[1].find("used 'boutn' under 'main'"), std::string::npos);
+}
+
+// The suites' main makes a use a failure of the test that made it, at the line of the lookup.
+TEST(MissingChild, FailsTheTestThatUsesIt)
+{
+    static std::unique_ptr<Tree> t;  // the failure check takes no local variables
+    t = std::make_unique<Tree>();
+    const std::string said = "tests/core/test_missing_child.cpp:" + std::to_string(__LINE__ + 1) + ": used 'boutn'";
+    EXPECT_NONFATAL_FAILURE(t->main->child("boutn")->setX(1), said);
+    t.reset();
 }
 
 }  // namespace
