@@ -829,11 +829,11 @@ rt::Ref<rt::TextField> ActiviteTP::champ(const std::string& chemin, std::source_
     return child<rt::TextField>(chemin, where);
 }
 
-rt::Ref<Clavier> ActiviteTP::clavier(const std::string& instance) const
+rt::Ref<Clavier> ActiviteTP::clavier(const std::string& instance, std::source_location where) const
 {
     std::string nom = instance;
     if (nom.empty()) nom = params_.claviers.empty() ? "clavier" : params_.claviers.front().instance;
-    return child<Clavier>(nom);
+    return child<Clavier>(nom, where);
 }
 
 }  // namespace kit

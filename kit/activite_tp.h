@@ -153,7 +153,8 @@ public:
                                       std::source_location where = std::source_location::current()) const;
     rt::Ref<rt::TextField> champ(const std::string& chemin,
                                  std::source_location where = std::source_location::current()) const;
-    rt::Ref<Clavier> clavier(const std::string& instance = "") const;  // "": the lab's first keypad
+    rt::Ref<Clavier> clavier(const std::string& instance = "",  // "": the lab's first keypad
+                             std::source_location where = std::source_location::current()) const;
     const Ecran* ecranCourant() const;
 
 protected:

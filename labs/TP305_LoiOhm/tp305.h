@@ -45,7 +45,10 @@ protected:
     void initialiserBilan() override;
 
 private:
-    Multimetre meter(const std::string& chemin) const { return {child<rt::Clip>(chemin)}; }
+    Multimetre meter(const std::string& chemin, std::source_location where = std::source_location::current()) const
+    {
+        return {child<rt::Clip>(chemin, where)};
+    }
     void ecrireLignes(const char* l1, const char* l2, const char* l3, const char* l4);
     void preparerMethode();
     void preparerTP(double xNote, double yNote, double xBulle, double yBulle, double xClavier, double yClavier);

@@ -66,7 +66,8 @@ private:
     void preparerEtape(int n);
     void ecrireLignesEspacees(bool avecLigne5 = false);
     void noterQuestions();
-    rt::Ref<PianoVirtuel> piano(const std::string& chemin) const;
+    rt::Ref<PianoVirtuel> piano(const std::string& chemin,
+                                std::source_location where = std::source_location::current()) const;
     rt::Ref<AcquisAudio> acquisition() const;
 
     // steps 2, 3 and 6: measuring note frequencies
