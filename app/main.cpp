@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "arguments.h"
+#include "missed_children.h"
 #include "monkey.h"
 #include "platform/qt/front_end.h"
 #include "program.h"
@@ -15,6 +16,7 @@
 
 #ifdef PAILLASSE_WITH_FIXTURE
 #include "tests/fixture/fixture.h"
+#include "tests/fixture/misspelt.h"
 #include "tests/kitfixture/kitfixture.h"
 #include "tests/widgetfixture/widgetfixture.h"
 #endif
@@ -47,6 +49,7 @@ int main(int argc, char** argv)
     setUpRegistries(programFolder());
 #ifdef PAILLASSE_WITH_FIXTURE
     fixture::registerModule(rt::ModuleRegistry::global());
+    fixture::registerMisspelt(rt::ModuleRegistry::global());
     kitfixture::registerModule(rt::ModuleRegistry::global());
     widgetfixture::registerModule(rt::ModuleRegistry::global());
 #endif
@@ -104,6 +107,9 @@ int main(int argc, char** argv)
     }
     if (o.monkeyEvents || !o.screenshot.empty()) {
         if (!o.screenshot.empty() && !canWriteInto(o.screenshot)) return 1;
+        // The monkey fails on a missing child used as the program starts or the lab opens, too.
+        std::optional<MissedChildren> opening;
+        if (o.monkeyEvents) opening.emplace();
         Headless h;
         Program program(h.services(), readSettings());
         if (o.open.empty() && !program.launcherClip()) {
@@ -118,7 +124,9 @@ int main(int argc, char** argv)
             // Without a lab it plays with the launcher, into the labs and back.
             MonkeyReport r = runMonkey(program, int(std::min<std::uint64_t>(*o.monkeyEvents, INT32_MAX)), o.seed,
                                        o.open.empty());
-            finishMonkey(program);
+            finishMonkey(program, r);
+            auto early = opening->take();
+            r.missedChildren.insert(r.missedChildren.begin(), early.begin(), early.end());
             std::cout << "monkey: " << *o.monkeyEvents << " events, seed " << o.seed << "; " << r.summary()
                       << "; no crash\n";
             if (auto shortfall = r.shortfall(); !shortfall.empty()) {

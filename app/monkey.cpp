@@ -19,6 +19,7 @@
 #endif
 
 #include "controls.h"
+#include "missed_children.h"
 #include "kit/activite_tp.h"
 #include "launcher/catalogue.h"
 #include "platform/core/combo_box.h"
@@ -29,6 +30,7 @@
 namespace {
 
 constexpr int kLeftItsLab = 4;  // the exit code of a copy whose monkey left the lab it was to stay in
+constexpr int kMissedChild = 5;  // of a copy whose monkey used a missing child
 
 struct Target {
     rt::DisplayObject* object;
@@ -313,6 +315,11 @@ std::string MonkeyReport::summary() const
 std::string MonkeyReport::shortfall() const
 {
     if (leftAt >= 0) return "left its lab after event " + std::to_string(leftAt) + " without leave";
+    if (!missedChildren.empty()) {
+        std::string out = "used " + std::to_string(missedChildren.size()) + " missing child(ren):";
+        for (const auto& m : missedChildren) out += "\n  " + m;
+        return out;
+    }
     if (auto m = missed(); !m.empty())
         return "reached " + std::to_string(screens.size() - m.size()) + " of " + std::to_string(screens.size()) +
                " screens (missed" + frameList(m) + ")";
@@ -322,15 +329,20 @@ std::string MonkeyReport::shortfall() const
 
 MonkeyReport runMonkey(Program& program, int events, std::uint64_t seed, bool mayLeave)
 {
+    MissedChildren missed;
     Monkey m(program, seed, mayLeave);
     for (int i = 0; i < events; ++i) m.step(i);
-    return m.report();
+    MonkeyReport r = m.report();
+    r.missedChildren = missed.take();
+    return r;
 }
 
-void finishMonkey(Program& program)
+void finishMonkey(Program& program, MonkeyReport& report)
 {
+    MissedChildren missed;
     program.unloadLab();
     for (int k = 0; k < 3; ++k) program.stage().tick();
+    for (auto& m : missed.take()) report.missedChildren.push_back(std::move(m));
 }
 
 std::string runMonkeyInCopy(Program& program, int events, std::uint64_t seed, bool mayLeave, std::ostream& out,
@@ -342,10 +354,11 @@ std::string runMonkeyInCopy(Program& program, int events, std::uint64_t seed, bo
     if (pid < 0) return std::string("cannot start a copy: ") + std::strerror(errno);
     if (pid == 0) {
         MonkeyReport r = runMonkey(program, events, seed, mayLeave);
-        finishMonkey(program);
+        finishMonkey(program, r);
         out << label << "monkey: " << events << " events, seed " << seed << "; " << r.summary() << "\n";
+        for (const auto& m : r.missedChildren) out << label << "monkey: " << m << "\n";
         out.flush();
-        int status = r.leftAt >= 0 ? kLeftItsLab : 0;
+        int status = r.leftAt >= 0 ? kLeftItsLab : r.missedChildren.empty() ? 0 : kMissedChild;
 #if defined(__SANITIZE_ADDRESS__)
         if (__lsan_do_recoverable_leak_check()) status = 3;
 #endif
@@ -356,6 +369,7 @@ std::string runMonkeyInCopy(Program& program, int events, std::uint64_t seed, bo
     if (waitpid(pid, &status, 0) < 0) return std::string("lost the copy: ") + std::strerror(errno);
     if (WIFSIGNALED(status)) return std::string("crashed: ") + strsignal(WTERMSIG(status));
     if (WEXITSTATUS(status) == kLeftItsLab) return "left its lab without leave";
+    if (WEXITSTATUS(status) == kMissedChild) return "used a missing child (above)";
     if (WEXITSTATUS(status) != 0) return "failed with exit code " + std::to_string(WEXITSTATUS(status));
     return {};
 }

@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 class Program;
 
@@ -20,9 +21,10 @@ struct MonkeyReport {
     int typedIntoField = 0;
     int misdirected = 0;  // presses aimed at a control that the hit test gave to another one
     int leftAt = -1;  // the event after which a monkey that was to stay had left its lab
+    std::vector<std::string> missedChildren;  // uses of missing children, each place once
     std::string summary() const;
-    // What the run did not do that it should have: stayed in its lab, reached every screen and,
-    // with the launcher, opened the teacher panel. Empty when it did all.
+    // What the run did not do that it should have: stayed in its lab, used no missing child,
+    // reached every screen and, with the launcher, opened the teacher panel. Empty when it did all.
     std::string shortfall() const;
 };
 
@@ -32,7 +34,7 @@ struct MonkeyReport {
 MonkeyReport runMonkey(Program& program, int events, std::uint64_t seed, bool mayLeave = false);
 
 // Unloads the lab as "Sommaire" does and lets the stage settle: the end of every monkey run.
-void finishMonkey(Program& program);
+void finishMonkey(Program& program, MonkeyReport& report);
 
 // Runs the monkey in a copy of this process, so that the caller goes on from the state it had;
 // the copy writes its report to `out`, after `label`. Empty on success, else what went wrong.

@@ -16,6 +16,7 @@
 #include "platform/core/numbers.h"
 #include "platform/core/text_field.h"
 #include "arguments.h"
+#include "missed_children.h"
 #include "monkey.h"
 #include "program.h"
 
@@ -152,6 +153,12 @@ public:
         problems.insert(problems.end(), controls.begin(), controls.end());
         for (auto& what : problems) what = where + what;
         expectNone(problems);
+    }
+
+    // Each use of a missing child since the last line fails at this line.
+    void failMissed(MissedChildren& missed)
+    {
+        for (const auto& what : missed.take()) fail(what);
     }
 
 private:
@@ -545,6 +552,7 @@ void ScenarioRunner::runFile(const std::string& path)
     }
     if (lines.empty()) return error(path, "holds no command");
     rt::random().seed(0);
+    MissedChildren missed;
     auto program = makeProgram_(settings);
     Run run(*program, path, out_, totals_, screenshot_, outputDir_);
     for (const auto& l : lines) {
@@ -553,5 +561,6 @@ void ScenarioRunner::runFile(const std::string& path)
         // A screen sets itself up on the tick after it was entered: it is checked once time ran.
         if (checkEachScreen_ && (l.words[0] == "tick" || l.words[0] == "wait")) run.checkOnNewScreen();
         if (observer_) observer_(*program, l);
+        run.failMissed(missed);
     }
 }

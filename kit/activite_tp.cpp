@@ -231,7 +231,7 @@ void ActiviteTP::entrerIndex()
     initialiserConstantes();
 
     champ("affichage")->setMouseEnabled(false);
-    child("barreScore")->setVisible(false);
+    if (auto barre = child("barreScore")) barre->setVisible(false);  // TP505 has none at its index
     for (const auto& c : params_.claviers) {
         auto k = clavier(c.instance);
         k->setVisible(true);
@@ -241,7 +241,7 @@ void ActiviteTP::entrerIndex()
             k->setScale(1);
         }
     }
-    child("etiquetEtape")->setVisible(params_.lectureEtape);
+    if (auto lecture = child("etiquetEtape")) lecture->setVisible(params_.lectureEtape);
 
     remplirMessages();
     champ("affichage")->setText(introduction());
@@ -374,7 +374,9 @@ void ActiviteTP::preparerNotation(const Notation& n)
     precedent_.assign(n.items.size(), false);
     for (const auto& item : n.items) {
         if (item.marque.empty()) continue;
+        // A mark that its question clip shows only on a later frame is set when it shows.
         auto m = child<rt::Clip>(item.marque);
+        if (!m) continue;
         m->gotoAndStop(2);
         m->setVisible(false);
     }
@@ -453,7 +455,7 @@ void ActiviteTP::quitterEcran(Route r)
     else
         retirerPlans();
     for (auto* l : {&ligne1, &ligne2, &ligne3, &ligne4, &ligne5}) l->clear();
-    champ("affichage")->setText("");
+    if (auto affichage = champ("affichage")) affichage->setText("");  // not on every TC310 screen
     if (e) champ(e->cible)->setText("");
 }
 
@@ -674,7 +676,7 @@ void ActiviteTP::noterEnDirect()
         notTP[tp] = noteDe(n, marquesPrecedentes(n));
     } else {
         montrerMarques(n, true);
-        bouton("btReset")->setVisible(false);
+        if (auto reset = bouton("btReset")) reset->setVisible(false);  // not every bar has one
         if (n.ligneRenseignement > 0) ligne(n.ligneRenseignement) = message("message002");
         bouton("btVerif")->setVisible(false);
         bouton("btSuite")->setVisible(true);
@@ -864,21 +866,21 @@ void ActiviteTP::ecrireBilan()
 
 // ---------------------------------------------------------------- lookups
 
-rt::Ref<rt::DisplayObject> ActiviteTP::bouton(const std::string& nom) const
+rt::Ref<rt::DisplayObject> ActiviteTP::bouton(const std::string& nom, std::source_location where) const
 {
-    return child("barreMenu." + nom);
+    return child("barreMenu." + nom, where);
 }
 
-rt::Ref<rt::TextField> ActiviteTP::champ(const std::string& chemin) const
+rt::Ref<rt::TextField> ActiviteTP::champ(const std::string& chemin, std::source_location where) const
 {
-    return child<rt::TextField>(chemin);
+    return child<rt::TextField>(chemin, where);
 }
 
-rt::Ref<Clavier> ActiviteTP::clavier(const std::string& instance) const
+rt::Ref<Clavier> ActiviteTP::clavier(const std::string& instance, std::source_location where) const
 {
     std::string nom = instance;
     if (nom.empty()) nom = params_.claviers.empty() ? "clavier" : params_.claviers.front().instance;
-    return child<Clavier>(nom);
+    return child<Clavier>(nom, where);
 }
 
 }  // namespace kit

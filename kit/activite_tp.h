@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <source_location>
 #include <string>
 #include <utility>
 #include <vector>
@@ -171,9 +172,12 @@ public:
     const std::set<std::string>& plans() const { return plans_; }
 
     // --- lookups
-    rt::Ref<rt::DisplayObject> bouton(const std::string& nom) const;  // barreMenu.<nom>
-    rt::Ref<rt::TextField> champ(const std::string& chemin) const;
-    rt::Ref<Clavier> clavier(const std::string& instance = "") const;  // "": the lab's first keypad
+    rt::Ref<rt::DisplayObject> bouton(const std::string& nom,  // barreMenu.<nom>
+                                      std::source_location where = std::source_location::current()) const;
+    rt::Ref<rt::TextField> champ(const std::string& chemin,
+                                 std::source_location where = std::source_location::current()) const;
+    rt::Ref<Clavier> clavier(const std::string& instance = "",  // "": the lab's first keypad
+                             std::source_location where = std::source_location::current()) const;
     const Ecran* ecranCourant() const;
 
 protected:

@@ -84,7 +84,8 @@ void Avertissement::allerQuestions()
     auto* h = hote();
     if (!h) return;
     if (auto* miseAJour = dynamic_cast<HoteMiseAJour*>(h)) miseAJour->detacherMiseAJour("actualiserImg10");
-    for (const char* nom : kBancTC504) h->child(nom)->removeFromParent();
+    for (const char* nom : kBancTC504)
+        if (auto piece = h->child(nom)) piece->removeFromParent();  // what the set-up had stacked
     h->nextFrame();
 }
 

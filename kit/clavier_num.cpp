@@ -62,7 +62,7 @@ void ClavierNumVirtuel::ouvrir()
 void ClavierNumVirtuel::accepterSigne(bool oui)
 {
     avecSigne_ = oui;
-    child("toucheMoins")->setVisible(oui);
+    if (auto moins = child("toucheMoins")) moins->setVisible(oui);  // only keypads with a sign key
 }
 
 void ClavierNumVirtuel::changerSigne()
@@ -126,7 +126,8 @@ void ClavierNumVirtuel::effacer()
     nTotal.clear();
     if (variante_ == VarianteClavier::TC406) return;
     if (variante_ == VarianteClavier::TP403)
-        if (auto* hote = parentClip(this)) hote->child<rt::TextField>("resultat")->setText("");
+        if (auto* hote = parentClip(this))
+            if (auto resultat = hote->child<rt::TextField>("resultat")) resultat->setText("");  // its TP screens
     rearmerVirgule();
 }
 

@@ -145,6 +145,7 @@ std::vector<LabParams> construire()
         .formeBilan = FormeBilan::TotalEtNote,
         .lignesBilan = lignes({4, 4, 4, 4, 4, 4, 4}),
         .totalBilan = 28,
+        .lectureEtape = false,  // its artwork has no step read-out
         .retours = kRetours,
         .cablageIndex = cablageStandard(),
         .claviers = {clavierStandard()},
@@ -171,6 +172,7 @@ std::vector<LabParams> construire()
         .formeBilan = FormeBilan::TotalEtNote,
         .lignesBilan = lignes({4, 4, 4, 4, 4, 4}),
         .totalBilan = 24,
+        .lectureEtape = false,  // its artwork has no step read-out
         .retours = kRetours,
         .barre = VarianteBarre::TC406,
         .cablageIndex = avec(cablageStandard(), {{"btTableau", Ev::Press, "montrerTableau"},
@@ -268,6 +270,7 @@ std::vector<LabParams> construire()
         .lignesBilan = lignes({2, 6, 6, 4, 3, 5, 2, 2}),
         .totalBilan = 30,
         .nombreLignes = 5,
+        .lectureEtape = false,  // its artwork has no step read-out
         .retours = kRetours,
         .cablageIndex = avec(cablageStandard(), {{"btCorrige", Ev::Press, "corriger"}}),
         .resetRejoue = false,

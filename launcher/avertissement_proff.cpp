@@ -121,7 +121,7 @@ void avertissementProff::ouvrirPage(std::string_view page)
 void avertissementProff::viderMotPasse()
 {
     auto champ = child<rt::TextField>("motPasse");
-    champ->setText("");
+    if (champ) champ->setText("");  // only the password frame has the field
     if (auto* stage = rt::Stage::current(); stage && champ && stage->focus() == champ.get()) stage->setFocus(nullptr);
 }
 

@@ -146,7 +146,10 @@ void lanceurTP::afficherSommaire(rt::Event& e)
     if (const Page* page = pageDeLEcran(currentFrame())) sommaire->setPosition(xSommaire(*page, k), page->ySommaire);
 }
 
-void lanceurTP::masquerSommaire() { child("sommaire")->setVisible(false); }
+void lanceurTP::masquerSommaire()
+{
+    if (auto sommaire = child("sommaire")) sommaire->setVisible(false);  // only the catalogue pages have one
+}
 
 void lanceurTP::dechargerTout()
 {

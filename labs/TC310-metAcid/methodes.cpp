@@ -33,7 +33,7 @@ void TC310::initialiserImg2()
         auto formule = carte->child<rt::Clip>("formule");
         formule->gotoAndStop(k);
         formule->setVisible(false);
-        carte->child("pHmetre")->setVisible(false);
+        if (auto ph = carte->child("pHmetre")) ph->setVisible(false);  // the cards of a measured pH
         carte->child("tube.etiket")->setVisible(false);
         carte->child("tube.fondEtik")->setVisible(false);
         auto p = carte->child<rt::Clip>("tube.precipite");

@@ -65,9 +65,11 @@ void TC310::initialiserImg11()
 
 void TC310::montrerMainFer()
 {
-    auto mainMetal = child<rt::Clip>("mainFer");
-    mainMetal->setVisible(true);
-    mainMetal->gotoAndStop(2);
+    // Not every screen this runs on has the hand.
+    if (auto mainMetal = child<rt::Clip>("mainFer")) {
+        mainMetal->setVisible(true);
+        mainMetal->gotoAndStop(2);
+    }
     etape = 1;
 }
 

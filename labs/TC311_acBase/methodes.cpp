@@ -39,8 +39,8 @@ void TC311::initialiserImg2()
 {
     preparerTexte();
     child("echelle.curseur")->setX(0);
-    child<rt::TextField>("phMetre.etiquette")->setText("7.00");
     child<rt::Clip>("phMetre")->gotoAndStop(2);
+    child<rt::TextField>("phMetre.etiquette")->setText("7.00");
     child("animIons2")->setVisible(true);
     child("animIons2.fond")->setVisible(false);
     for (int k = 1; k <= 16; ++k) child<rt::Clip>("animIons2.at" + std::to_string(k))->gotoAndStop(1);

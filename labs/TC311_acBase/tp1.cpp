@@ -15,7 +15,8 @@ void afficherMesure(rt::DisplayObject& main, int frame, const std::string& lectu
 {
     main.child<rt::Clip>("mainPip")->gotoAndStop(frame);
     main.child<rt::Clip>("mainPip.pHmetre")->gotoAndStop(frame);
-    main.child<rt::TextField>("mainPip.pHmetre.etiquette")->setText(lecture);
+    // The meter shows a reading on its frames that have one.
+    if (auto ecran = main.child<rt::TextField>("mainPip.pHmetre.etiquette")) ecran->setText(lecture);
 }
 }  // namespace
 

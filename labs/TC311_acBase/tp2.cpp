@@ -199,7 +199,7 @@ void TC311::etapeGraphique()
         }
     } else {
         for (int j = 1; j <= 7; ++j) child(cible(j))->setAlpha(1);
-        child("graphique.curseur")->setVisible(false);
+        if (auto curseur = child("graphique.curseur")) curseur->setVisible(false);  // only the graph of points has one
         graphique->gotoAndStop(2);
         smiley->setVisible(true);
         smiley->gotoAndStop(notAffiche == maxAffiche ? 1 : 2);

@@ -8,7 +8,7 @@ AniProportion::AniProportion()
 {
     frameScript(1, [this] {
         stop();
-        child("croix")->setVisible(false);
+        if (auto croix = child("croix")) croix->setVisible(false);  // from a later frame on
     });
     for (int f = 2; f <= 5; ++f) frameScript(f, [this] { entrerExemple(); });
 }

@@ -22,7 +22,7 @@ void TC404::preparerMethode()
     k->setVisible(false);
     k->gotoAndStop(1);
     k->setPosition(90, 370);
-    child("tableauMV")->setVisible(false);
+    if (auto tableau = child("tableauMV")) tableau->setVisible(false);  // not on every Méthode screen
 }
 
 // ---------------------------------------------------------------- Méthode 1: density

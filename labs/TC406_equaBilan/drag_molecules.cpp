@@ -32,7 +32,8 @@ void DragMolecules::preparer(bool armer)
         Y0 = 240;
     }
     ctrlPos1 = ctrlPos2 = ctrlPos3 = ctrlPos4 = false;
-    for (int i = 1; i <= 4; ++i) child("smiley" + std::to_string(i))->setVisible(false);
+    for (int i = 1; i <= 4; ++i)
+        if (auto smiley = child("smiley" + std::to_string(i))) smiley->setVisible(false);  // two or four zones
     for (int n = 101; n <= dernierModele(); ++n) {
         auto m = child(nomModele(n));
         if (armer) {

@@ -59,11 +59,11 @@ EquiliMolec::EquiliMolec(bool tp) : tp_(tp)
 
 void EquiliMolec::preparer()
 {
-    for (const char* m : {"rea1", "rea2", "pro1", "pro2"}) {
-        child(std::string(m) + "1")->setVisible(false);
-        child(std::string(m) + "3")->setVisible(false);
-    }
-    child("rea14")->setVisible(false);
+    // Each equation's artwork has the slots its molecules need, not all of them.
+    for (const char* m : {"rea1", "rea2", "pro1", "pro2"})
+        for (const char* slot : {"1", "3"})
+            if (auto o = child(std::string(m) + slot)) o->setVisible(false);
+    if (auto o = child("rea14")) o->setVisible(false);
     if (tp_)
         for (const char* s : {"coeffR1", "coeffR2", "coeffP1"}) child<CoeffMolec>(s)->remettreAUn();
     on(rt::Ev::Refresh, this, &EquiliMolec::equilibrerEquation);

@@ -65,7 +65,7 @@ void SaisieText::ecrireRien()
     child<rt::TextField>("consigne")->setText("");
     for (const char* n : {"cadre1", "cadre2", "fechAt", "fechId", "cadreA1", "cadreA2", "cadreI1", "cadreI2",
                           "fechAt1", "fechAt2", "fechId1", "fechId2"})
-        child(n)->setVisible(false);
+        if (auto repere = child(n)) repere->setVisible(false);  // each formula has some of them
 }
 
 void SaisieText::actualiserAffichage()

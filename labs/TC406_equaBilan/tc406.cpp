@@ -40,8 +40,6 @@ TC406::TC406() : ActiviteTP(kit::labParams("TC406"), messagesTC406())
 
 void TC406::initialiserIndex()
 {
-    // The step read-out serves the pupil nothing.
-    child("etiquetEtape")->setVisible(false);
     actionFin = false;
 }
 

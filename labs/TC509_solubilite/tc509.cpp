@@ -23,8 +23,13 @@ TC509::TC509() : ActiviteTP(kit::labParams("TC509"), messagesTC509())
     definirBancs();
     placerClaviers(placesClavier());
     definirTP7();
-    commande("aiderOn", [this] { child("aide")->setVisible(true); });
-    commande("aiderOff", [this] { child("aide")->setVisible(false); });
+    // The help is on the screens 12 to 15 only; "Corrigé" elsewhere shows none.
+    commande("aiderOn", [this] {
+        if (auto aide = child("aide")) aide->setVisible(true);
+    });
+    commande("aiderOff", [this] {
+        if (auto aide = child("aide")) aide->setVisible(false);
+    });
 }
 
 void TC509::montrerQuestions()

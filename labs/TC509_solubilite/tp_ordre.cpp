@@ -46,7 +46,7 @@ void TC509::initialiserImg11()
     balance->gotoAndStop(1);
     child("balance.bt_OnOff")->setMouseEnabled(false);
     child("balance.bt_Tare")->setMouseEnabled(false);
-    child<rt::TextField>("balance.etiquette1")->setText("00.00");
+    if (auto lecture = child<rt::TextField>("balance.etiquette1")) lecture->setText("00.00");  // a balance switched on
     child<rt::Clip>("coupelle")->gotoAndStop(1);
     child<rt::Clip>("becher")->gotoAndStop(1);
     auto main = child<rt::Clip>("becher.main");

@@ -46,7 +46,10 @@ protected:
     void initialiserBilan() override;
 
 private:
-    Multimetre meter(const std::string& chemin) const { return {child<rt::Clip>(chemin)}; }
+    Multimetre meter(const std::string& chemin, std::source_location where = std::source_location::current()) const
+    {
+        return {child<rt::Clip>(chemin, where)};
+    }
     void preparerMethode();
     void preparerTP(double xNote, double yNote, double xBulle, double yBulle, double xClavier, double yClavier);
     // The common per-tick marking of a TP step, then its lines once verified.

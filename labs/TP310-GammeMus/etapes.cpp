@@ -48,6 +48,9 @@ void TP310::noterQuestions()
     }
 }
 
-rt::Ref<PianoVirtuel> TP310::piano(const std::string& chemin) const { return child<PianoVirtuel>(chemin); }
+rt::Ref<PianoVirtuel> TP310::piano(const std::string& chemin, std::source_location where) const
+{
+    return child<PianoVirtuel>(chemin, where);
+}
 
 }  // namespace tp310

@@ -59,7 +59,9 @@ void TP310::initialiserMelodie(int n)
 {
     preparerEtape(n);
     clip("ordi")->gotoAndStop(1);
-    for (int k : {1, 2, 3, 4, 5, 6, 7, 8, 11, 12, 13, 14, 15}) clip("ordi.solfege.note" + std::to_string(k))->gotoAndStop(1);
+    // The sharps are on the staves of the melodies that have some.
+    for (int k : {1, 2, 3, 4, 5, 6, 7, 8, 11, 12, 13, 14, 15})
+        if (auto note = clip("ordi.solfege.note" + std::to_string(k))) note->gotoAndStop(1);
     auto bande = clip("clairLune");
     bande->setPosition(kXDepart, kYBande);
     bande->gotoAndStop(1);

@@ -50,7 +50,7 @@ void TP310::lancerAcquisition()
 {
     if (etape != 0) return;
     etape = 1;
-    clip("mainClavier")->play();
+    if (auto main = clip("mainClavier")) main->play();  // not on every screen this runs on
 }
 
 void TP310::percer()

@@ -44,6 +44,9 @@ void TP310::ecrireBulle(const std::string& texte)
     child<rt::TextField>("bulleExplic.etiquette")->setText(texte);
 }
 
-rt::Ref<rt::Clip> TP310::clip(const std::string& chemin) const { return child<rt::Clip>(chemin); }
+rt::Ref<rt::Clip> TP310::clip(const std::string& chemin, std::source_location where) const
+{
+    return child<rt::Clip>(chemin, where);
+}
 
 }  // namespace tp310

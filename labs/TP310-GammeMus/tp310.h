@@ -39,7 +39,8 @@ private:
     // The Méthode join: the shell's would add this lab's fifth line.
     void ecrireQuatreLignes();
     void ecrireBulle(const std::string& texte);
-    rt::Ref<rt::Clip> clip(const std::string& chemin) const;
+    rt::Ref<rt::Clip> clip(const std::string& chemin,
+                           std::source_location where = std::source_location::current()) const;
 
     void definirMethodes();
     // Méthode 1 (frame 2): noise and sound
@@ -66,7 +67,8 @@ private:
     void preparerEtape(int n);
     void ecrireLignesEspacees(bool avecLigne5 = false);
     void noterQuestions();
-    rt::Ref<PianoVirtuel> piano(const std::string& chemin) const;
+    rt::Ref<PianoVirtuel> piano(const std::string& chemin,
+                                std::source_location where = std::source_location::current()) const;
     rt::Ref<AcquisAudio> acquisition() const;
 
     // steps 2, 3 and 6: measuring note frequencies

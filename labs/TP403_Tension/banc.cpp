@@ -125,13 +125,14 @@ void TP403::mesurer(int tp)
     b.rouge = ctrlConduRouge;
     b.noir = ctrlConduNoir;
     b.position = child<rt::Clip>("multimetre.boutons")->currentFrame();
-    b.interFerme = child<rt::Clip>("inter")->currentFrame() == 2;
+    auto inter = child<rt::Clip>("inter");  // not on every screen's circuit
+    b.interFerme = inter && inter->currentFrame() == 2;
     Lecture l = lire(tableCourante_ ? *tableCourante_ : tableDuTP(tp), b, valTension, valeurMaxi);
     signe = l.signe;
     valTension = l.valTension;
     child<rt::TextField>("multimetre.boutons.affichage")->setText(l.affichage);
     child<rt::Clip>("lampe1.ampoule")->gotoAndStop(l.ampoule1);
-    child<rt::Clip>("lampe2.ampoule")->gotoAndStop(l.ampoule2);
+    if (auto ampoule2 = child<rt::Clip>("lampe2.ampoule")) ampoule2->gotoAndStop(l.ampoule2);  // circuits of one lamp
 }
 
 int TP403::pointsValeur(int reponse, const kit::Decimal& exacte, const kit::Intervalle& approchee) const

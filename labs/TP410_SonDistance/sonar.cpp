@@ -80,7 +80,7 @@ void AnimSonar::actualiserSonar()
     child<rt::Clip>("graphe.courbeB")->gotoAndStop(surLesPoissons ? 2 : 1);
     child("aniBateau.poissons")->setAlpha(surLesPoissons ? 0.8 : 0.3);
     // the fish echo is drawn behind the received signal: only where the graph holds it
-    child("graphe.courbeB.echoPoiss")->setVisible(resultats_);
+    if (auto echo = child("graphe.courbeB.echoPoiss")) echo->setVisible(resultats_);
 }
 
 void AnimSonar::montrerResultats()

@@ -186,7 +186,8 @@ void TP410::actualiserImg11()
     auto graphique = child<rt::Clip>("ordi.graphique");
     auto main = child<rt::Clip>("mainClavier");
     // Nothing is recorded before the graph has been drawn whole.
-    child("ordi.signalEnregistre")->setVisible(graphique->currentFrame() == graphique->totalFrames());
+    if (auto signal = child("ordi.signalEnregistre"))  // only on the computer's recording frames
+        signal->setVisible(graphique->currentFrame() == graphique->totalFrames());
     switch (etape) {
         case 0:
             ecrireLignes("mess_TP20", "", "mess_TP210", "");

@@ -17,7 +17,7 @@ void AnimBureau::initialiserCircuit(int circuit)
 {
     stop();
     child<rt::Clip>("inter1")->gotoAndStop(1);
-    child<rt::Clip>("inter2")->gotoAndStop(1);
+    if (auto k2 = child<rt::Clip>("inter2")) k2->gotoAndStop(1);  // desks of one switch
     if (circuit == 2) {
         poserLampes(false, true);
         poserNuit(true, kPenombre);
@@ -33,7 +33,7 @@ void AnimBureau::initialiserCircuit(int circuit)
 void AnimBureau::poserLampes(bool l1, bool l2)
 {
     child<rt::Clip>("lampe1")->gotoAndStop(l1 ? 2 : 1);
-    child<rt::Clip>("lampe2")->gotoAndStop(l2 ? 2 : 1);
+    if (auto lampe2 = child<rt::Clip>("lampe2")) lampe2->gotoAndStop(l2 ? 2 : 1);  // desks of one lamp
 }
 
 void AnimBureau::poserNuit(bool visible, double opacite)
@@ -47,7 +47,8 @@ void AnimBureau::actualiserLampes()
 {
     if (fixe) return;
     bool k1 = child<rt::Clip>("inter1")->currentFrame() == 2;
-    bool k2 = child<rt::Clip>("inter2")->currentFrame() == 2;
+    auto inter2 = child<rt::Clip>("inter2");
+    bool k2 = inter2 && inter2->currentFrame() == 2;
     int circuit = currentFrame();
     bool l1 = false, l2 = false;
     switch (circuit) {

@@ -31,13 +31,14 @@ void SchemasInterurpteurs::montrerExemple(bool simple)
     child("flech2")->setVisible(false);
     for (const char* nom : kInters) {
         auto k = child<rt::Clip>(nom);
+        if (!k) continue;  // the second example has one switch
         k->gotoAndStop(1);
         k->off(rt::Ev::Enter, this, &SchemasInterurpteurs::nommmerInter);
         k->off(rt::Ev::Release, this, &SchemasInterurpteurs::nommerRien);
         k->off(rt::Ev::Leave, this, &SchemasInterurpteurs::nommerRien);
         kit::attacherGarde(*k, rt::Ev::Press, this, &SchemasInterurpteurs::onOffInter);
     }
-    child("int1")->setVisible(simple);
+    if (auto int1 = child("int1")) int1->setVisible(simple);
     child("int2")->setVisible(!simple);
     for (const char* nom : {"dipole0", "dipole1", "dipole2"}) child(std::string(nom) + ".bouton")->setVisible(false);
     child<rt::TextField>("etiquette")->setText("");

@@ -61,6 +61,7 @@ void TP505::initialiserIndex()
 void TP505::eclairerBureau(bool allume)
 {
     auto desk = child<AnimBureau>("bureau");
+    if (!desk) return;  // the index screens without the desk
     desk->child("nuit")->setVisible(!allume);
     desk->child<rt::Clip>("lampe1")->gotoAndStop(allume ? 2 : 1);
     desk->child<rt::Clip>("lampe2")->gotoAndStop(allume ? 2 : 1);

@@ -27,9 +27,9 @@ TabletteVideo::TabletteVideo()
     members().expose("longueur", &longueur);
 }
 
-rt::Ref<rt::Clip> TabletteVideo::clip(const std::string& chemin) const
+rt::Ref<rt::Clip> TabletteVideo::clip(const std::string& chemin, std::source_location where) const
 {
-    return chemin.empty() ? rt::Ref<rt::Clip>{} : child<rt::Clip>(chemin);
+    return chemin.empty() ? rt::Ref<rt::Clip>{} : child<rt::Clip>(chemin, where);
 }
 
 void TabletteVideo::preparer()

@@ -55,7 +55,8 @@ protected:
     void expliquerRien();
     void eclairer(int actif);  // tools 6 to 9: the active one lit, the others dimmed
 
-    rt::Ref<rt::Clip> clip(const std::string& chemin) const;
+    rt::Ref<rt::Clip> clip(const std::string& chemin,
+                           std::source_location where = std::source_location::current()) const;
     rt::Point pointeur() const;
 
     static constexpr int kPointage = 6, kEchelle = 7, kRepere = 8, kTableur = 9;

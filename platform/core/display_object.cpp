@@ -136,24 +136,63 @@ Ref<DisplayObject> DisplayObject::childAt(int i) const
     return children_[std::size_t(i)];
 }
 
-Ref<DisplayObject> DisplayObject::child(std::string_view path) const
+Ref<DisplayObject> DisplayObject::child(std::string_view path, std::source_location where) const
 {
     const DisplayObject* o = this;
     std::shared_ptr<DisplayObject> found;
-    while (!path.empty()) {
-        auto dot = path.find('.');
-        std::string_view part = path.substr(0, dot);
-        path = dot == std::string_view::npos ? std::string_view{} : path.substr(dot + 1);
+    std::string_view rest = path;
+    while (!rest.empty()) {
+        auto dot = rest.find('.');
+        std::string_view part = rest.substr(0, dot);
+        std::string_view inside = path.substr(0, std::size_t(rest.data() - path.data()));
+        rest = dot == std::string_view::npos ? std::string_view{} : rest.substr(dot + 1);
         found = nullptr;
         for (const auto& c : o->children_)
             if (c->name_ == part) {
                 found = c;
                 break;
             }
-        if (!found) return {};
+        if (!found) {
+            if (!inside.empty()) inside.remove_suffix(1);
+            return Ref<DisplayObject>::missing(missing(path, inside, part, where));
+        }
         o = found.get();
     }
     return found;
+}
+
+MissingChildPtr DisplayObject::missing(std::string_view path, std::string_view inside, std::string_view absent,
+                                       std::source_location where) const
+{
+    // What a stand-in is asked for follows from a use already reported.
+    if (sink_) return nullptr;
+    auto m = std::make_shared<MissingChild>();
+    m->path = path;
+    m->inside = inside;
+    m->absent = absent;
+    m->under = namesFromMain();
+    m->where = where;
+    return m;
+}
+
+MissingChildPtr DisplayObject::wrongType(std::string_view path, const DisplayObject& found,
+                                         const std::type_info& wanted, std::source_location where) const
+{
+    auto m = std::make_shared<MissingChild>();
+    m->path = path;
+    m->under = namesFromMain();
+    m->wanted = typeName(wanted);
+    m->found = typeName(typeid(found));
+    m->where = where;
+    return m;
+}
+
+std::string DisplayObject::namesFromMain() const
+{
+    std::string names = name_.empty() ? "?" : name_;
+    for (const DisplayObject* o = parent_; o && o->parent_ && o->module_ == module_; o = o->parent_)
+        names = (o->name_.empty() ? "?" : o->name_) + "." + names;
+    return names;
 }
 
 void DisplayObject::insertChild(const std::shared_ptr<DisplayObject>& c, int index, bool byCode)

@@ -3,8 +3,10 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <source_location>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "color.h"
@@ -84,10 +86,19 @@ public:
     int numChildren() const { return int(children_.size()); }
     Ref<DisplayObject> childAt(int i) const;
     const std::vector<std::shared_ptr<DisplayObject>>& children() const { return children_; }
-    // Name or dotted path ("questionTP.reponse1.valeur").
-    Ref<DisplayObject> child(std::string_view path) const;
+    // Name or dotted path ("questionTP.reponse1.valeur"). When nothing of that name (or of that
+    // type) is there, the empty handle remembers `where` it was asked, for the report of its use.
+    Ref<DisplayObject> child(std::string_view path,
+                             std::source_location where = std::source_location::current()) const;
     template <class T>
-    Ref<T> child(std::string_view path) const { return child(path).as<T>(); }
+    Ref<T> child(std::string_view path, std::source_location where = std::source_location::current()) const
+    {
+        Ref<DisplayObject> found = child(path, where);
+        auto object = found.lock();
+        if (auto typed = std::dynamic_pointer_cast<T>(object)) return typed;
+        if (object) return Ref<T>::missing(wrongType(path, *object, typeid(T), where));
+        return found.as<T>();
+    }
     // Adding or re-stacking by code makes the child code-owned: the timeline no longer removes it.
     void addChild(const std::shared_ptr<DisplayObject>& c);
     void addChildAt(const std::shared_ptr<DisplayObject>& c, int index);
@@ -147,6 +158,12 @@ protected:
     void countPlaying(int delta);
 
 private:
+    MissingChildPtr missing(std::string_view path, std::string_view inside, std::string_view absent,
+                            std::source_location where) const;
+    MissingChildPtr wrongType(std::string_view path, const DisplayObject& found, const std::type_info& wanted,
+                              std::source_location where) const;
+    // Its names from its module's main clip, as a report names where a lookup was made.
+    std::string namesFromMain() const;
     void insertChild(const std::shared_ptr<DisplayObject>& c, int index, bool byCode);
     void notifyStage();
     void setTransform(double x, double y, double sx, double sy, double rot);

@@ -34,7 +34,7 @@ TEST(Monkey, CountsPressesThatAnotherControlTakes)
     EXPECT_GT(r.misdirected, 0);
     EXPECT_LT(r.misdirected, aimed);
     EXPECT_NE(r.summary().find(std::to_string(r.misdirected) + " press(es) on another control than aimed at"), std::string::npos);
-    finishMonkey(p);
+    finishMonkey(p, r);
 }
 
 }  // namespace

@@ -50,6 +50,8 @@ TEST(DisplayTree, StackingIndexShiftsTheOthersAndIsClamped)
 
 TEST(DisplayTree, MissingNamesGiveEmptyHandlesThatDoNothing)
 {
+    int uses = 0;  // each one a failure elsewhere in the tests, counted here
+    rt::MissingChildScope counted([&](const rt::MissingChild&) { ++uses; });
     Harness h;
     auto root = std::make_shared<rt::DisplayObject>();
     h.stage.addChild(root);
@@ -63,6 +65,7 @@ TEST(DisplayTree, MissingNamesGiveEmptyHandlesThatDoNothing)
     EXPECT_FALSE(root->child<rt::TextField>("nothing"));
     h.stage.tick();
     root->child<rt::TextField>("nope")->setText("x");
+    EXPECT_EQ(uses, 6);
 }
 
 TEST(DisplayTree, BoundsFollowTransformsAndHiddenChildrenDoNotCount)

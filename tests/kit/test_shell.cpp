@@ -30,7 +30,16 @@ const char* const kLabo = R"(
     { "field": { "name": "etiquetEtape", "box": [700, 520, 90, 20] } },
     { "symbol": "score", "name": "barreScore", "x": 620, "y": 6 },
     { "symbol": "clavierNumVirtuel2", "name": "clavier", "x": 250, "y": 300 },
-    { "symbol": "barreNavigation", "name": "barreMenu", "y": 550 } ] },
+    { "symbol": "barreNavigation", "name": "barreMenu", "y": 550 },
+    { "symbol": "compteur", "name": "no_TP", "x": 700, "y": 60 },
+    { "symbol": "panneauNote", "name": "afficheNote_TP", "x": 600, "y": 400 },
+    { "symbol": "bulleExplique", "name": "bulleExplic", "x": 25, "y": 50 } ] },
+  "compteur": { "placements": [
+    { "field": { "name": "etiqNo", "box": [0, 0, 20, 20] } },
+    { "field": { "name": "etiqDer", "box": [30, 0, 20, 20] } } ] },
+  "panneauNote": { "placements": [
+    { "field": { "name": "etiquetteNote", "box": [0, 0, 40, 20] } },
+    { "field": { "name": "etiquetteMax", "box": [50, 0, 40, 20] } } ] },
   "marque": { "frames": 2, "placements": [ { "draw": [ { "rect": [0, 0, 20, 20], "fill": "#00aa00" } ] } ] },
   "objet": { "placements": [ { "draw": [ { "rect": [0, 0, 40, 40], "fill": "#888888" } ] } ] })";
 

@@ -14,6 +14,7 @@ struct Touche {
 
 TEST(TP310Piano, AKeyLeftClearsItsOwnFlagEvenAfterTheNextKeyWasEntered)
 {
+    rt::MissingChildScope bare([](const rt::MissingChild&) {});  // a keyboard without its artwork
     tp310::PianoVirtuel piano;
     Touche do3("not1"), re3("not2"), doDiese("diz1");
     auto presse = do3.evenement(rt::Ev::Press);
@@ -37,6 +38,7 @@ TEST(TP310Piano, AKeyLeftClearsItsOwnFlagEvenAfterTheNextKeyWasEntered)
 
 TEST(TP310Acquisition, ZoomPressesStayWithinTheRecordingsLimits)
 {
+    rt::MissingChildScope bare([](const rt::MissingChild&) {});  // a recorder without its artwork
     tp310::AcquisAudio acquisition;
     Touche plus("Bt_ZoomP"), moins("Bt_ZoomM");
     auto p = plus.evenement(rt::Ev::Press);

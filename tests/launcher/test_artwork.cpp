@@ -64,6 +64,7 @@ TEST(LauncherArtwork, ThatCannotBeUsedStartsNothingAndSaysWhy)
 // The launcher clip an empty symbol makes still answers openTopic and "Sommaire" without a crash.
 TEST(LauncherArtwork, ABareMainClipHasAHostAndSurvivesItsHandlers)
 {
+    rt::MissingChildScope bare([](const rt::MissingChild&) {});  // what the test is about
     BrokenArtwork art("bare", R"({"symbols": {"lanceurTP": {"class": "lanceurTP", "frames": 8, "placements": []}}})");
     rt::FixedTextMeasurer text;
     rt::SilentSoundPlayer sound;
@@ -83,6 +84,7 @@ TEST(LauncherArtwork, ABareMainClipHasAHostAndSurvivesItsHandlers)
 // that could not be used is read again, so that once corrected it starts.
 TEST(LauncherArtwork, IsReadOnceAndABrokenFolderAgain)
 {
+    rt::MissingChildScope tolerated([](const rt::MissingChild&) {});  // a bare launcher, on purpose
     const char* bare = R"({"symbols": {"lanceurTP": {"class": "lanceurTP", "placements": []}}})";
     BrokenArtwork art("corrected", "{ \"symbols\": ");
     rt::FixedTextMeasurer text;

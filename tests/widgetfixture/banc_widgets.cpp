@@ -85,7 +85,8 @@ void BancWidgets::detacherMiseAJour(const std::string& nom)
 void BancWidgets::quitterEcran()
 {
     if (!miseAJour_.empty()) detacherMiseAJour(miseAJour_);
-    for (const char* nom : kBanc) child(nom)->removeFromParent();
+    for (const char* nom : kBanc)
+        if (auto piece = child(nom)) piece->removeFromParent();  // what the set-up had stacked
     attente.clear();
 }
 
