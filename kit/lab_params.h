@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -8,8 +9,9 @@
 
 namespace kit {
 
-// The values that the lab shell leaves open, one record per lab. A lab's main clip hands
-// its record to ActiviteTP (`ActiviteTP(kit::labParams("TP403"), ...)`); the shell reads
+// The values that the lab shell leaves open, one record per lab, which the lab's folder
+// registers. A lab's main clip hands its record to ActiviteTP
+// (`ActiviteTP(kit::labParams("TP403"), ...)`); the shell reads
 // the index buttons, the screens, the maxima, the final-note form, the bar wiring and the
 // keypads from it, so that a lab codes only its own screens.
 
@@ -108,11 +110,11 @@ struct LabParams {
     std::string symboleClavier(const ClavierLab& c) const;
 };
 
+// Each lab registers its record once, at start-up (see labs/labs.h); a second record of
+// the same main clip or stem takes the place of the first.
+void addLabParams(LabParams params);
 // The record of a lab by its main clip ("TP403") or its stem; an empty record when unknown.
 const LabParams& labParams(std::string_view codeOrStem);
-const std::vector<LabParams>& allLabParams();
-
-// The wiring that every lab starts from.
-std::vector<Commande> cablageStandard();
+const std::deque<LabParams>& allLabParams();
 
 }  // namespace kit

@@ -8,7 +8,8 @@
 
 namespace launcher {
 
-// One topic of the catalogue. A dimmed topic has no loading handler and no module.
+// One topic of the catalogue. A dimmed topic has no loading handler and no module: no lab
+// offered one for it.
 struct Sujet {
     std::string_view bouton;    // instance name: "bt_Item", subject letter, level digit, number
     std::string_view titre;     // caption, as the pupil reads it
@@ -41,7 +42,6 @@ inline constexpr int kEcranHote = 8;
 inline constexpr double kSommaireGaucheX = 10;
 inline constexpr double kSommaireDroiteX = 380;
 
-std::span<const Sujet> sujets();  // the 62 topics, page by page
 std::span<const Page> pages();    // screens 2 to 7
 const Page* pageDeLEcran(int ecran);
 const Page* pageDuNiveau(std::string_view bouton);

@@ -36,6 +36,10 @@ bool isValidHost(std::string_view host);
 // lanceurTP, the teacher panel and the launcher's button kinds.
 void registerClasses(rt::ClassRegistry& classes);
 
+// Makes the topic of that catalogue button open the module of that stem, under that name of
+// its loading handler ("charger_TP305"); before start. False when no topic has that button.
+bool offerModule(std::string button, std::string handler, std::string stem);
+
 // Loads the launcher's artwork, creates `lanceurTP` on its start screen and adds it to the
 // stage. Null, with the reasons on standard error, when the artwork cannot be used.
 std::shared_ptr<rt::Clip> start(rt::Stage& stage, const Settings& settings);
