@@ -6,9 +6,9 @@ namespace {
 constexpr int kEnSerie = 1, kSurResistance = 2, kSurGenerateur = 3;
 }
 
-DragMesElectriques::DragMesElectriques() : SymbolDrag({20, 20, 455, 200}, {1, 3}) {}
+DragMesElectriques::DragMesElectriques() : GlisserSymboles({20, 20, 455, 200}, {1, 3}) {}
 
-void DragMesElectriques::drop(rt::Clip& d, unsigned k)
+void DragMesElectriques::deposer(rt::Clip& d, unsigned k)
 {
     if (k < 1 || k > 3) return;
     auto touche = [&](const char* nom) {

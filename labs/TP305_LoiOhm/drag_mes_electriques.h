@@ -9,7 +9,7 @@ namespace tp305 {
 // TP step 1's panel: the ammeter, voltmeter and ohmmeter symbols `drag1` to `drag3`,
 // dropped on the series targets `cible1`, `cible2` or across the generator, the circuit's
 // resistor or the resistor outside the circuit.
-class DragMesElectriques : public kit::SymbolDrag {
+class DragMesElectriques : public kit::GlisserSymboles {
 public:
     DragMesElectriques();
 
@@ -24,7 +24,7 @@ public:
     void corriger();
 
 private:
-    void drop(rt::Clip& d, unsigned k) override;
+    void deposer(rt::Clip& d, unsigned k) override;
 };
 
 }  // namespace tp305

@@ -6,15 +6,15 @@ namespace {
 constexpr int kVoltmetre = 2;
 }
 
-DragMesElec::DragMesElec() : SymbolDrag({40, 25, 250, 175}, {1, 3}) {}
+DragMesElec::DragMesElec() : GlisserSymboles({40, 25, 250, 175}, {1, 3}) {}
 
-void DragMesElec::rest(rt::Clip& d, unsigned k)
+void DragMesElec::reposer(rt::Clip& d, unsigned k)
 {
     d.setPosition(X0[k], Y0);
     d.gotoAndStop(1);
 }
 
-void DragMesElec::drop(rt::Clip& d, unsigned k)
+void DragMesElec::deposer(rt::Clip& d, unsigned k)
 {
     double x = d.x(), y = d.y();
     int place = x < 140 && 130 < y && y < 180                ? 1

@@ -9,7 +9,7 @@ namespace tp403 {
 // TP 1's schematic: the ammeter, voltmeter and ohmmeter symbols `drag1` to `drag3`, dragged
 // onto one of four places; the mark `smiley` is right when only the voltmeter is placed,
 // across a dipole.
-class DragMesElec : public kit::SymbolDrag {
+class DragMesElec : public kit::GlisserSymboles {
 public:
     DragMesElec();
 
@@ -21,8 +21,8 @@ public:
     bool placementJuste() const override;
 
 private:
-    void rest(rt::Clip& d, unsigned k) override;
-    void drop(rt::Clip& d, unsigned k) override;
+    void reposer(rt::Clip& d, unsigned k) override;
+    void deposer(rt::Clip& d, unsigned k) override;
 };
 
 }  // namespace tp403
