@@ -3,22 +3,13 @@
 # the smallest lab copied under a new stem builds, is known to the program and opens from
 # the catalogue topic it names, with nothing edited outside its two folders.
 #   copied_lab.sh SOURCE_DIR WORK_DIR
-set -euo pipefail
-source=$1
-work=$2
-fail() { echo "FAIL: $*" >&2; exit 1; }
+. "$(dirname "$0")/source_copy.sh" "$@"
 
-rm -rf "$work"
-mkdir -p "$work/src"
-tar -C "$source" --exclude=./build --exclude=./.git --exclude=__pycache__ -cf - . | tar -C "$work/src" -xf -
-cd "$work/src"
-
-cp -r labs/TP305_LoiOhm labs/TP999_Essai
-cp -r assets/TP305_LoiOhm assets/TP999_Essai
+copy_lab TP305_LoiOhm TP999_Essai
 # The copy places the kit's TP305 triangle as it is; it brings no copy of its own.
 rm assets/TP999_Essai/triangle.py
-sed -i -e 's/namespace tp305/namespace tp999/g' -e 's/tp305::/tp999::/g' -e 's/"TP305"/"TP999"/g' \
-    -e 's/bt_ItemP305/bt_ItemP501/' -e 's/charger_TP305/charger_TP999/' labs/TP999_Essai/*.cpp labs/TP999_Essai/*.h
+sed -i -e 's/"TP305"/"TP999"/g' -e 's/bt_ItemP305/bt_ItemP501/' -e 's/charger_TP305/charger_TP999/' \
+    labs/TP999_Essai/*.cpp labs/TP999_Essai/*.h
 sed -i 's/"TP305"/"TP999"/g' assets/TP999_Essai/*.json
 
 cmake -S . -B "$work/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >"$work/configure.log" 2>&1 ||

@@ -2,23 +2,13 @@
 # A lab folder that lacks one of its pieces stops the configuration with a message that
 # names the folder and the piece.
 #   missing_piece.sh SOURCE_DIR WORK_DIR
-set -euo pipefail
-source=$1
-work=$2
-fail() { echo "FAIL: $*" >&2; exit 1; }
-
-rm -rf "$work"
-mkdir -p "$work/src"
-tar -C "$source" --exclude=./build --exclude=./.git --exclude=__pycache__ -cf - . | tar -C "$work/src" -xf -
-cd "$work/src"
+. "$(dirname "$0")/source_copy.sh" "$@"
 
 # Each case: what to break (run in the copy), then what the message must say.
 check() {
     local name=$1 break=$2 expected=$3
     rm -rf labs/TP998_Essai assets/TP998_Essai labs/Essai
-    cp -r labs/TP505_Interrupteurs labs/TP998_Essai
-    cp -r assets/TP505_Interrupteurs assets/TP998_Essai
-    sed -i -e 's/namespace tp505/namespace tp998/g' labs/TP998_Essai/*.cpp labs/TP998_Essai/*.h
+    copy_lab TP505_Interrupteurs TP998_Essai
     eval "$break"
     if cmake -S . -B "$work/build-$name" -G Ninja >"$work/$name.log" 2>&1; then
         fail "$name: the configuration went through"
