@@ -64,7 +64,7 @@ enum class FormeBilan {
 
 struct LabParams {
     std::string code{};  // main clip: "TC310"
-    std::string stem{};  // module: "TC310-metAcid"
+    std::string stem{};  // module: "TC310-metAcid", the lab's folder, filled at registration
 
     // Index.
     int lignesIntro = 4;  // message10, message11, ...
@@ -110,8 +110,8 @@ struct LabParams {
     std::string symboleClavier(const ClavierLab& c) const;
 };
 
-// Each lab registers its record once, at start-up (see labs/labs.h); a second record of
-// the same main clip or stem takes the place of the first.
+// Each lab's record, registered at start-up (labs/labs.h); a record of a main clip or stem
+// already known takes the place of the old one.
 void addLabParams(LabParams params);
 // The record of a lab by its main clip ("TP403") or its stem; an empty record when unknown.
 const LabParams& labParams(std::string_view codeOrStem);

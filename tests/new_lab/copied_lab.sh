@@ -12,7 +12,8 @@ sed -i -e 's/"TP305"/"TP999"/g' -e 's/bt_ItemP305/bt_ItemP501/' -e 's/charger_TP
     labs/TP999_Essai/*.cpp labs/TP999_Essai/*.h
 sed -i 's/"TP305"/"TP999"/g' assets/TP999_Essai/*.json
 
-cmake -S . -B "$work/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >"$work/configure.log" 2>&1 ||
+# Unoptimised, without debug data: what is tested is that it builds and opens, and so it builds soonest.
+cmake -S . -B "$work/build" -G Ninja -DCMAKE_BUILD_TYPE= >"$work/configure.log" 2>&1 ||
     { cat "$work/configure.log"; fail "the tree with the copied lab does not configure"; }
 cmake --build "$work/build" --target paillasse -j "$(nproc)" >"$work/build.log" 2>&1 ||
     { tail -40 "$work/build.log"; fail "the tree with the copied lab does not build"; }
