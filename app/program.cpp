@@ -1,6 +1,7 @@
 #include "program.h"
 
 #include <filesystem>
+#include <iostream>
 
 #include "kit/kit.h"
 #include "labs/labs.h"
@@ -44,6 +45,11 @@ void setUpRegistries(const fs::path& programDir)
     kit::registerClasses(rt::ClassRegistry::global());
     launcher::registerClasses(rt::ClassRegistry::global());
     lab_modules::registerModules(modules);
+    for (const auto& folder : lab_modules::folders()) {
+        const auto lab = folder.lab();
+        if (!launcher::offerModule(lab.sujet, lab.chargeur, folder.stem))
+            std::cerr << "labs/" << folder.stem << ": the catalogue has no topic '" << lab.sujet << "'\n";
+    }
 }
 
 Program::Program(rt::Services services, const launcher::Settings& settings)

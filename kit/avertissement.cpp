@@ -1,7 +1,7 @@
 #include "avertissement.h"
 
 #include "garde.h"
-#include "host.h"
+#include "detenteur.h"
 #include "platform/core/text_field.h"
 
 namespace kit {
@@ -62,7 +62,7 @@ void Avertissement::dezoomer(rt::Event& e)
     bouton->setScaleY(echY);
 }
 
-rt::Clip* Avertissement::hote() { return parentClip(this); }
+rt::Clip* Avertissement::hote() { return clipParent(this); }
 
 void Avertissement::masquerMoi()
 {
@@ -78,7 +78,7 @@ void Avertissement::allerQuestions()
 {
     setVisible(false);
     if (copie_ == Copie::TC509) {
-        setHolderMember(this, "etape", 8.0);
+        ecrireChezDetenteur(this, "etape", 8.0);
         return;
     }
     auto* h = hote();

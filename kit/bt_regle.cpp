@@ -1,6 +1,6 @@
 #include "bt_regle.h"
 
-#include "host.h"
+#include "detenteur.h"
 #include "nom_instance.h"
 #include "platform/core/numbers.h"
 #include "platform/core/text_field.h"
@@ -42,7 +42,7 @@ void BtRegle::allerEtape()
         // A finger that slides off the button before lifting still ends the hold.
         relachement_.attacher(this, &BtRegle::CtrlUpToTrue);
     }
-    auto* regle = parentClip(this);
+    auto* regle = clipParent(this);
     if (!regle) return;
     // Both copies show the ruler's frame k + 1 for the button numbered k.
     regle->gotoAndStop(copie_ == Copie::TC311 ? int(noBt) + 1 : int(noBt));

@@ -1,6 +1,6 @@
 #include "clavier_num.h"
 
-#include "kit/host.h"
+#include "kit/detenteur.h"
 #include "platform/core/text_field.h"
 
 namespace kit {
@@ -126,7 +126,7 @@ void ClavierNumVirtuel::effacer()
     nTotal.clear();
     if (variante_ == VarianteClavier::TC406) return;
     if (variante_ == VarianteClavier::TP403)
-        if (auto* hote = parentClip(this))
+        if (auto* hote = clipParent(this))
             if (auto resultat = hote->child<rt::TextField>("resultat")) resultat->setText("");  // its TP screens
     rearmerVirgule();
 }

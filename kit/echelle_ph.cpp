@@ -1,7 +1,7 @@
 #include "echelle_ph.h"
 
 #include "garde.h"
-#include "host.h"
+#include "detenteur.h"
 #include "platform/core/numbers.h"
 
 namespace kit {
@@ -33,20 +33,20 @@ double EchelPH::caler(double x) { return rt::roundHalfUp(x / kPas) * kPas; }
 void EchelPH::survoler()
 {
     child<rt::Clip>("curseur")->gotoAndStop(2);
-    setHolderMember(this, "ctrl1", true);
+    ecrireChezDetenteur(this, "ctrl1", true);
 }
 
 void EchelPH::arreterSurvol()
 {
     child<rt::Clip>("curseur")->gotoAndStop(1);
-    setHolderMember(this, "ctrl1", false);
+    ecrireChezDetenteur(this, "ctrl1", false);
 }
 
 void EchelPH::glisser()
 {
     auto c = child<rt::Clip>("curseur");
     c->gotoAndStop(2);
-    setHolderMember(this, "ctrl1", true);
+    ecrireChezDetenteur(this, "ctrl1", true);
     c->startDrag(false, glissiere);
     relachement_.attacher(this, &EchelPH::arreter);
 }

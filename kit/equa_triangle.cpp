@@ -1,7 +1,7 @@
 #include "equa_triangle.h"
 
 #include "garde.h"
-#include "host.h"
+#include "detenteur.h"
 
 namespace kit {
 
@@ -79,7 +79,7 @@ void EquaTriangle::passeDesZones()
 
 void EquaTriangle::montrerPanneau(int frame, bool curseurEnHaut)
 {
-    auto* hote = parentClip(this);
+    auto* hote = clipParent(this);
     if (!hote) return;
     auto panneau = hote->child<rt::Clip>("clipExplication");
     if (!panneau) return;

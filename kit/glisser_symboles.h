@@ -6,10 +6,10 @@
 
 namespace kit {
 
-// A schematic's panel of symbols `drag<first>` to `drag<last>` the pupil drags within
+// A schematic's panel of symbols `drag<premier>` to `drag<dernier>` the pupil drags within
 // `zoneGliss` and drops on its places; its mark `smiley` starts hidden, on the cross. Each
 // lab's panel says where a symbol rests and where a dropped one lands, and when all are right.
-class SymbolDrag : public rt::Clip {
+class GlisserSymboles : public rt::Clip {
 public:
     rt::Rect zoneGliss;
     unsigned noDrag = 0;
@@ -19,21 +19,21 @@ public:
     virtual bool placementJuste() const = 0;
 
 protected:
-    struct Symbols {
-        unsigned first, last;
-        bool raiseWhileDragged = false;  // so that a release over another symbol is its own
-        bool markOnDrop = true;          // the mark shows the panel's verdict after each drop
+    struct Symboles {
+        unsigned premier, dernier;
+        bool leverPendantGlisse = false;  // so that a release over another symbol is its own
+        bool marquerAuDepot = true;      // the mark shows the panel's verdict after each drop
     };
-    SymbolDrag(rt::Rect zone, Symbols symbols);
+    GlisserSymboles(rt::Rect zone, Symboles symboles);
 
-    static std::string symbolName(unsigned k) { return "drag" + std::to_string(k); }
+    static std::string nomSymbole(unsigned k) { return "drag" + std::to_string(k); }
     // The symbol's look and place when the panel starts.
-    virtual void rest(rt::Clip&, unsigned) {}
-    virtual void drop(rt::Clip& symbol, unsigned k) = 0;
+    virtual void reposer(rt::Clip&, unsigned) {}
+    virtual void deposer(rt::Clip& symbole, unsigned k) = 0;
 
 private:
     void demarrer();
-    Symbols symbols_;
+    Symboles symboles_;
 };
 
 }  // namespace kit

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,8 +10,9 @@
 
 namespace kit {
 
-// The values that the lab shell leaves open, one record per lab. A lab's main clip hands
-// its record to ActiviteTP (`ActiviteTP(kit::labParams("TP403"), ...)`); the shell reads
+// The values that the lab shell leaves open, one record per lab, which the lab's folder
+// registers. A lab's main clip hands its record to ActiviteTP
+// (`ActiviteTP(kit::labParams("TP403"), ...)`); the shell reads
 // the index buttons, the screens, the maxima, the final-note form, the bar wiring and the
 // keypads from it, so that a lab codes only its own screens.
 
@@ -60,7 +62,7 @@ enum class FormeBilan {
 
 struct LabParams {
     std::string code{};  // main clip: "TC310"
-    std::string stem{};  // module: "TC310-metAcid"
+    std::string stem{};  // module: "TC310-metAcid", the lab's folder, filled at registration
 
     // Index.
     int lignesIntro = 4;  // message10, message11, ...
@@ -106,11 +108,11 @@ struct LabParams {
     std::string symboleClavier(const ClavierLab& c) const;
 };
 
+// Each lab's record, registered at start-up (labs/labs.h); a record of a main clip or stem
+// already known takes the place of the old one.
+void addLabParams(LabParams params);
 // The record of a lab by its main clip ("TP403") or its stem; an empty record when unknown.
 const LabParams& labParams(std::string_view codeOrStem);
-const std::vector<LabParams>& allLabParams();
-
-// The wiring that every lab starts from.
-std::vector<Commande> cablageStandard();
+const std::deque<LabParams>& allLabParams();
 
 }  // namespace kit

@@ -3,12 +3,18 @@
 #include <cstdint>
 #include <initializer_list>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
 namespace launcher {
 
-// One topic of the catalogue. A dimmed topic has no loading handler and no module.
+// Makes the topic of that catalogue button open the module of that stem, under that name of
+// its loading handler ("charger_TP305"); before start. False when no topic has that button.
+bool offerModule(std::string button, std::string handler, std::string stem);
+
+// One topic of the catalogue. A dimmed topic has no loading handler and no module: no lab
+// offered one for it.
 struct Sujet {
     std::string_view bouton;    // instance name: "bt_Item", subject letter, level digit, number
     std::string_view titre;     // caption, as the pupil reads it
@@ -41,7 +47,6 @@ inline constexpr int kEcranHote = 8;
 inline constexpr double kSommaireGaucheX = 10;
 inline constexpr double kSommaireDroiteX = 380;
 
-std::span<const Sujet> sujets();  // the 62 topics, page by page
 std::span<const Page> pages();    // screens 2 to 7
 const Page* pageDeLEcran(int ecran);
 const Page* pageDuNiveau(std::string_view bouton);

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "catalogue.h"
 #include "password.h"
 #include "platform/core/clip.h"
 #include "platform/core/library.h"

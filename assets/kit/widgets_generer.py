@@ -1,14 +1,17 @@
 #!/usr/bin/env python3
 """Writes the kit widgets' artwork (widgets_*.json beside this file).
 
-The explanation panels hold three copies of seventeen frames of teaching text, which
-are easier kept as tables here than as hand-written JSON. Run it after editing:
+The explanation panels hold a copy of up to seventeen frames of teaching text for each lab
+that places the formula triangle, kept as a table in that lab's assets/<stem>/triangle.py
+rather than as hand-written JSON. Run it after editing either:
     python3 assets/kit/widgets_generer.py
 """
 
+import glob
 import json
 import math
 import os
+import runpy
 import sys
 
 ICI = os.path.dirname(os.path.abspath(__file__))
@@ -65,46 +68,19 @@ def write(name, symbols):
 
 # ---- formula triangle and explanation panel ----------------------------------
 
-# Each copy: its three quantities (zone 1 is the product), their names and units,
-# a worked example, and the panel frames that each zone leads to.
-COPIES = {
-    "TC404": {
-        "q": ["M", "ρ", "V"],
-        "noms": ["la masse", "la masse volumique", "le volume"],
-        "unites": ["M : la masse, en grammes (g)",
-                   "ρ : la masse volumique, en g/cm3",
-                   "V : le volume, en cm3"],
-        "valeurs": ["M = 27 g", "ρ = 2,7 g/cm3", "V = 10 cm3"],
-        "calculs": ["M = 2,7 × 10 = 27 g", "ρ = 27 / 10 = 2,7 g/cm3", "V = 27 / 2,7 = 10 cm3"],
-        "exemple": "un bloc d’aluminium",
-        "groupes": [2, 6, 10],
-        "frames": 13,
-    },
-    "TP305": {
-        "q": ["U", "R", "I"],
-        "noms": ["la tension", "la résistance", "l’intensité"],
-        "unites": ["U : la tension, en volts (V)",
-                   "R : la résistance, en ohms (Ω)",
-                   "I : l’intensité, en ampères (A)"],
-        "valeurs": ["U = 5 V", "R = 100 Ω", "I = 0,05 A"],
-        "calculs": ["U = 100 × 0,05 = 5 V", "R = 5 / 0,05 = 100 Ω", "I = 5 / 100 = 0,05 A"],
-        "exemple": "un conducteur ohmique",
-        "groupes": [2, 6, 10],
-        "frames": 13,
-    },
-    "TP410": {
-        "q": ["d", "v", "t"],
-        "noms": ["la distance", "la vitesse", "la durée"],
-        "unites": ["d : la distance, en mètres (m)",
-                   "v : la vitesse, en m/s",
-                   "t : la durée, en secondes (s)"],
-        "valeurs": ["d = 1020 m", "v = 340 m/s", "t = 3 s"],
-        "calculs": ["d = 340 × 3 = 1020 m", "v = 1020 / 3 = 340 m/s", "t = 1020 / 340 = 3 s"],
-        "exemple": "le son d’un orage",
-        "groupes": [10, 2, 14],
-        "frames": 17,
-    },
-}
+# Each lab that places the triangle holds its copy in assets/<stem>/triangle.py.
+def copies():
+    trouvees = {}
+    for chemin in sorted(glob.glob(os.path.join(os.path.dirname(ICI), "*", "triangle.py"))):
+        valeurs = runpy.run_path(chemin)
+        code = valeurs.get("CODE")
+        if not code or "COPIE" not in valeurs:
+            sys.exit(f"{chemin}: a triangle copy names its CODE and holds its COPIE")
+        if code in trouvees:
+            sys.exit(f"{chemin}: the triangle copy {code} is already in {trouvees[code][0]}")
+        trouvees[code] = (chemin, valeurs["COPIE"])
+    return {code: copie for code, (_, copie) in trouvees.items()}
+
 
 # Triangle geometry, in the triangle's own coordinates: the hand's home is (140, 25).
 POINTE, GAUCHE, DROITE = (65, 0), (-15, 120), (145, 120)
@@ -277,7 +253,7 @@ def triangle_fichier():
             text("t = d / v", [-150, 3, 300, 20], size=14, align="centre", bold=True, frames=3),
         ], frames=3),
     }
-    for copie, c in COPIES.items():
+    for copie, c in copies().items():
         syms["equaTriangle_" + copie] = triangle_symboles(copie, c)
         syms["calculVitesse_" + copie] = panneau_symboles(copie, c)
     write("widgets_triangle.json", syms)

@@ -1,23 +1,57 @@
-#include "labs/labs.h"
-
 #include "classes.h"
 #include "feuille.h"
+#include "kit/briques_parametres.h"
+#include "labs/labs.h"
 #include "modeles.h"
 #include "tc310.h"
 
-namespace lab_modules {
+namespace tc310 {
 
-void bindTC310(rt::ClassRegistry& classes)
+namespace {
+
+void lier(rt::ClassRegistry& classes)
 {
-    classes.add<tc310::TC310>("TC310");
-    classes.add<tc310::AnimUnique>("animUnique");
-    classes.add<tc310::TubeVide>("TubeVide");
-    classes.add<tc310::LiquidTubBleu>("liquidTubBleu");
-    classes.add<tc310::Flacon>("flacon");
-    classes.add<tc310::PHmet>("pHmet");
-    classes.add<tc310::RecIons>("recIons");
-    classes.add<tc310::QuestTP2>("questTP2");
-    classes.add<tc310::DragMoleculesTP>("dragMoleculesTP");
+    classes.add<TC310>("TC310");
+    classes.add<AnimUnique>("animUnique");
+    classes.add<TubeVide>("TubeVide");
+    classes.add<LiquidTubBleu>("liquidTubBleu");
+    classes.add<Flacon>("flacon");
+    classes.add<PHmet>("pHmet");
+    classes.add<RecIons>("recIons");
+    classes.add<QuestTP2>("questTP2");
+    classes.add<DragMoleculesTP>("dragMoleculesTP");
 }
 
-}  // namespace lab_modules
+kit::LabParams parametres()
+{
+    using namespace kit;
+    return {
+        .code = "TC310",
+        .methodes = methodes({{2, "Tests de reconnaissance de quelques ions"},
+                              {3, "L'échelle des pH"},
+                              {4, "Comment identifier le dihydrogène ?"}}),
+        .boutonsTP = {{"bt_TP1", 10, "TP - série 1 :", "Le fer et l'acide chlorhydrique"},
+                      {"bt_TP2", 10, "TP - série 2 :", "Le zinc et l'acide chlorhydrique"},
+                      {"bt_TP3", 10, "TP - série 3 :", "L'aluminium et l'acide chlorhydrique"}},
+        .tpStockeNumero = true,
+        .nombreDeTP = 6,
+        .ecransTP = suiteDe(10, 6),
+        .maxima = {4, 4, 4, 2, 4, 2},
+        .ecranBilan = 16,
+        .formeBilan = FormeBilan::Sur20,
+        .lignesBilan = lignes({4, 4, 4, 2, 4, 2}),
+        .retours = retoursStandard(),
+        .cablageIndex = cablageStandard(),
+        .claviers = {clavierStandard()},
+        .champsMax = 1,
+    };
+}
+
+}  // namespace
+
+lab_modules::Lab lab()
+{
+    return {.parametres = parametres(), .bind = lier, .sujet = "bt_ItemC310", .chargeur = "charger_TC310"};
+}
+
+}  // namespace tc310

@@ -1,18 +1,52 @@
+#include "kit/briques_parametres.h"
 #include "labs/labs.h"
 #include "panneaux.h"
 #include "tc504.h"
 
-namespace lab_modules {
+namespace tc504 {
 
-void bindTC504(rt::ClassRegistry& classes)
+namespace {
+
+void lier(rt::ClassRegistry& classes)
 {
-    classes.add<tc504::TC504>("TC504");
-    classes.add<tc504::QuestMethod>("QuestMethod");
-    classes.add<tc504::GraphicMeth1>("graphicMeth1");
-    classes.add<tc504::QuestMeth>("questMeth");
-    classes.add<tc504::Tablette>("tablette");
-    classes.add<tc504::BecherTubeSonde>("becherTubeSonde");
-    classes.add<tc504::QuestTP>("questTP");
+    classes.add<TC504>("TC504");
+    classes.add<QuestMethod>("QuestMethod");
+    classes.add<GraphicMeth1>("graphicMeth1");
+    classes.add<QuestMeth>("questMeth");
+    classes.add<Tablette>("tablette");
+    classes.add<BecherTubeSonde>("becherTubeSonde");
+    classes.add<QuestTP>("questTP");
 }
 
-}  // namespace lab_modules
+kit::LabParams parametres()
+{
+    using namespace kit;
+    using rt::Ev;
+    return {
+        .code = "TC504",
+        .methodes = methodes(
+            {{2, "Déterminer l'état d'un corps"}, {3, "Reconnaître un corps pur"}, {4, "Reconnaître un mélange"}}),
+        .boutonsTP = unTP("Changements d'état"),
+        .nombreDeTP = 4,
+        .ecransTP = suiteDe(10, 5),
+        .maxima = {5, 5, 5, 5},
+        .notesSommees = 8,
+        .bilanRecalcule = true,
+        .ecranBilan = 15,
+        .formeBilan = FormeBilan::Sur20,
+        .lignesBilan = lignes({5, 5, 5, 5}),
+        .retours = retoursStandard(),
+        .cablageIndex = avec(cablageStandard(), {{"btCorrige", Ev::Press, "corriger"}}),
+        .claviers = {clavierStandard(290, 65)},
+        .champsMax = 2,
+    };
+}
+
+}  // namespace
+
+lab_modules::Lab lab()
+{
+    return {.parametres = parametres(), .bind = lier, .sujet = "bt_ItemC504", .chargeur = "charger_TP504"};
+}
+
+}  // namespace tc504

@@ -8,7 +8,7 @@ constexpr int kEnSerie = 1, kSurResistance = 2, kSurGenerateur = 3;
 
 DragMesElectriques::DragMesElectriques() : PanneauInstruments({20, 20, 455, 200}) {}
 
-void DragMesElectriques::drop(rt::Clip& d, unsigned k)
+void DragMesElectriques::deposer(rt::Clip& d, unsigned k)
 {
     if (k < 1 || k > 3) return;
     auto touche = [&](const char* nom) {

@@ -21,7 +21,7 @@ public:
     void corriger();
 
 private:
-    void drop(rt::Clip& d, unsigned k) override;
+    void deposer(rt::Clip& d, unsigned k) override;
 };
 
 }  // namespace tp305

@@ -12,11 +12,11 @@ std::string nomPlace(int k) { return "cible" + std::to_string(k); }
 }
 
 // The mark waits for "Vérifier": a drop leaves it alone.
-DragDipoles::DragDipoles() : SymbolDrag({20, 20, 310, 155}, {0, kSymboles - 1, true, false}) {}
+DragDipoles::DragDipoles() : GlisserSymboles({20, 20, 310, 155}, {0, kSymboles - 1, true, false}) {}
 
-void DragDipoles::rest(rt::Clip& d, unsigned k) { d.setPosition(X0[k], Y0); }
+void DragDipoles::reposer(rt::Clip& d, unsigned k) { d.setPosition(X0[k], Y0); }
 
-void DragDipoles::drop(rt::Clip& d, unsigned k)
+void DragDipoles::deposer(rt::Clip& d, unsigned k)
 {
     bool pose = false;
     for (int p = 0; p < kPlaces && !pose; ++p) {
@@ -28,14 +28,14 @@ void DragDipoles::drop(rt::Clip& d, unsigned k)
     }
     if (!pose) d.setPosition(k < X0.size() ? X0[k] : d.x(), Y0);
     for (unsigned autre = 0; autre < kSymboles; ++autre) {
-        auto s = child(symbolName(autre));
+        auto s = child(nomSymbole(autre));
         if (s.get() != &d && s && s->hitTestObject(d)) s->setPosition(X0[autre], Y0);
     }
 }
 
 bool DragDipoles::placementJuste() const
 {
-    auto y = [this](unsigned k) { return child(symbolName(k))->y(); };
+    auto y = [this](unsigned k) { return child(nomSymbole(k))->y(); };
     for (unsigned k = 0; k < kSymboles; ++k)
         if (y(k) == Y0) return false;
     return y(1) == y(2) && y(0) != y(1) && y(0) != y(2) && y(0) != y(3);
@@ -44,7 +44,7 @@ bool DragDipoles::placementJuste() const
 void DragDipoles::poserSur(int symbole, int place)
 {
     auto p = child(nomPlace(place));
-    child(symbolName(symbole))->setPosition(p->x(), p->y());
+    child(nomSymbole(symbole))->setPosition(p->x(), p->y());
 }
 
 void DragDipoles::corriger()

@@ -8,7 +8,7 @@ namespace tp403 {
 
 // TP 10's schematic: the generator `drag0` and the lamps `drag1` to `drag3` dropped onto the
 // places `cible0` to `cible5`; a symbol dropped on an occupied place sends the occupant home.
-class DragDipoles : public kit::SymbolDrag {
+class DragDipoles : public kit::GlisserSymboles {
 public:
     DragDipoles();
 
@@ -20,8 +20,8 @@ public:
     void corriger();
 
 private:
-    void rest(rt::Clip& d, unsigned k) override;
-    void drop(rt::Clip& d, unsigned k) override;
+    void reposer(rt::Clip& d, unsigned k) override;
+    void deposer(rt::Clip& d, unsigned k) override;
     void poserSur(int symbole, int place);
 };
 

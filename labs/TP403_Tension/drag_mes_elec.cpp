@@ -8,9 +8,9 @@ constexpr int kVoltmetre = 2;
 
 DragMesElec::DragMesElec() : PanneauInstruments({40, 25, 250, 175}) {}
 
-void DragMesElec::rest(rt::Clip& d, unsigned k) { ramener(d, k); }
+void DragMesElec::reposer(rt::Clip& d, unsigned k) { ramener(d, k); }
 
-void DragMesElec::drop(rt::Clip& d, unsigned k)
+void DragMesElec::deposer(rt::Clip& d, unsigned k)
 {
     double x = d.x(), y = d.y();
     int place = x < 140 && 130 < y && y < 180                ? 1

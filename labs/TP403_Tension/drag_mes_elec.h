@@ -18,8 +18,8 @@ public:
     bool placementJuste() const override;
 
 private:
-    void rest(rt::Clip& d, unsigned k) override;
-    void drop(rt::Clip& d, unsigned k) override;
+    void reposer(rt::Clip& d, unsigned k) override;
+    void deposer(rt::Clip& d, unsigned k) override;
 };
 
 }  // namespace tp403

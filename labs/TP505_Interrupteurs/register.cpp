@@ -1,20 +1,56 @@
 #include "anim_bureau.h"
 #include "bloc_texte.h"
+#include "kit/briques_parametres.h"
 #include "labs/labs.h"
 #include "schema_drag_drop.h"
 #include "schemas_methode.h"
 #include "tp505.h"
 
-namespace lab_modules {
+namespace tp505 {
 
-void bindTP505(rt::ClassRegistry& classes)
+namespace {
+
+void lier(rt::ClassRegistry& classes)
 {
-    classes.add<tp505::TP505>("TP505");
-    classes.add<tp505::AnimBureau>("animBureau");
-    classes.add<tp505::BlocTexte>("blocTexte");
-    classes.add<tp505::SchemaDragDrop>("SchemaDragDrop");
-    classes.add<tp505::SchemasInterurpteurs>("schemasInterurpteurs");
-    classes.add<tp505::SchemasDipoles>("schemasDipoles");
+    classes.add<TP505>("TP505");
+    classes.add<AnimBureau>("animBureau");
+    classes.add<BlocTexte>("blocTexte");
+    classes.add<SchemaDragDrop>("SchemaDragDrop");
+    classes.add<SchemasInterurpteurs>("schemasInterurpteurs");
+    classes.add<SchemasDipoles>("schemasDipoles");
 }
 
-}  // namespace lab_modules
+kit::LabParams parametres()
+{
+    using namespace kit;
+    using rt::Ev;
+    return {
+        .code = "TP505",
+        .lignesIntro = 3,
+        .methodes = methodes({{2, "Les 2 types d'interrupteurs"}, {3, "Les éléments d'un circuit électrique"}}),
+        .boutonsTP = {{.nom = "bt_TP", .ecran = 4, .ligne1 = "Commencer les T.P."}},
+        .nombreDeTP = 5,
+        .ecransTP = suiteDe(4, 11),
+        .maxima = {4, 4, 4, 4, 4},
+        .notesRemisesAZero = 5,
+        .indexRemetMaxTotAZero = true,
+        .notesSommees = 5,
+        .poursuivreRecalcule = false,
+        .ecranBilan = 15,
+        .formeBilan = FormeBilan::Serie,
+        .lignesBilan = {},
+        .lectureEtape = false,
+        .barre = VarianteBarre::TP505,
+        .cablageIndex = kCablageRoutes,
+        .cablageTP = {{"btVerif", Ev::Click, "validerReponse"}, {"btSuite", Ev::Click, "poursuivre"}},
+    };
+}
+
+}  // namespace
+
+lab_modules::Lab lab()
+{
+    return {.parametres = parametres(), .bind = lier, .sujet = "bt_ItemP505", .chargeur = "charger_TP505"};
+}
+
+}  // namespace tp505

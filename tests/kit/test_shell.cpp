@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "kit/activite_tp.h"
+#include "kit/briques_parametres.h"
 #include "kit/clavier_num.h"
 #include "kit/decimal.h"
 #include "platform/core/combo_box.h"
@@ -54,7 +55,7 @@ kit::LabParams parametres(std::vector<unsigned> maxima = {2, 20}, unsigned total
     p.formeBilan = total == 20 ? kit::FormeBilan::Sur20 : kit::FormeBilan::TotalEtNote;
     for (std::size_t i = 0; i < maxima.size(); ++i) p.lignesBilan.push_back({{int(i) + 1}, maxima[i]});
     p.totalBilan = total;
-    p.retours = kit::labParams("TC310").retours;
+    p.retours = kit::retoursStandard();
     p.cablageIndex = kit::cablageStandard();
     p.claviers = {{.instance = "clavier"}};
     return p;
@@ -490,32 +491,6 @@ TEST(Shell, FinalNoteRowsAddUpToTheTotalAndTheScoreBar)
         EXPECT_TRUE(l.get("barreMenu.btIndex")->visible());
         EXPECT_FALSE(l.get("barreMenu.btFin")->visible());
     }
-}
-
-TEST(Shell, EveryLabHasItsParameters)
-{
-    const char* codes[] = {"TC310", "TC311", "TC404", "TC406", "TC504", "TC509",
-                           "TP305", "TP310", "TP403", "TP410", "TP505", "TP507"};
-    for (const char* code : codes) {
-        const auto& p = kit::labParams(code);
-        EXPECT_EQ(p.code, code);
-        EXPECT_EQ(&kit::labParams(p.stem), &p);
-        EXPECT_EQ(int(p.maxima.size()), p.nombreDeTP) << code;
-        unsigned somme = 0;
-        for (unsigned m : p.maxima) somme += m;
-        if (p.formeBilan != kit::FormeBilan::Serie) {
-            unsigned lignes = 0;
-            for (const auto& l : p.lignesBilan) lignes += l.max;
-            EXPECT_EQ(lignes, p.totalBilan) << code;
-            EXPECT_EQ(p.formeBilan == kit::FormeBilan::Sur20, p.totalBilan == 20) << code;
-        }
-        EXPECT_EQ(somme, std::string(code) == "TC311" ? 23u : p.totalBilan) << code;
-        EXPECT_FALSE(p.methodes.empty()) << code;
-        EXPECT_FALSE(p.cablageIndex.empty()) << code;
-    }
-    EXPECT_EQ(kit::labParams("TP507").symboleBarre(), "barreNavigationTP505");
-    EXPECT_EQ(kit::labParams("TC406").symboleClavier(kit::labParams("TC406").claviers[1]), "clavierNumVirtuelTC406");
-    EXPECT_TRUE(kit::labParams("inconnu").code.empty());
 }
 
 }  // namespace

@@ -151,10 +151,6 @@ TEST(ShellArtwork, EveryShellSymbolIsLinkedToItsClass)
         ASSERT_TRUE(objet) << nom;
         EXPECT_EQ(objet->symbol(), s);
     }
-    for (const auto& p : kit::allLabParams()) {
-        EXPECT_TRUE(b.kitLib->find(p.symboleBarre())) << p.code;
-        for (const auto& c : p.claviers) EXPECT_TRUE(b.kitLib->find(p.symboleClavier(c))) << p.code;
-    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "kitfixture.h"
 
+#include "kit/briques_parametres.h"
 #include "kit/decimal.h"
 #include "platform/core/combo_box.h"
 
@@ -25,7 +26,7 @@ const kit::LabParams& parametres()
         l.formeBilan = kit::FormeBilan::TotalEtNote;
         l.lignesBilan = {{{1}, 3}, {{2}, 21}};
         l.totalBilan = 24;
-        l.retours = kit::labParams("TC310").retours;
+        l.retours = kit::retoursStandard();
         l.cablageIndex = kit::cablageStandard();
         l.claviers = {{.instance = "clavier", .xIndex = 90, .yIndex = 370}};
         l.champsMax = 2;

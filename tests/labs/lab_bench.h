@@ -28,10 +28,11 @@ struct LabBench {
 };
 
 // A lab's artwork as the module host reads it, the kit's lending the shared symbols.
-inline std::shared_ptr<const rt::Library> artworkDuLab(const std::string& stem, void (*lier)(rt::ClassRegistry&))
+inline std::shared_ptr<const rt::Library> artworkDuLab(const std::string& stem)
 {
     kit::registerClasses(rt::ClassRegistry::global());
-    lier(rt::ClassRegistry::global());
+    for (const auto& f : lab_modules::folders())
+        if (f.stem == stem) f.lab().bind(rt::ClassRegistry::global());
     auto kitLib = rt::Library::load(std::string(SOURCE_ASSETS) + "/kit");
     if (!kitLib.library) return nullptr;
     return rt::Library::load(std::string(SOURCE_ASSETS) + "/" + stem, kitLib.library).library;

@@ -41,7 +41,7 @@ Compte compterIons(const rt::Library& lib, int frame)
 
 TEST(TC311Melange, IonsAreConservedAndEachPairGivesOneWaterMolecule)
 {
-    auto lib = artworkDuLab("TC311_acBase", lab_modules::bindTC311);
+    auto lib = artworkDuLab("TC311_acBase");
     ASSERT_TRUE(lib);
 
     Compte acide = compterIons(*lib, 1), soude = compterIons(*lib, 2);

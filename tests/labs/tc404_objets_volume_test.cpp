@@ -20,7 +20,7 @@ const Serie kSeries[] = {{1, 20, 1}, {2, 90, 11}, {3, 70, 22}, {4, 15, 32}, {5, 
 
 TEST(TC404Objets, SizeFollowsVolumeAndTheCylinderShowsTheSameObject)
 {
-    auto lib = artworkDuLab("TC404_relMassVol", lab_modules::bindTC404);
+    auto lib = artworkDuLab("TC404_relMassVol");
     ASSERT_TRUE(lib);
 
     // Drawn area per cm3, from the boxes: the shapes fill from a little over half to all of theirs.

@@ -49,7 +49,7 @@ TEST(TP305Resistances, EveryResistorCarriesTheCodeOfItsReading)
         {16, "multimetreD", {"resistG", "resistD"}},
         {17, "multimetreD", {"resistG", "resistD"}},
     };
-    auto lib = artworkDuLab("TP305_LoiOhm", lab_modules::bindTP305);
+    auto lib = artworkDuLab("TP305_LoiOhm");
     ASSERT_TRUE(lib);
     const rt::Symbol* resistance = lib->find("resistance");
     ASSERT_TRUE(resistance);

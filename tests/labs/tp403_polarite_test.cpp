@@ -62,7 +62,7 @@ std::set<char> lettresDuFil(const rt::Symbol& tp, int frame, rt::Point borne)
 
 TEST(TP403Polarite, RedOnThePlusSideReadsPositiveOnEveryBench)
 {
-    auto lib = artworkDuLab("TP403_Tension", lab_modules::bindTP403);
+    auto lib = artworkDuLab("TP403_Tension");
     ASSERT_TRUE(lib);
     const rt::Symbol* tp = lib->find("TP403");
     const rt::Symbol* generateur = lib->find("generateur");

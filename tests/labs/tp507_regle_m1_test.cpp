@@ -14,7 +14,7 @@ TEST(TP507RegleM1, EachButtonShowsItsPointAndBothTheSegment)
     rt::SilentSoundPlayer sound;
     rt::RecordingSystem system;
     rt::Stage stage{rt::Services{&text, &sound, &system}};
-    auto lib = artworkDuLab("TP507_mvtVideo", lab_modules::bindTP507);
+    auto lib = artworkDuLab("TP507_mvtVideo");
     ASSERT_TRUE(lib);
     auto regle = lib->make("regleM1");
     ASSERT_TRUE(regle);

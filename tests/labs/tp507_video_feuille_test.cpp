@@ -28,7 +28,7 @@ TEST(TP507Tablettes, TheFilmedObjectStandsWhereTheSheetPutsIt)
                        {"ordiTabletteTP2", "canon", "boulet", 29, 127},
                        {"ordiTabletteTP3", "paillasse", "bille", 49, 127}};
     LabBench banc;
-    auto lib = artworkDuLab("TP507_mvtVideo", lab_modules::bindTP507);
+    auto lib = artworkDuLab("TP507_mvtVideo");
     ASSERT_TRUE(lib);
     for (const auto& c : cas) {
         auto tablette = lib->make(c.tablette);

@@ -14,6 +14,17 @@ void prepareRegistries()
     // The kit's widgets are not linked here, and the launcher uses none of them.
     modules.setKitFolder("no-kit-in-launcher-tests");
     launcher::registerClasses(rt::ClassRegistry::global());
+    // The topics the labs offer, as the program hands them over (the labs are not linked here).
+    const char* const offered[][2] = {
+        {"bt_ItemP505", "TP505_Interrupteurs"}, {"bt_ItemP507", "TP507_mvtVideo"},
+        {"bt_ItemP403", "TP403_Tension"},       {"bt_ItemP410", "TP410_SonDistance"},
+        {"bt_ItemP305", "TP305_LoiOhm"},        {"bt_ItemP310", "TP310-GammeMus"},
+        {"bt_ItemC504", "TC504_changEtat"},     {"bt_ItemC509", "TC509_solubilite"},
+        {"bt_ItemC404", "TC404_relMassVol"},    {"bt_ItemC406", "TC406_equaBilan"},
+        {"bt_ItemC310", "TC310-metAcid"},       {"bt_ItemC311", "TC311_acBase"},
+    };
+    for (const auto& [button, stem] : offered)
+        if (!launcher::offerModule(button, std::string("charger_") + stem, stem)) ADD_FAILURE() << button;
 }
 
 LauncherHarness::LauncherHarness(const launcher::Settings& settings)

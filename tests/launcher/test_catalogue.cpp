@@ -216,6 +216,13 @@ TEST_P(CataloguePageTest, DimmedTopicsOnlyAnswerThePointerPassingOver)
     }
 }
 
+// A lab can only offer its module on a topic the catalogue has.
+TEST(Catalogue, OffersAModuleOnlyOnOneOfItsTopics)
+{
+    EXPECT_FALSE(launcher::offerModule("bt_ItemP599", "charger_TP599", "TP599_Essai"));
+    EXPECT_FALSE(launcher::offerModule("", "charger_TP599", "TP599_Essai"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Launcher, CataloguePageTest, testing::ValuesIn(kPages),
                          [](const testing::TestParamInfo<CataloguePage>& i) { return std::string(i.param.levelButton); });
 

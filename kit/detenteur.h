@@ -9,12 +9,12 @@ namespace kit {
 
 // Widgets reach the clip that holds them only through the members it exposes:
 // the nearest ancestor that exposes `member` (the lab's main clip for `etape`, `ctrl1`, ...).
-rt::DisplayObject* holderWith(rt::DisplayObject* from, const std::string& member);
+rt::DisplayObject* detenteurDe(rt::DisplayObject* from, const std::string& member);
 
 // Writes the member on that holder; false (and nothing written) when no holder exposes it.
-bool setHolderMember(rt::DisplayObject* from, const std::string& member, const rt::Value& v);
+bool ecrireChezDetenteur(rt::DisplayObject* from, const std::string& member, const rt::Value& v);
 
 // The nearest ancestor clip of `from` (its parent clip first).
-rt::Clip* parentClip(rt::DisplayObject* from);
+rt::Clip* clipParent(rt::DisplayObject* from);
 
 }  // namespace kit
