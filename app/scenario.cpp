@@ -148,11 +148,20 @@ public:
         rt::Clip* screen = p_.labClip() ? p_.labClip() : p_.launcherClip();
         if (!screen || !checked_.insert({screen->name(), screen->currentFrame()}).second) return;
         const std::string where = "screen " + screen->name() + " " + std::to_string(screen->currentFrame()) + ": ";
-        auto problems = layoutProblems(p_.stage(), roots());
+        auto problems = layoutAndTextProblems();
         auto controls = unreachableControls(p_.stage(), roots());
         problems.insert(problems.end(), controls.begin(), controls.end());
         for (auto& what : problems) what = where + what;
         expectNone(problems);
+    }
+
+    // What `expect layout clean` reports: the layout's problems and the texts too small to read.
+    std::vector<std::string> layoutAndTextProblems()
+    {
+        auto problems = layoutProblems(p_.stage(), roots());
+        auto small = smallTexts(p_.stage(), roots());
+        problems.insert(problems.end(), small.begin(), small.end());
+        return problems;
     }
 
     // Each use of a missing child since the last line fails at this line.
@@ -387,7 +396,7 @@ private:
             return check(rt::boolToText(on) == w[2], "fullscreen: expected " + w[2] + ", got " + rt::boolToText(on));
         }
         if (what == "layout")
-            return w[2] == "clean" ? expectNone(layoutProblems(p_.stage(), roots())) : fail("expect layout clean");
+            return w[2] == "clean" ? expectNone(layoutAndTextProblems()) : fail("expect layout clean");
         if (what == "controls")
             return w[2] == "reachable" ? expectNone(unreachableControls(p_.stage(), roots()))
                                        : fail("expect controls reachable");
