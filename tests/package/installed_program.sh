@@ -57,7 +57,9 @@ stems=$("$program" --help | sed -n '/^Labs/,/^Qt/p' | sed '1d;$d')
 for stem in $stems; do
     printf 'open %s\ntick 5\nexpect layout clean\nclick bt_Initialiser\ntick 2\nexpect exists bt_Professeur true\n' "$stem" >>"$work/every-lab.txt"
 done
-[ "$(wc -w <<<"$stems")" = 12 ] || fail "the program names $(wc -w <<<"$stems") labs, not 12"
+source=$(sed -n 's/^CMAKE_HOME_DIRECTORY:INTERNAL=//p' "$build/CMakeCache.txt")
+folders=$(cd "$source/labs" && ls -d */ | wc -l)
+[ "$(wc -w <<<"$stems")" = "$folders" ] || fail "the program names $(wc -w <<<"$stems") labs, not the $folders lab folders"
 "$program" --script "$work/every-lab.txt" --output-dir "$work/out" >"$work/every-lab.log" 2>&1 ||
     { tail -n 20 "$work/every-lab.log"; fail "a lab does not open in the installed program"; }
 
