@@ -42,13 +42,6 @@ std::vector<int> suiteDe(int premier, int n)
     return v;
 }
 
-std::vector<LigneBilan> lignes(const std::vector<unsigned>& maxima)
-{
-    std::vector<LigneBilan> l;
-    for (std::size_t i = 0; i < maxima.size(); ++i) l.push_back({{int(i) + 1}, maxima[i]});
-    return l;
-}
-
 std::vector<Commande> avec(std::vector<Commande> base, const std::vector<Commande>& plus)
 {
     base.insert(base.end(), plus.begin(), plus.end());

@@ -21,8 +21,6 @@ std::vector<BoutonIndex> methodes(std::vector<std::pair<int, std::string>> ecran
 std::vector<BoutonIndex> unTP(std::string titre, int ecran = 10);
 
 std::vector<int> suiteDe(int premier, int n);
-// One final-note row per TP, with its maximum.
-std::vector<LigneBilan> lignes(const std::vector<unsigned>& maxima);
 
 std::vector<Commande> avec(std::vector<Commande> base, const std::vector<Commande>& plus);
 std::vector<Commande> sans(std::vector<Commande> base, const std::string& bouton);

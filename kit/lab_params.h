@@ -83,8 +83,8 @@ struct LabParams {
     // Final note.
     int ecranBilan = 0;  // the frame labelled "bilan"
     FormeBilan formeBilan = FormeBilan::Sur20;
-    std::vector<LigneBilan> lignesBilan{};
-    unsigned totalBilan = 20;  // M, the sum of the maxima
+    std::vector<LigneBilan> lignesBilan{};  // registered empty: one row per TP, out of its maximum
+    unsigned totalBilan = 0;                // M; registered as 0: the sum of the maxima
 
     // Instruction lines and feedback.
     int nombreLignes = 4;                // ligne5 in TC311 and TP310
@@ -108,8 +108,9 @@ struct LabParams {
     std::string symboleClavier(const ClavierLab& c) const;
 };
 
-// Each lab's record, registered at start-up (labs/labs.h); a record of a main clip or stem
-// already known takes the place of the old one.
+// Each lab's record, registered at start-up (labs/labs.h), its final-note rows and total
+// filled in from the maxima when left out; a record of a main clip or stem already known
+// takes the place of the old one.
 void addLabParams(LabParams params);
 // The record of a lab by its main clip ("TP403") or its stem; an empty record when unknown.
 const LabParams& labParams(std::string_view codeOrStem);

@@ -39,7 +39,6 @@ kit::LabParams parametres()
         .maxima = {4, 4, 4, 2, 4, 2},
         .ecranBilan = 16,
         .formeBilan = FormeBilan::Sur20,
-        .lignesBilan = lignes({4, 4, 4, 2, 4, 2}),
         .retours = retoursStandard(),
         .cablageIndex = cablageStandard(),
         .claviers = {clavierStandard()},

@@ -37,7 +37,6 @@ kit::LabParams parametres()
         .ecranBilan = 14,
         .formeBilan = FormeBilan::TotalEtNote,
         .lignesBilan = {{{1}, 5}, {{2, 3}, 6}, {{4}, 6}, {{5}, 6}},
-        .totalBilan = 23,
         .nombreLignes = 5,
         .retours = retoursStandard(),
         .barre = VarianteBarre::TC311,

@@ -35,8 +35,6 @@ kit::LabParams parametres()
         .bilanRecalcule = true,
         .ecranBilan = 18,
         .formeBilan = FormeBilan::TotalEtNote,
-        .lignesBilan = lignes({4, 4, 4, 4, 4, 4, 4}),
-        .totalBilan = 28,
         .lectureEtape = false,  // its artwork has no step read-out
         .retours = retoursStandard(),
         .cablageIndex = cablageStandard(),

@@ -58,8 +58,6 @@ kit::LabParams parametres()
         .bilanRecalcule = true,
         .ecranBilan = 17,
         .formeBilan = FormeBilan::TotalEtNote,
-        .lignesBilan = lignes({4, 4, 4, 4, 4, 4}),
-        .totalBilan = 24,
         .lectureEtape = false,  // its artwork has no step read-out
         .retours = retoursStandard(),
         .barre = VarianteBarre::TC406,

@@ -34,7 +34,6 @@ kit::LabParams parametres()
         .bilanRecalcule = true,
         .ecranBilan = 15,
         .formeBilan = FormeBilan::Sur20,
-        .lignesBilan = lignes({5, 5, 5, 5}),
         .retours = retoursStandard(),
         .cablageIndex = avec(cablageStandard(), {{"btCorrige", Ev::Press, "corriger"}}),
         .claviers = {clavierStandard(290, 65)},

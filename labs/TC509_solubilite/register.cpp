@@ -34,7 +34,6 @@ kit::LabParams parametres()
         .notesSommees = 8,
         .ecranBilan = 17,
         .formeBilan = FormeBilan::Sur20,
-        .lignesBilan = lignes({3, 2, 3, 3, 3, 3, 3}),
         .retours = retoursStandard(),
         .barre = VarianteBarre::TC509,
         .cablageIndex =

@@ -38,8 +38,6 @@ kit::LabParams parametres()
         .notesSommees = 8,
         .ecranBilan = 18,
         .formeBilan = FormeBilan::TotalEtNote,
-        .lignesBilan = lignes({2, 3, 3, 3, 3, 3, 3, 3}),
-        .totalBilan = 23,
         .retours = retoursStandard(),
         .cablageIndex = avec(sans(cablageStandard(), "btReset"), {{"btCorrige", Ev::Press, "corriger"}}),
         .claviers = {clavierStandard()},

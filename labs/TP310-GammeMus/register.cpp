@@ -42,8 +42,6 @@ kit::LabParams parametres()
         .notesSommees = 8,
         .ecranBilan = 18,
         .formeBilan = FormeBilan::TotalEtNote,
-        .lignesBilan = lignes({2, 6, 6, 4, 3, 5, 2, 2}),
-        .totalBilan = 30,
         .nombreLignes = 5,
         .lectureEtape = false,  // its artwork has no step read-out
         .retours = retoursStandard(),

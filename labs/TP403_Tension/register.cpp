@@ -43,8 +43,6 @@ kit::LabParams parametres()
         .maxima = {2, 2, 2, 2, 3, 3, 3, 3, 3, 3},
         .ecranBilan = 20,
         .formeBilan = FormeBilan::TotalEtNote,
-        .lignesBilan = lignes({2, 2, 2, 2, 3, 3, 3, 3, 3, 3}),
-        .totalBilan = 26,
         .retours = retoursStandard(),
         .cablageIndex = kCablageRoutes,
         .cablageTP = kCablageTPQuestions,

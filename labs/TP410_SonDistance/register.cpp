@@ -43,8 +43,6 @@ kit::LabParams parametres()
         .bilanRecalcule = true,
         .ecranBilan = 18,
         .formeBilan = FormeBilan::TotalEtNote,
-        .lignesBilan = lignes({3, 2, 3, 1, 3, 3, 3, 3}),
-        .totalBilan = 21,
         .retours = {"Bravo ! Tu peux passer au TP suivant.", retoursStandard()[1],
                     "Tu as fait des erreurs. Essaie de les corriger et passe au TP suivant."},
         .cablageIndex = avec(kCablageRoutes, {{"btReset", Ev::Click, "resetTP"}}),

@@ -38,7 +38,6 @@ kit::LabParams parametres()
         .poursuivreRecalcule = false,
         .ecranBilan = 15,
         .formeBilan = FormeBilan::Serie,
-        .lignesBilan = {},
         .lectureEtape = false,
         .barre = VarianteBarre::TP505,
         .cablageIndex = kCablageRoutes,

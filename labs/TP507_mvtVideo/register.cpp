@@ -46,8 +46,6 @@ kit::LabParams parametres()
         .bilanRecalcule = true,
         .ecranBilan = 14,
         .formeBilan = FormeBilan::TotalEtNote,
-        .lignesBilan = lignes({8, 8, 8, 8}),
-        .totalBilan = 32,
         .lectureEtape = false,
         .retours = {"Bravo !\nTu peux passer au TP suivant.", retoursStandard()[1],
                     "Des erreurs ! Corrige-les et passe au TP suivant."},
