@@ -17,7 +17,8 @@ std::deque<LabParams>& records()
 void addLabParams(LabParams params)
 {
     if (params.lignesBilan.empty() && params.formeBilan != FormeBilan::Serie)
-        for (std::size_t i = 0; i < params.maxima.size(); ++i) params.lignesBilan.push_back({{int(i) + 1}, params.maxima[i]});
+        for (std::size_t i = 0; i < params.maxima.size(); ++i)
+            params.lignesBilan.push_back({{int(i) + 1}, params.maxima[i]});
     if (params.totalBilan == 0)
         for (unsigned m : params.maxima) params.totalBilan += m;
     for (auto& p : records())
