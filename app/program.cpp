@@ -45,10 +45,10 @@ void setUpRegistries(const fs::path& programDir)
     kit::registerClasses(rt::ClassRegistry::global());
     launcher::registerClasses(rt::ClassRegistry::global());
     lab_modules::registerModules(modules);
-    for (const auto& folder : lab_modules::folders()) {
-        const auto lab = folder.lab();
-        if (!launcher::offerModule(lab.sujet, lab.chargeur, folder.stem))
-            std::cerr << "labs/" << folder.stem << ": the catalogue has no topic '" << lab.sujet << "'\n";
+    for (const auto& lab : lab_modules::labs()) {
+        const std::string& stem = lab.parametres.stem;
+        if (!launcher::offerModule(lab.sujet, lab.chargeur, stem))
+            std::cerr << "labs/" << stem << "/parametres.json: the catalogue has no topic '" << lab.sujet << "'\n";
     }
 }
 

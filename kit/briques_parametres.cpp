@@ -42,12 +42,6 @@ std::vector<int> suiteDe(int premier, int n)
     return v;
 }
 
-std::vector<Commande> avec(std::vector<Commande> base, const std::vector<Commande>& plus)
-{
-    base.insert(base.end(), plus.begin(), plus.end());
-    return base;
-}
-
 std::vector<Commande> sans(std::vector<Commande> base, const std::string& bouton)
 {
     std::erase_if(base, [&](const Commande& c) { return c.bouton == bouton; });

@@ -8,7 +8,8 @@
 
 namespace kit {
 
-// The pieces that the labs' parameter records are built from (labs/<stem>/register.cpp).
+// The pieces that the labs' records are built from (labs/<stem>/parametres.json, read by
+// labs/lecture_parametres.cpp).
 
 // The three feedback lines most labs show: message001, message002, message003.
 const std::vector<std::string>& retoursStandard();
@@ -22,7 +23,6 @@ std::vector<BoutonIndex> unTP(std::string titre, int ecran = 10);
 
 std::vector<int> suiteDe(int premier, int n);
 
-std::vector<Commande> avec(std::vector<Commande> base, const std::vector<Commande>& plus);
 std::vector<Commande> sans(std::vector<Commande> base, const std::string& bouton);
 
 // The wiring that every lab starts from.

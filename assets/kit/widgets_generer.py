@@ -2,8 +2,8 @@
 """Writes the kit widgets' artwork (widgets_*.json beside this file).
 
 The explanation panels hold a copy of up to seventeen frames of teaching text for each lab
-that places the formula triangle, kept as a table in that lab's assets/<stem>/triangle.py
-rather than as hand-written JSON. Run it after editing either:
+that places the formula triangle, kept as a table under "triangle" in that lab's record
+(labs/<stem>/parametres.json) rather than as hand-written artwork. Run it after editing either:
     python3 assets/kit/widgets_generer.py
 """
 
@@ -11,7 +11,6 @@ import glob
 import json
 import math
 import os
-import runpy
 import sys
 
 ICI = os.path.dirname(os.path.abspath(__file__))
@@ -68,18 +67,18 @@ def write(name, symbols):
 
 # ---- formula triangle and explanation panel ----------------------------------
 
-# Each lab that places the triangle holds its copy in assets/<stem>/triangle.py.
+# Each lab that places the triangle holds its copy under "triangle" in its record: the three
+# quantities (zone 1 is the product), their names and units, a worked example, and the panel
+# frames that each zone leads to.
 def copies():
+    labs = os.path.join(os.path.dirname(os.path.dirname(ICI)), "labs")
     trouvees = {}
-    for chemin in sorted(glob.glob(os.path.join(os.path.dirname(ICI), "*", "triangle.py"))):
-        valeurs = runpy.run_path(chemin)
-        code = valeurs.get("CODE")
-        if not code or "COPIE" not in valeurs:
-            sys.exit(f"{chemin}: a triangle copy names its CODE and holds its COPIE")
-        if code in trouvees:
-            sys.exit(f"{chemin}: the triangle copy {code} is already in {trouvees[code][0]}")
-        trouvees[code] = (chemin, valeurs["COPIE"])
-    return {code: copie for code, (_, copie) in trouvees.items()}
+    for chemin in sorted(glob.glob(os.path.join(labs, "*", "parametres.json"))):
+        with open(chemin, encoding="utf-8") as f:
+            fiche = json.load(f)
+        if "triangle" in fiche:
+            trouvees[fiche["code"]] = fiche["triangle"]
+    return trouvees
 
 
 # Triangle geometry, in the triangle's own coordinates: the hand's home is (140, 25).

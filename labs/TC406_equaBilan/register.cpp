@@ -2,16 +2,14 @@
 #include "drag_molecules.h"
 #include "equilibrage.h"
 #include "formules.h"
-#include "kit/briques_parametres.h"
-#include "labs/labs.h"
 #include "mains_banc.h"
 #include "nom_molec.h"
+#include "platform/core/class_registry.h"
 #include "tc406.h"
 
 namespace tc406 {
 
-namespace {
-
+// The classes this lab's artwork links to, by symbol.
 void lier(rt::ClassRegistry& classes)
 {
     classes.add<TC406>("TC406");
@@ -35,47 +33,6 @@ void lier(rt::ClassRegistry& classes)
     classes.add<MainCuillereDeplaceBlanc>("mainCuillereDeplaceBlanc");
     classes.add<MainCuillereBlanc>("mainCuillereBlanc");
     classes.add<MainTubeDeplace>("mainTubeDeplace");
-}
-
-kit::LabParams parametres()
-{
-    using namespace kit;
-    using rt::Ev;
-    return {
-        .code = "TC406",
-        .lignesIntro = 5,
-        .methodes = methodes({{2, "Connaître quelques formules moléculaires"},
-                              {3, "Distinguer réactifs et produits"},
-                              {5, "Utiliser les modèles moléculaires"},
-                              {6, "Établir une équation de réaction chimique"},
-                              {7, "Équilibrer une équation de réaction"}},
-                             {0, 4}),
-        .boutonsTP = unTP("Établir des équations de réaction chimique"),
-        .nombreDeTP = 6,
-        .ecransTP = suiteDe(10, 7),
-        .maxima = {4, 4, 4, 4, 4, 4},
-        .notesSommees = 8,
-        .bilanRecalcule = true,
-        .ecranBilan = 17,
-        .formeBilan = FormeBilan::TotalEtNote,
-        .lectureEtape = false,  // its artwork has no step read-out
-        .retours = retoursStandard(),
-        .barre = VarianteBarre::TC406,
-        .cablageIndex = avec(cablageStandard(), {{"btTableau", Ev::Press, "montrerTableau"},
-                                                 {"btTableau", Ev::Leave, "masquerTableau"},
-                                                 {"btCorrige", Ev::Click, "corriger"}}),
-        .claviers = {{.instance = "clavierA", .alpha = true, .xIndex = 520, .yIndex = 125},
-                     {.instance = "clavierN", .variante = VarianteClavier::TC406, .xIndex = 466, .yIndex = 125}},
-        .activerVirgule = false,
-        .champsMax = 14,
-    };
-}
-
-}  // namespace
-
-lab_modules::Lab lab()
-{
-    return {.parametres = parametres(), .bind = lier, .sujet = "bt_ItemC406", .chargeur = "charger_TP406"};
 }
 
 }  // namespace tc406

@@ -9,27 +9,6 @@
 
 namespace rt::detail {
 
-namespace {
-
-int lineOfByte(const std::string& text, std::size_t byte)
-{
-    byte = std::min(byte > 0 ? byte - 1 : 0, text.size());
-    return 1 + int(std::count(text.begin(), text.begin() + std::ptrdiff_t(byte), '\n'));
-}
-
-// The parser's words without its prefix and position ("[json.exception...] parse error at line 3, column 5: ").
-std::string parseReason(const std::string& what)
-{
-    auto column = what.find("column");
-    if (column != std::string::npos) {
-        auto colon = what.find(": ", column);
-        return colon == std::string::npos ? what : what.substr(colon + 2);
-    }
-    auto prefix = what.rfind("] ", what.find(' '));
-    return !what.empty() && what[0] == '[' && prefix != std::string::npos ? what.substr(prefix + 2) : what;
-}
-
-}  // namespace
 
 void ArtworkReader::fileProblem(const std::string& fileName, const std::string& what)
 {
@@ -48,7 +27,7 @@ void ArtworkReader::readFile(std::string text, const std::string& fileName)
     }
     JsonDocument doc = parseDocument(text);
     if (doc.failed) {
-        rep_.failAt(lineOfByte(text, doc.errorByte), "bad JSON: " + parseReason(doc.error));
+        rep_.failAt(errorLine(doc, text), "bad JSON: " + errorReason(doc));
         unreadable_ = true;
         return;
     }

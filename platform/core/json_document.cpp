@@ -1,5 +1,6 @@
 #include "json_document.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string_view>
@@ -263,6 +264,25 @@ JsonDocument parseDocument(const std::string& text)
         }
     }
     return doc;
+}
+
+int errorLine(const JsonDocument& doc, const std::string& text)
+{
+    std::size_t byte = std::min(doc.errorByte > 0 ? doc.errorByte - 1 : 0, text.size());
+    return 1 + int(std::count(text.begin(), text.begin() + std::ptrdiff_t(byte), '\n'));
+}
+
+// "[json.exception...] parse error at line 3, column 5: " is left out.
+std::string errorReason(const JsonDocument& doc)
+{
+    const std::string& what = doc.error;
+    auto column = what.find("column");
+    if (column != std::string::npos) {
+        auto colon = what.find(": ", column);
+        return colon == std::string::npos ? what : what.substr(colon + 2);
+    }
+    auto prefix = what.rfind("] ", what.find(' '));
+    return !what.empty() && what[0] == '[' && prefix != std::string::npos ? what.substr(prefix + 2) : what;
 }
 
 }  // namespace rt::detail

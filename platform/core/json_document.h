@@ -19,4 +19,8 @@ struct JsonDocument {
 
 JsonDocument parseDocument(const std::string& text);
 
+// Where a failed document stopped, and the parser's words without its prefix and position.
+int errorLine(const JsonDocument& doc, const std::string& text);
+std::string errorReason(const JsonDocument& doc);
+
 }  // namespace rt::detail

@@ -17,11 +17,10 @@ TEST(LabTopics, EachLabOpensFromTheTopicItNames)
         for (const auto& s : launcher::sujetsDeLaPage(page))
             if (s.disponible()) offered.emplace(s.bouton, s);
     EXPECT_EQ(offered.size(), lab_modules::folders().size());
-    for (const auto& folder : lab_modules::folders()) {
-        const auto lab = folder.lab();
+    for (const auto& lab : lab_modules::labs()) {
         auto it = offered.find(lab.sujet);
-        ASSERT_NE(it, offered.end()) << folder.stem << " names the topic " << lab.sujet;
-        EXPECT_EQ(it->second.module, folder.stem);
+        ASSERT_NE(it, offered.end()) << lab.parametres.stem << " names the topic " << lab.sujet;
+        EXPECT_EQ(it->second.module, lab.parametres.stem);
         EXPECT_EQ(it->second.chargeur, lab.chargeur);
     }
 }

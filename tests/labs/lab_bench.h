@@ -31,8 +31,8 @@ struct LabBench {
 inline std::shared_ptr<const rt::Library> artworkDuLab(const std::string& stem)
 {
     kit::registerClasses(rt::ClassRegistry::global());
-    for (const auto& f : lab_modules::folders())
-        if (f.stem == stem) f.lab().bind(rt::ClassRegistry::global());
+    for (const auto& lab : lab_modules::labs())
+        if (lab.parametres.stem == stem) lab.bind(rt::ClassRegistry::global());
     auto kitLib = rt::Library::load(std::string(SOURCE_ASSETS) + "/kit");
     if (!kitLib.library) return nullptr;
     return rt::Library::load(std::string(SOURCE_ASSETS) + "/" + stem, kitLib.library).library;

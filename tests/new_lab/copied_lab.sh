@@ -7,9 +7,16 @@
 
 copy_lab TP305_LoiOhm TP999_Essai
 # The copy places the kit's TP305 triangle as it is; it brings no copy of its own.
-rm assets/TP999_Essai/triangle.py
+python3 - labs/TP999_Essai/parametres.json <<'DROP'
+import json, sys
+with open(sys.argv[1], encoding="utf-8") as f:
+    record = json.load(f)
+del record["triangle"]
+with open(sys.argv[1], "w", encoding="utf-8") as f:
+    json.dump(record, f, ensure_ascii=False, indent=2)
+DROP
 sed -i -e 's/"TP305"/"TP999"/g' -e 's/bt_ItemP305/bt_ItemP501/' -e 's/charger_TP305/charger_TP999/' \
-    labs/TP999_Essai/*.cpp labs/TP999_Essai/*.h
+    labs/TP999_Essai/*.cpp labs/TP999_Essai/*.h labs/TP999_Essai/parametres.json
 sed -i 's/"TP305"/"TP999"/g' assets/TP999_Essai/*.json
 
 # Unoptimised, without debug data: what is tested is that it builds and opens, and so it builds soonest.

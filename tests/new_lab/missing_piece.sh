@@ -17,7 +17,8 @@ check() {
     echo "$name: $expected"
 }
 check no_register 'rm labs/TP998_Essai/register.cpp' "labs/TP998_Essai: no register.cpp"
-check no_function 'sed -i "s/^lab_modules::Lab lab()$/lab_modules::Lab laboratoire()/" labs/TP998_Essai/register.cpp' \
+check no_record 'rm labs/TP998_Essai/parametres.json' "labs/TP998_Essai: no parametres.json"
+check no_function 'sed -i "s/^void lier(/void relier(/" labs/TP998_Essai/register.cpp' \
     "labs/TP998_Essai/register.cpp: does not define"
 check other_namespace 'sed -i "s/namespace tp998/namespace tp505/" labs/TP998_Essai/register.cpp' \
     "labs/TP998_Essai/register.cpp: does not define"
