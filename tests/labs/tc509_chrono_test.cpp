@@ -20,8 +20,9 @@ struct Attente {
     bool running = true;
 };
 
-// From the stirred solution (step 4) on, as the pupil leaves it: the cloud settles, the count
-// runs to 4 and the cloud clears. One stage at a time: timers start on the current one.
+// From step 4 on, set with the stirrer still, so that only the chronometer's timer runs while
+// it counts: the cloud gathers, the count runs to 4 and the cloud clears. One stage at a time:
+// timers start on the current one.
 Attente attendre(bool sleeping)
 {
     LabBench scene;
