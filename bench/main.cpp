@@ -28,7 +28,7 @@ using namespace bench;
 
 const char* kUsage =
     "usage: paillasse_bench [--all-cores] [--size WxH ...] [--objects N] [--no-labs] [--no-series]\n"
-    "                       [--rest-seconds S]\n"
+    "                       [--rest-seconds S] [--rest-script FILE]\n"
     "       paillasse_bench --first-picture WxH | --settled-picture WxH\n"
     "  --all-cores          let Qt's helper threads spread out (pinned to one core otherwise)\n"
     "  --size WxH           the sizes of the repaint figures (1920x1080 and 800x600 unless told);\n"
@@ -37,6 +37,7 @@ const char* kUsage =
     "  --no-labs            leave out the start screen and the labs at rest\n"
     "  --no-series          leave out the series of 500 to 8 000 objects\n"
     "  --rest-seconds S     how long each screen is left alone (3 unless told)\n"
+    "  --rest-script FILE   also the screen that scenario file leaves, from its last line (repeatable)\n"
     "  --first-picture WxH  only start-up to the start screen's first picture, then exit\n"
     "  --settled-picture WxH  only start-up to the start screen settled in a window, then exit\n";
 
@@ -70,6 +71,7 @@ struct Options {
     bool labs = true;
     bool series = true;
     int restSeconds = 3;
+    std::vector<std::string> restScripts;
 };
 
 bool readSize(const std::string& v, std::pair<int, int>& size)
@@ -91,7 +93,7 @@ bool parse(int argc, char** argv, Options& o)
 {
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
-        const bool valued = a == "--size" || a == "--objects" || a == "--rest-seconds";
+        const bool valued = a == "--size" || a == "--objects" || a == "--rest-seconds" || a == "--rest-script";
         if (valued && i + 1 >= argc) return false;
         if (a == "--all-cores") {
             o.allCores = true;
@@ -103,6 +105,8 @@ bool parse(int argc, char** argv, Options& o)
             if (!readSize(argv[++i], o.sizes.emplace_back())) return false;
         } else if (a == "--objects") {
             if (!readCount(argv[++i], o.objects)) return false;
+        } else if (a == "--rest-script") {
+            o.restScripts.push_back(argv[++i]);
         } else if (a == "--rest-seconds") {
             if (!readCount(argv[++i], o.restSeconds) || o.restSeconds == 0) return false;
         } else {
@@ -197,6 +201,9 @@ int main(int argc, char** argv)
         setUpRegistries(QCoreApplication::applicationDirPath().toStdString());
         measureRest(o.sizes.front().first, o.sizes.front().second, o.restSeconds);
     }
+    if (!o.labs && !o.restScripts.empty()) setUpRegistries(QCoreApplication::applicationDirPath().toStdString());
+    for (const auto& script : o.restScripts)
+        measureAfterScript(o.sizes.front().first, o.sizes.front().second, o.restSeconds, script);
 
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);

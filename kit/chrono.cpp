@@ -33,6 +33,11 @@ void Chrono::demarrer()
 
 void Chrono::avancer() { chrono += 1; }
 
+void Chrono::lancerUneFois()
+{
+    if (moteur && !moteur->running() && !actionFin) moteur->start();
+}
+
 void Chrono::donnerChrono()
 {
     child<rt::TextField>("etiquette1")->setText(rt::numberToText(chrono));

@@ -14,7 +14,7 @@ namespace kit {
 // Symbols: `chrono_TC310` (TC310, TC509: stops `moteur` itself once the limit is reached;
 // reset it with initialiserMoteur()) and `chrono_TP410` (the lab stops `moteur`).
 // A lab waits n seconds: initialiserMoteur() or actionFin = false, chronoMax = n,
-// moteur->start(), then reads actionFin at its ticks.
+// moteur->start() or lancerUneFois(), then reads actionFin at its ticks.
 class Chrono : public rt::Clip {
 public:
     enum class Copie { TC310, TP410 };
@@ -28,6 +28,9 @@ public:
 
     void avancer();      // timer tick
     void donnerChrono(); // each frame tick
+    // Starts the count unless it runs or has reached the limit: a step that waits may call it
+    // at each update and the count starts once, at the step's first one.
+    void lancerUneFois();
 
 protected:
     void remettreAZero();

@@ -236,8 +236,6 @@ void TC509::solvantOff()
 
 void TC509::afficherAvis() { etape = 7; }
 
-void TC509::demarrerChrono() { child<kit::ChronoTC310>("chronometre")->moteur->start(); }
-
 // Each handler is attached only while its step holds, so nothing can be done out of turn.
 void TC509::brancherBanc()
 {
@@ -367,7 +365,7 @@ void TC509::etapesBanc(const DonneesBanc& b)
         agitateur->play();
         agitateur->setVisible(true);
         child("becher.agitateur")->setVisible(false);
-        demarrerChrono();
+        chrono->lancerUneFois();
         if (chrono->actionFin) etape = 5;
     }
     if (etape == 5) {

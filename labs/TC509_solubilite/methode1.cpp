@@ -183,7 +183,7 @@ void TC509::actualiserImg2()
         eloignerMain();
         if (!surDerniere(*sucre)) sucre->play();
         offrirAgitateur();
-        if (agitateur->compteur > 3) chrono->moteur->start();
+        if (agitateur->compteur > 3) chrono->lancerUneFois();
         if (chrono->actionFin) {
             main->gotoAndStop(1);
             main->setVisible(false);
@@ -223,7 +223,7 @@ void TC509::actualiserImg2()
         }
         break;
     case 5:
-        chrono->moteur->start();
+        chrono->lancerUneFois();
         if (chrono->actionFin) {
             arreterAgitateur();
             if (trouble->currentFrame() > 1) {

@@ -88,7 +88,6 @@ private:
     void solvantOn();
     void solvantOff();
     void afficherAvis();
-    void demarrerChrono();
     bool saturante() const { return item == itemMax - 1; }
 
     // TP 1, TP 2, TP 7.

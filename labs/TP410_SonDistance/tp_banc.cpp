@@ -223,7 +223,7 @@ void TP410::actualiserImg11()
             graphique->stop();
             ecrireLignes("", "mess_TP24", "", "");
             auto chrono = child<kit::Chrono>("chrono");
-            if (chrono->moteur) chrono->moteur->start();
+            chrono->lancerUneFois();
             if (chrono->actionFin) {
                 if (chrono->moteur) chrono->moteur->stop();
                 etape = 4;

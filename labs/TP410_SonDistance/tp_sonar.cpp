@@ -111,7 +111,7 @@ void TP410::actualiserSondage(const Sondage& s)
 {
     auto chrono = child<kit::Chrono>("chrono");
     auto sonar = child<AnimSonar>("aniSonar");
-    if (chrono->moteur) chrono->moteur->start();
+    chrono->lancerUneFois();
     if (chrono->actionFin) {
         sonar->ctrlBatClicUp = true;
         if (chrono->moteur) chrono->moteur->stop();

@@ -8,28 +8,39 @@
 
 namespace rt {
 
-void Clock::tick(const Point& pointer, const std::function<bool()>& changed)
+// A timer that only waits lets the refresh handlers rest; it keeps them running, as a tick
+// handler would, on the ticks where it acts (its first one, one where it ticks, one where
+// it stops). A tick while a timer runs leaves the hover test to a later one, as before.
+void Clock::tick(const Point& pointer, const std::function<bool(bool settle)>& changed)
 {
     ++ticks_;
     reach(tickTimeUs(ticks_));
-    const bool refresh = quietTicks_ < kRefreshTicks;
-    const bool busy = ticking();
-    serviceTimers();
+    inTick_ = true;
+    const bool timerRan = timerRunning();
+    timersActed_ = timerJustStarted();
+    const bool busy = animating();
+    bool refresh = quietTicks_ < kRefreshTicks;
+    refresh = serviceTimers() || refresh;
     advancePlayheads(&stage_);
     runTickHandlers(pointer, refresh);
-    if (busy || changed()) quietTicks_ = 0;
+    const bool changedPicture = changed(!busy && !timerRan);
+    if (busy || timersActed_ || changedPicture) quietTicks_ = 0;
     else if (quietTicks_ < kRefreshTicks) ++quietTicks_;
+    inTick_ = false;
 }
 
 void Clock::skipTicks(std::uint64_t n)
 {
     ticks_ += n;
+    skipped_ += n;
     reach(tickTimeUs(ticks_));
 }
 
-bool Clock::ticking() const
+bool Clock::ticking() const { return animating() || timerRunning(); }
+
+bool Clock::animating() const
 {
-    if (stage_.playingClips_ > 0 || timerRunning()) return true;
+    if (stage_.playingClips_ > 0) return true;
     for (const auto& t : tickers_) {
         const DisplayObject* o = t.isStage ? &stage_ : t.obj.lock().get();
         if (o && o->hasAny(Ev::Tick)) return true;
@@ -37,18 +48,53 @@ bool Clock::ticking() const
     return false;
 }
 
-void Clock::serviceTimers()
+// Started at the last tick or since: running at this tick's start for the first time.
+bool Clock::timerJustStarted() const
 {
+    for (const auto& w : timers_)
+        if (auto t = w.lock(); t && t->running() && t->startTick() + 1 >= ticks_) return true;
+    return false;
+}
+
+std::uint64_t Clock::nextUsefulTick() const
+{
+    if (animating() || quietTicks_ < kRefreshTicks) return ticks_ + 1;
+    std::uint64_t next = kNever;
+    for (const auto& w : timers_) {
+        auto t = w.lock();
+        if (!t || !t->running()) continue;
+        if (t->startTick() >= ticks_) return ticks_ + 1;
+        next = std::min(next, tickReaching(t->dueUs()));
+    }
+    return next;
+}
+
+// The first tick to come whose time reaches `us` (a tick's time is at least the clock's).
+std::uint64_t Clock::tickReaching(std::int64_t us) const
+{
+    if (us <= nowUs_) return ticks_ + 1;
+    std::uint64_t n = std::uint64_t(us) * kTickRate / 1000000;
+    while (tickTimeUs(n) < us) ++n;
+    return std::max(n, ticks_ + 1);
+}
+
+bool Clock::serviceTimers()
+{
+    bool refresh = false;
     auto snapshot = timers_;
     for (auto& w : snapshot)
         if (auto t = w.lock(); t && t->running()) {
             ModuleScope scope(t->module());
-            t->service(nowUs_);
+            const bool ranBefore = t->startTick() + 1 < ticks_;
+            if (!t->service(nowUs_)) continue;
+            timersActed_ = true;
+            refresh = refresh || ranBefore;
         }
     std::erase_if(timers_, [](const std::weak_ptr<Timer>& w) {
         auto t = w.lock();
         return !t || !t->running();
     });
+    return refresh;
 }
 
 void Clock::advancePlayheads(DisplayObject* o)
@@ -102,6 +148,11 @@ bool Clock::timerRunning() const
     for (const auto& w : timers_)
         if (auto t = w.lock(); t && t->running()) return true;
     return false;
+}
+
+void Clock::timerStopped(const Timer& t)
+{
+    if (inTick_ && t.startTick() < ticks_) timersActed_ = true;
 }
 
 void Clock::registerTimer(const std::shared_ptr<Timer>& t)

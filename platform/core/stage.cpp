@@ -18,10 +18,17 @@ Stage::~Stage()
 void Stage::tick()
 {
     const std::uint64_t before = revision();
-    clock_.tick(input_.pointer(), [&] {
-        settle();
+    clock_.tick(input_.pointer(), [&](bool settleNow) {
+        if (settleNow) settle();
         return revision() != before;
     });
+}
+
+std::uint64_t Stage::nextUsefulTick() const
+{
+    // The ticks while a timer runs do not test the hover, so a stale one waits as they would.
+    if (input_.dragged() || (!input_.restful() && !clock_.timerRunning())) return tickCount() + 1;
+    return clock_.nextUsefulTick();
 }
 
 void Stage::advanceMs(double ms)

@@ -49,10 +49,16 @@ public:
     // nothing moved under the pointer since the last hover test, and the refresh handlers
     // have seen the last input and change.
     bool restful() const { return clock_.restful() && input_.restful(); }
+    // The next tick that can change anything unless input comes first (Clock::kNever at
+    // rest); those before it change nothing and may be skipped. A drag, or a change under the
+    // pointer that no running timer holds back, wakes the next one.
+    std::uint64_t nextUsefulTick() const;
     // Counts ticks that would have changed nothing without running them: the clock moves on.
     void skipTicks(std::uint64_t n) { clock_.skipTicks(n); }
+    std::uint64_t ticksRun() const { return clock_.ticksRun(); }
     void registerTicker(DisplayObject* o) override { clock_.registerTicker(o); }
     void registerTimer(const std::shared_ptr<Timer>& t) override { clock_.registerTimer(t); }
+    void timerStopped(const Timer& t) override { clock_.timerStopped(t); }
     bool timerRunning() const { return clock_.timerRunning(); }
 
     // Pointer, in stage coordinates.

@@ -45,6 +45,7 @@ public:
     virtual std::uint64_t tickCount() const = 0;
     virtual void registerTicker(DisplayObject* o) = 0;
     virtual void registerTimer(const std::shared_ptr<Timer>& t) = 0;
+    virtual void timerStopped(const Timer& t) = 0;
 
     virtual void beginDrag(DisplayObject* o, bool lockCentre, std::optional<Rect> bounds) = 0;
     virtual void endDrag(DisplayObject* o) = 0;

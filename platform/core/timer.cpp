@@ -24,20 +24,26 @@ void Timer::start()
     if (!s) return;
     running_ = true;
     dueUs_ = s->nowUs() + std::int64_t(std::llround(std::max(delayMs_, 1.0) * 1000));
+    startTick_ = s->tickCount();
     s->registerTimer(shared_from_this());
 }
 
-void Timer::stop() { running_ = false; }
+void Timer::stop()
+{
+    if (!running_) return;
+    running_ = false;
+    if (auto* s = StageLink::current()) s->timerStopped(*this);
+}
 
 void Timer::reset()
 {
-    running_ = false;
+    stop();
     count_ = 0;
 }
 
-void Timer::service(std::int64_t nowUs)
+bool Timer::service(std::int64_t nowUs)
 {
-    if (!running_ || nowUs < dueUs_) return;
+    if (!running_ || nowUs < dueUs_) return false;
     auto keep = shared_from_this();
     ++count_;
     // At most one tick per frame: a late timer does not catch up in a burst.
@@ -50,6 +56,7 @@ void Timer::service(std::int64_t nowUs)
         Event done{Ev::TimerComplete};
         dispatch(done);
     }
+    return true;
 }
 
 void Timer::attached(Ev)

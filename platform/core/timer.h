@@ -24,9 +24,13 @@ public:
     double delay() const { return delayMs_; }
     void setDelay(double ms) { delayMs_ = ms; }
     int module() const { return module_; }
+    // When it ticks next, on the virtual clock, while it runs.
+    std::int64_t dueUs() const { return dueUs_; }
+    // The stage's tick count when it last started.
+    std::uint64_t startTick() const { return startTick_; }
 
-    // Called by the stage at each frame tick.
-    void service(std::int64_t nowUs);
+    // Called by the stage at each frame tick; true when it ticked.
+    bool service(std::int64_t nowUs);
 
 protected:
     void attached(Ev type) override;
@@ -37,6 +41,7 @@ private:
     int count_ = 0;
     bool running_ = false;
     std::int64_t dueUs_ = 0;
+    std::uint64_t startTick_ = 0;
     int module_ = 0;
 };
 

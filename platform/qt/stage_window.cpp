@@ -71,11 +71,13 @@ void StageWindow::hideEvent(QHideEvent* e)
 {
     timer_.stop();
     asleep_ = false;
+    wakeTick_ = 0;
     QWidget::hideEvent(e);
 }
 
 void StageWindow::onTimer()
 {
+    wake();
     int due = pacer_.ticksDue(clock_.nsecsElapsed());
     for (int i = 0; i < due; ++i) stage_.tick();
     afterStageChange();
@@ -84,23 +86,31 @@ void StageWindow::onTimer()
 
 void StageWindow::scheduleTick()
 {
-    asleep_ = stage_.restful();
-    if (asleep_) return;
-    // Rounded up, so that the timer never wakes just before the tick is due.
-    std::int64_t wait = pacer_.nsToNextTick(clock_.nsecsElapsed());
+    const std::uint64_t next = stage_.nextUsefulTick();
+    asleep_ = next == rt::Clock::kNever;
+    wakeTick_ = next > stage_.tickCount() + 1 ? next : 0;
+    if (asleep_) {
+        timer_.stop();
+        return;
+    }
+    // Rounded up, so that the timer never wakes just before the tick is due; at least once an hour.
+    const std::uint64_t ahead = std::min<std::uint64_t>(next - stage_.tickCount(), 3600 * rt::Stage::kTickRate);
+    std::int64_t wait = pacer_.nsToTick(clock_.nsecsElapsed(), std::int64_t(ahead));
     timer_.start(int((wait + kNsPerMs - 1) / kNsPerMs));
 }
 
 void StageWindow::wake()
 {
-    if (!asleep_) return;
-    // Those ticks would have changed nothing: only the clock moves, as if it had ticked.
-    stage_.skipTicks(std::uint64_t(pacer_.skipDue(clock_.nsecsElapsed())));
+    if (!asleep_ && wakeTick_ == 0) return;
+    // Those ticks would have changed nothing: only the clock moves, as if it had ticked. A
+    // timer's tick itself runs.
+    const std::int64_t most = asleep_ ? INT64_MAX : std::int64_t(wakeTick_ - stage_.tickCount() - 1);
+    stage_.skipTicks(std::uint64_t(pacer_.skipDue(clock_.nsecsElapsed(), most)));
 }
 
 void StageWindow::afterStageChange()
 {
-    if (asleep_ && !timer_.isActive()) scheduleTick();  // input may have started something
+    if (asleep_ || wakeTick_ != 0) scheduleTick();  // input may have started something
     refreshCursor();
     refreshInputMethod();
     // Only what changed; a new size or scale repaints everything through Qt's own paint event.

@@ -14,8 +14,8 @@
 namespace rtqt {
 
 // The window that shows the stage: letterboxed at any size, ticking in real time while
-// shown and something can change (asleep otherwise, until input), repainting only when the
-// stage changed. Mouse and touch drive one pointer;
+// shown and something can change (asleep otherwise, until a timer's tick or input),
+// repainting only when the stage changed. Mouse and touch drive one pointer;
 // the physical keyboard types into the focused field.
 class StageWindow : public QWidget {
 public:
@@ -29,6 +29,8 @@ public:
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
     // No tick is waited for: nothing on the stage can change until input comes.
     bool asleep() const { return asleep_; }
+    // The stage tick a sleeping clock wakes for (a timer's), 0 while it ticks or sleeps until input.
+    std::uint64_t wakeTick() const { return wakeTick_; }
 
 protected:
     bool event(QEvent* e) override;
@@ -47,9 +49,11 @@ protected:
 
 private:
     void onTimer();
-    // The next tick, or sleep while the stage is restful.
+    // The next tick, or sleep until the next one that can change anything (a timer's), or
+    // until input while the stage is restful.
     void scheduleTick();
-    // Before input reaches a sleeping stage: the ticks it slept through are counted.
+    // Before input or a timer's tick reaches a sleeping stage: the ticks it slept through are
+    // counted, up to the timer's.
     void wake();
     void handleTouch(QTouchEvent* e);
     QPointF touchPoint(const QEventPoint& pt) const;
@@ -66,6 +70,7 @@ private:
     KeyTranslator keys_;
     std::uint64_t paintedRevision_ = 0;
     bool asleep_ = false;
+    std::uint64_t wakeTick_ = 0;
     int touchId_ = -1;  // the finger that drives the pointer
     QPointF touchPos_;
 };

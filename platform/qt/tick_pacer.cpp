@@ -35,17 +35,18 @@ int TickPacer::ticksDue(std::int64_t nowNs)
     return int(n);
 }
 
-std::int64_t TickPacer::skipDue(std::int64_t nowNs)
+std::int64_t TickPacer::skipDue(std::int64_t nowNs, std::int64_t most)
 {
     if (nowNs < originNs_) return 0;
-    const std::int64_t n = std::max<std::int64_t>(0, (nowNs - originNs_) * rate_ / kNsPerSecond - done_);
+    const std::int64_t due = (nowNs - originNs_) * rate_ / kNsPerSecond - done_;
+    const std::int64_t n = std::clamp<std::int64_t>(due, 0, std::max<std::int64_t>(most, 0));
     done_ += n;
     return n;
 }
 
-std::int64_t TickPacer::nsToNextTick(std::int64_t nowNs) const
+std::int64_t TickPacer::nsToTick(std::int64_t nowNs, std::int64_t n) const
 {
-    return std::max<std::int64_t>(0, dueTime(done_ + 1) - nowNs);
+    return std::max<std::int64_t>(0, dueTime(done_ + n) - nowNs);
 }
 
 }  // namespace rtqt

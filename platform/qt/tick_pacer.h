@@ -16,10 +16,12 @@ public:
     void start(std::int64_t nowNs);
     // The ticks to run now; they count as done.
     int ticksDue(std::int64_t nowNs);
-    // The ticks due by now, however many, counted as done: for a clock that slept.
-    std::int64_t skipDue(std::int64_t nowNs);
+    // The ticks due by now, however many (at most `most`), counted as done: for a clock that slept.
+    std::int64_t skipDue(std::int64_t nowNs, std::int64_t most = INT64_MAX);
     // How long until the next tick is due (0 when it is due already).
-    std::int64_t nsToNextTick(std::int64_t nowNs) const;
+    std::int64_t nsToNextTick(std::int64_t nowNs) const { return nsToTick(nowNs, 1); }
+    // How long until the n-th tick from the last one done is due.
+    std::int64_t nsToTick(std::int64_t nowNs, std::int64_t n) const;
 
 private:
     std::int64_t dueTime(std::int64_t tick) const;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "kit/chrono.h"
+#include "../core/sleeping_clock.h"
 #include "platform/core/text_field.h"
 #include "widget_bench.h"
 
@@ -37,6 +38,11 @@ struct Chrono : WidgetBench {
     void chaqueTick(std::function<void()> lab)
     {
         hote->on(rt::Ev::Tick, rt::HandlerKey{this, "lab"}, [lab = std::move(lab)](rt::Event&) { lab(); });
+    }
+    // What the lab does at each of its screen's updates, as the labs' step machines do.
+    void chaqueMiseAJour(std::function<void()> lab)
+    {
+        hote->on(rt::Ev::Refresh, rt::HandlerKey{this, "lab"}, [lab = std::move(lab)](rt::Event&) { lab(); });
     }
     // The distinct read-outs (count, flag) seen over `ms`.
     std::vector<std::pair<std::string, std::string>> lectures(double ms)
@@ -124,6 +130,60 @@ TEST(Chrono, TP410LeftRunningPassesTheLimitUntilTheLabResetsIt)
     b.h.stage.advanceMs(2100);
     EXPECT_DOUBLE_EQ(c->chrono, 2);
     EXPECT_TRUE(c->actionFin);
+}
+
+// TC509's wait of 4 s (Méthode 1, the saturated solution settling): the count starts at the
+// step's first update, and the clock sleeps between the seconds. The read-outs change at
+// the same ticks as when it ticked; the count stops at 4, however the step starts it.
+TEST(Chrono, TheWaitShowsTheSameSecondsWhileTheClockSleepsAndStopsAtTheLimit)
+{
+    struct Depart {
+        const char* what;
+        std::function<void(kit::ChronoTC310&)> lancer;
+        bool seulement;  // once: the clock sleeps between the seconds
+    };
+    const Depart departs[] = {
+        {"started once", [](kit::ChronoTC310& c) { c.lancerUneFois(); }, true},
+        {"started again at every update", [](kit::ChronoTC310& c) { c.moteur->start(); }, false},
+    };
+    for (const auto& d : departs) {
+        SCOPED_TRACE(d.what);
+        // One stage at a time: timers start on the current one.
+        auto attendre = [&d](bool sleeping, std::uint64_t* ran) {
+            Chrono b("TC310");
+            b.h.stage.tick();
+            auto* c = static_cast<kit::ChronoTC310*>(b.c());
+            c->initialiserMoteur();
+            c->chronoMax = 4;
+            b.chaqueMiseAJour([c, &d] { d.lancer(*c); });
+            b.h.stage.pointerMove({700, 500});
+            const std::uint64_t avant = b.h.stage.ticksRun();
+            auto seen = readings(b.h.stage, 12 * 30, sleeping, [&b] {
+                return b.lu("etiquette1") + " " + b.lu("etiquette2") + " r" + std::to_string(b.h.stage.revision());
+            });
+            EXPECT_DOUBLE_EQ(c->chrono, 4);
+            EXPECT_TRUE(c->actionFin);
+            EXPECT_EQ(c->moteur->running(), !d.seulement);
+            *ran = b.h.stage.ticksRun() - avant;
+            return seen;
+        };
+        std::uint64_t ranTicking = 0, ranSleeping = 0;
+        const auto seen = attendre(false, &ranTicking);
+        ASSERT_EQ(seen.size(), 12u * 30);
+        EXPECT_EQ(attendre(true, &ranSleeping), seen);
+        EXPECT_EQ(seen.back().substr(0, 6), "4 true");
+        // Started at the first of these ticks, it shows 4 four seconds later, 120 ticks on.
+        EXPECT_EQ(seen[119].substr(0, 7), "3 false");
+        EXPECT_EQ(seen[120].substr(0, 7), "4 false");
+        EXPECT_EQ(seen[121].substr(0, 6), "4 true");
+        if (d.seulement) {
+            EXPECT_LE(ranSleeping, 30u) << "four seconds and their updates";
+        } else {
+            // Stopped at the limit and started again at every update, it keeps the clock awake.
+            EXPECT_GE(ranSleeping, 8u * 30);
+            EXPECT_EQ(ranTicking, 12u * 30);
+        }
+    }
 }
 
 TEST(Chrono, LimitNeverSetReadsTheFlagTrue)

@@ -55,6 +55,18 @@ TEST(TickPacer, CountsEveryTickAClockSleptThrough)
     EXPECT_EQ(pacer.ticksDue(60'034 * kMs), 1);
 }
 
+// A clock that slept until a timer's tick counts the ticks before that one only: it runs.
+TEST(TickPacer, ASleepUntilATickCountsTheTicksBeforeIt)
+{
+    rtqt::TickPacer pacer(30);
+    pacer.start(0);
+    EXPECT_EQ(pacer.nsToTick(0, 30), 1'000'000'000);  // the 30th tick, a second on
+    EXPECT_EQ(pacer.skipDue(1'050 * kMs, 29), 29);   // woken late, past the 31st tick's time
+    EXPECT_EQ(pacer.ticksDue(1'050 * kMs), 2);        // the timer's tick and the one due since
+    EXPECT_EQ(pacer.skipDue(1'050 * kMs, 5), 0);
+    EXPECT_EQ(pacer.skipDue(2'000 * kMs, -1), 0);
+}
+
 TEST(TickPacer, SaysHowLongUntilTheNextTick)
 {
     rtqt::TickPacer pacer(30);

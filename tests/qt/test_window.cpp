@@ -12,6 +12,7 @@
 
 #include "platform/core/combo_box.h"
 #include "platform/core/text_field.h"
+#include "platform/core/timer.h"
 #include "qt_test_support.h"
 
 namespace {
@@ -243,6 +244,36 @@ TEST_F(WindowTest, TheClockSleepsAtRestAndInputWakesIt)
     runEventLoop(200);
     EXPECT_GT(ticked, 0);
     stage.off(rt::Ev::Tick, key);
+    EXPECT_TRUE(sleepsWithin(*window));
+}
+
+// A timer that only waits lets the clock sleep until its tick, which comes at the stage tick
+// ticking would have given it (300 ms: 9 ticks), however late the window wakes.
+TEST_F(WindowTest, TheClockSleepsUntilATimersTick)
+{
+    window->show();
+    ASSERT_TRUE(sleepsWithin(*window));
+    auto timer = rt::Timer::create(300, 2);
+    std::vector<std::uint64_t> fired;
+    timer->on(rt::Ev::TimerTick, rt::HandlerKey{this, "fired"}, [&](rt::Event&) { fired.push_back(stage.tickCount()); });
+    std::uint64_t started = 0, ranAtStart = 0;
+    holder->on(rt::Ev::Click, rt::HandlerKey{this, "start"}, [&](rt::Event&) {
+        timer->start();
+        started = stage.tickCount();
+        ranAtStart = stage.ticksRun();
+    });
+    mouse(QEvent::MouseButtonPress, {250, 250});
+    mouse(QEvent::MouseButtonRelease, {250, 250});
+    bool slept = false;
+    for (int waited = 0; waited < 3000 && fired.size() < 2; waited += 5) {
+        runEventLoop(5);
+        slept = slept || window->wakeTick() != 0;
+    }
+    ASSERT_EQ(fired.size(), 2u);
+    EXPECT_EQ(fired[0], started + 9);
+    EXPECT_EQ(fired[1], started + 18);
+    EXPECT_TRUE(slept);
+    EXPECT_LT(stage.ticksRun() - ranAtStart, 14u) << "the ticks after the click and after each timer tick";
     EXPECT_TRUE(sleepsWithin(*window));
 }
 
