@@ -64,14 +64,9 @@ BtColonne::BtColonne()
 
 ConvertisseurVolts0::ConvertisseurVolts0()
 {
-    members().expose("unit1", &unit1);
-    members().expose("nombreAConvertir", &nombreAConvertir);
-    members().expose("nombre", &nombre);
-    members().expose("nombreInitial", &nombreInitial);
-    members().expose("ctrlUnite", &ctrlUnite);
-    members().expose("etape", &etape);
-    members().expose("msg0", &msg0);
-    members().expose("msg1", &msg1);
+    members().expose({{"unit1", &unit1}, {"nombreAConvertir", &nombreAConvertir}, {"nombre", &nombre},
+                      {"nombreInitial", &nombreInitial}, {"ctrlUnite", &ctrlUnite}, {"etape", &etape}, {"msg0", &msg0},
+                      {"msg1", &msg1}});
     for (int i = 0; i < kColonnes; ++i) members().expose(kPlaces[i].membre, &chiffres[std::size_t(i)]);
     frameScript(1, [this] { demarrer(); });
 }

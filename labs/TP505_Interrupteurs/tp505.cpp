@@ -19,11 +19,8 @@ TP505::TP505() : ActiviteTP(kit::labParams("TP505"), messagesTP505())
         m.expose("notTP" + std::to_string(i) + "B", &notTPB[k]);
         m.expose("maxTP" + std::to_string(i) + "B", &maxTPB[k]);
     }
-    m.expose("ctrlCorrige", &ctrlCorrige);
-    m.expose("ctrlSerieTP", &ctrlSerieTP);
-    m.expose("aleaMax", &aleaMax);
-    m.expose("aleaMin", &aleaMin);
-    m.expose("noTpAffiche", &noTpAffiche);
+    m.expose({{"ctrlCorrige", &ctrlCorrige}, {"ctrlSerieTP", &ctrlSerieTP}, {"aleaMax", &aleaMax},
+              {"aleaMin", &aleaMin}, {"noTpAffiche", &noTpAffiche}});
 
     definirMethodes();
     definirEcran(4, {.boutons = {"btIndex", "btFin", "btSuite"}, .initialiser = [this] { initialiserImg11(); }});
