@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "kit/arreter_sur_image.h"
 #include "kit/brancher_si.h"
 #include "kit/decimal.h"
 #include "platform/core/text_field.h"
@@ -83,9 +84,7 @@ void TC311::initialiserImg10()
     main->setPosition(kMainX, kMainY);
     child<rt::Clip>("phMetre")->gotoAndStop(1);
     child<rt::Clip>("sonde")->gotoAndStop(1);
-    auto feuille = child<rt::Clip>("questionTP");
-    feuille->gotoAndStop(1);
-    feuille->setVisible(false);
+    auto feuille = kit::arreterSurImage(*this, "questionTP", 1, false);
     feuille->setPosition(340, 75);
 }
 

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "kit/arreter_sur_image.h"
 #include "tc406.h"
 
 namespace tc406 {
@@ -104,9 +105,7 @@ void TC406::initialiserImg3()
     mainBunsen->gotoAndStop(1);
     mainBunsen->setPosition(198, 330);
     mainBunsen->setVisible(false);
-    auto soucoupe = child<rt::Clip>("soucoupe");
-    soucoupe->gotoAndStop(1);
-    soucoupe->setVisible(true);
+    kit::arreterSurImage(*this, "soucoupe", 1, true);
     rentrer(*child<rt::Clip>("mainPinceCoupel"), "main0", kCoupelHome);
     child<rt::Clip>("sulfateBlanc")->gotoAndStop(1);
     rentrer(*child<rt::Clip>("mainSulfate"), "main", kSulfateHome);
@@ -179,9 +178,7 @@ void TC406::etapesAllumage()
         if (allum->x() < 400) {
             tournerVanne(true);
         } else {
-            auto main = child<rt::Clip>("mainBunsen");
-            main->gotoAndStop(1);
-            main->setVisible(false);
+            kit::arreterSurImage(*this, "mainBunsen", 1, false);
         }
     }
     if (etape == 2) {
@@ -297,9 +294,7 @@ void TC406::etapesTube()
     if (etape == 16) {
         ligne1 = "";
         ligne2 = message("mess_MD232");
-        auto mainBunsen = child<rt::Clip>("mainBunsen");
-        mainBunsen->gotoAndStop(1);
-        mainBunsen->setVisible(false);
+        kit::arreterSurImage(*this, "mainBunsen", 1, false);
         if (pince->currentFrame() > 1) {
             pince->prevFrame();
         } else {

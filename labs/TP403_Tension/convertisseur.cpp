@@ -2,6 +2,7 @@
 
 #include "conversion.h"
 #include "kit/clavier_num.h"
+#include "kit/etiquette_inerte.h"
 #include "platform/core/combo_box.h"
 #include "platform/core/numbers.h"
 #include "platform/core/stage.h"
@@ -56,10 +57,7 @@ const Colonne* colonneDu(const std::string& bouton)
 
 BtColonne::BtColonne()
 {
-    frameScript(1, [this] {
-        stop();
-        child("etiquette")->setMouseEnabled(false);
-    });
+    kit::figerAvecEtiquetteInerte(*this);
 }
 
 ConvertisseurVolts0::ConvertisseurVolts0()
