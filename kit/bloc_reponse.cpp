@@ -18,4 +18,16 @@ void remplirListe(rt::DisplayObject& feuille, const std::string& liste, std::ini
     for (const char* e : entrees) cb->addItem(e);
 }
 
+void preparerBloc(rt::DisplayObject& feuille, const std::string& bloc, const char* titre, std::string_view accepte,
+                  std::initializer_list<const char*> unites, std::source_location where)
+{
+    if (titre) feuille.child<rt::TextField>(bloc + ".titre", where)->setText(titre);
+    auto valeur = feuille.child<rt::TextField>(bloc + ".valeur", where);
+    valeur->setText("");
+    valeur->setAccepted(accepte);
+    auto cb = feuille.child<rt::ComboBox>(bloc + ".cb", where);
+    cb->removeAll();
+    for (const char* u : unites) cb->addItem(u);
+}
+
 }  // namespace kit

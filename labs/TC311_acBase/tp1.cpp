@@ -3,6 +3,7 @@
 #include "kit/arreter_sur_image.h"
 #include "kit/brancher_si.h"
 #include "kit/decimal.h"
+#include "kit/deposer.h"
 #include "platform/core/text_field.h"
 #include "tc311.h"
 
@@ -260,13 +261,11 @@ void TC311::dragVerre()
 void TC311::dropVerre()
 {
     auto verre = child<rt::Clip>("verre1");
-    verre->stopDrag();
-    if (verre->x() > 180 && verre->y() < 260) {
-        verre->setPosition(230, 220);
+    bool dessus = verre->x() > 180 && verre->y() < 260;
+    if (kit::deposerOuRamener(*verre, dessus, {230, 220}, {140, 320})) {
         verre->play();
         etape = 4;
     } else {
-        verre->setPosition(140, 320);
         verre->gotoAndStop(1);
     }
 }

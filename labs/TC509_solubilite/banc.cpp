@@ -2,6 +2,7 @@
 
 #include "kit/arreter_sur_image.h"
 #include "kit/chrono.h"
+#include "kit/deposer.h"
 #include "kit/remettre.h"
 #include "platform/core/combo_box.h"
 #include "platform/core/text_field.h"
@@ -213,14 +214,11 @@ void TC509::solvantOn()
 void TC509::solvantOff()
 {
     auto main = child("mainD");
-    main->stopDrag();
-    if (main->x() > 360 && main->x() < 440 && main->y() > 100 && main->y() < 200) {
-        main->setPosition(400, 145);
+    bool dessus = main->x() > 360 && main->x() < 440 && main->y() > 100 && main->y() < 200;
+    if (kit::deposerOuRamener(*main, dessus, {400, 145}, {kMainX, kMainY}))
         etape = 3;
-        return;
-    }
-    main->setPosition(kMainX, kMainY);
-    child("coupelle.spatule")->setVisible(true);
+    else
+        child("coupelle.spatule")->setVisible(true);
 }
 
 void TC509::afficherAvis() { etape = 7; }

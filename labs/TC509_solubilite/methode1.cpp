@@ -71,15 +71,12 @@ void TC509::deplacerMainSucre()
 void TC509::arreterMainSucre()
 {
     auto main = child("mainD");
-    main->stopDrag();
     auto morceaux = child<rt::Clip>("mainD.mainD0");
-    if (main->x() > 270 && main->x() < 360 && main->y() < 240) {
-        main->setPosition(315, 220);
+    bool dessus = main->x() > 270 && main->x() < 360 && main->y() < 240;
+    if (kit::deposerOuRamener(*main, dessus, {315, 220}, {kMainX, kMainY}))
         morceaux->play();
-    } else {
-        main->setPosition(kMainX, kMainY);
+    else
         morceaux->gotoAndStop(1);
-    }
 }
 
 void TC509::montrerMainAgit3()

@@ -1,5 +1,6 @@
 #include "kit/arreter_sur_image.h"
 #include "kit/chrono.h"
+#include "kit/deposer.h"
 #include "platform/core/text_field.h"
 #include "tp410.h"
 
@@ -133,13 +134,10 @@ void TP410::deplacerEcran()
 void TP410::placerEcran()
 {
     auto ecran = child<rt::Clip>("ecran");
-    ecran->stopDrag();
-    if (ecran->x() >= kXSeuil) {
-        ecran->setPosition(kXPose, kYPose);
+    if (kit::deposerOuRamener(*ecran, ecran->x() >= kXSeuil, {kXPose, kYPose}, {kXEcran, kYEcran})) {
         ecran->gotoAndStop(2);
         etape = 5;
     } else {
-        ecran->setPosition(kXEcran, kYEcran);
         ecran->gotoAndStop(1);
     }
 }

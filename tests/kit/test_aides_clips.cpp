@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "../core/harness.h"
 #include "kit/arreter_sur_image.h"
+#include "kit/bloc_reponse.h"
 #include "kit/etiquette_inerte.h"
+#include "platform/core/combo_box.h"
 #include "platform/core/missing_child.h"
+#include "platform/core/text_field.h"
+#include "widget_bench.h"
 
 namespace {
 
@@ -70,6 +73,32 @@ TEST(AidesClips, LabelledClipStandsStillAndItsLabelLetsThePointerThrough)
     EXPECT_TRUE(bouton->mouseEnabled());
     auto anim = b.hote->child<rt::Clip>("anim");
     EXPECT_NE(anim->currentFrame(), 1);  // a clip left alone plays on
+}
+
+// A block left with an answer comes back empty, titled, typed from its own set and listing its
+// units alone; without a title it keeps the drawn one.
+TEST(AidesClips, AnswerBlockComesBackEmptyWithItsTitleAndUnits)
+{
+    WidgetBench b(R"({ "symbol": "blocReponse2", "name": "reponse1", "x": 100, "y": 100 })");
+    auto* titre = b.get<rt::TextField>("reponse1.titre");
+    auto* valeur = b.get<rt::TextField>("reponse1.valeur");
+    auto* cb = b.get<rt::ComboBox>("reponse1.cb");
+    ASSERT_TRUE(titre && valeur && cb);
+    valeur->setText("12,5");
+    cb->addItem("km");
+    kit::preparerBloc(*b.hote, "reponse1", "V = ", "0-9.", {"L", "mL"});
+    EXPECT_EQ(titre->text(), "V = ");
+    EXPECT_EQ(valeur->text(), "");
+    EXPECT_TRUE(valeur->accepted().accepts(U'.'));
+    EXPECT_FALSE(valeur->accepted().accepts(U','));
+    ASSERT_EQ(cb->length(), 2);
+    EXPECT_EQ(cb->itemAt(0), "L");
+    EXPECT_EQ(cb->itemAt(1), "mL");
+
+    kit::preparerBloc(*b.hote, "reponse1", nullptr, "0-9", {"s"});
+    EXPECT_EQ(titre->text(), "V = ");
+    EXPECT_FALSE(valeur->accepted().accepts(U'.'));
+    EXPECT_EQ(cb->length(), 1);
 }
 
 }  // namespace
