@@ -8,4 +8,10 @@ void NotesParties::exposerParties(rt::MemberTable& m)
               {"notTPD", &notTPD}, {"notTPE", &notTPE}, {"notTPF", &notTPF}});
 }
 
+int& NotesParties::partie(std::size_t i)
+{
+    int* parties[] = {&notTPA, &notTPB, &notTPC, &notTPD, &notTPE, &notTPF};
+    return *parties[i];
+}
+
 }  // namespace kit

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 #include "platform/core/members.h"
 
 namespace kit {
@@ -10,6 +12,8 @@ struct NotesParties {
     int notTPA = 0, notTPB = 0, notTPC = 0, notTPD = 0, notTPE = 0, notTPF = 0;
 
     void exposerParties(rt::MemberTable& m);
+    // Part `i` from 0 (`notTPA`) to 5 (`notTPF`), for a lab that marks its parts in turn.
+    int& partie(std::size_t i);
 };
 
 }  // namespace kit

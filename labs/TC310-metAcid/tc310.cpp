@@ -31,9 +31,7 @@ void TC310::exposerMembres()
               {"Yacide", &Yacide}, {"controlNitrate", &controlNitrate}, {"controlSoude", &controlSoude},
               {"controlPipRemplie", &controlPipRemplie}, {"controlPrecip1", &controlPrecip1},
               {"controlPrecip2", &controlPrecip2}});
-    const char* lettres = "ABCDEF";
-    for (std::size_t i = 0; i < pointsItems.size(); ++i)
-        m.expose(std::string("notTP") + lettres[i], &pointsItems[i]);
+    exposerParties(m);
 }
 
 void TC310::initialiserConstantes()
