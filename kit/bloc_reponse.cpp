@@ -11,9 +11,10 @@ BlocReponse::BlocReponse()
     frameScript(1, [this] { child<rt::TextField>("valeur")->setAccepted("0-9"); });
 }
 
-void remplirListe(rt::DisplayObject& feuille, const std::string& liste, std::initializer_list<const char*> entrees)
+void remplirListe(rt::DisplayObject& feuille, const std::string& liste, std::initializer_list<const char*> entrees,
+                  std::source_location where)
 {
-    auto cb = feuille.child<rt::ComboBox>(liste);
+    auto cb = feuille.child<rt::ComboBox>(liste, where);
     cb->removeAll();
     for (const char* e : entrees) cb->addItem(e);
 }
@@ -25,9 +26,7 @@ void preparerBloc(rt::DisplayObject& feuille, const std::string& bloc, const cha
     auto valeur = feuille.child<rt::TextField>(bloc + ".valeur", where);
     valeur->setText("");
     valeur->setAccepted(accepte);
-    auto cb = feuille.child<rt::ComboBox>(bloc + ".cb", where);
-    cb->removeAll();
-    for (const char* u : unites) cb->addItem(u);
+    remplirListe(feuille, bloc + ".cb", unites, where);
 }
 
 }  // namespace kit

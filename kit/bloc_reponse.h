@@ -20,7 +20,8 @@ public:
 
 // A sheet's drop-down list `liste` (a path under `feuille`) emptied, then given these
 // entries in order, as the sheets do each time they come on screen.
-void remplirListe(rt::DisplayObject& feuille, const std::string& liste, std::initializer_list<const char*> entrees);
+void remplirListe(rt::DisplayObject& feuille, const std::string& liste, std::initializer_list<const char*> entrees,
+                  std::source_location where = std::source_location::current());
 
 // A sheet's answer block `bloc` (`titre`, `valeur`, `cb`) as the sheet comes on screen: its title
 // written (left as drawn for nullptr), its value emptied and typed from `accepte`, its unit list
