@@ -1,7 +1,9 @@
 #pragma once
 
 #include <initializer_list>
+#include <source_location>
 #include <string>
+#include <string_view>
 
 #include "platform/core/clip.h"
 
@@ -18,6 +20,14 @@ public:
 
 // A sheet's drop-down list `liste` (a path under `feuille`) emptied, then given these
 // entries in order, as the sheets do each time they come on screen.
-void remplirListe(rt::DisplayObject& feuille, const std::string& liste, std::initializer_list<const char*> entrees);
+void remplirListe(rt::DisplayObject& feuille, const std::string& liste, std::initializer_list<const char*> entrees,
+                  std::source_location where = std::source_location::current());
+
+// A sheet's answer block `bloc` (`titre`, `valeur`, `cb`) as the sheet comes on screen: its title
+// written (left as drawn for nullptr), its value emptied and typed from `accepte`, its unit list
+// given `unites`.
+void preparerBloc(rt::DisplayObject& feuille, const std::string& bloc, const char* titre, std::string_view accepte,
+                  std::initializer_list<const char*> unites,
+                  std::source_location where = std::source_location::current());
 
 }  // namespace kit

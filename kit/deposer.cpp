@@ -14,4 +14,12 @@ bool deposerSur(rt::DisplayObject& objet, const rt::DisplayObject& parent, const
     return false;
 }
 
+bool deposerOuRamener(rt::DisplayObject& objet, bool dessus, rt::Point cible, rt::Point depart)
+{
+    objet.stopDrag();
+    rt::Point p = dessus ? cible : depart;
+    objet.setPosition(p.x, p.y);
+    return dessus;
+}
+
 }  // namespace kit

@@ -1,5 +1,7 @@
 #include "classes.h"
 
+#include "kit/etiquette_inerte.h"
+
 namespace tc310 {
 
 AnimUnique::AnimUnique()
@@ -16,10 +18,7 @@ TubeVide::TubeVide()
 {
     members().expose("abscisse", &abscisse);
     members().expose("ordonnee", &ordonnee);
-    frameScript(1, [this] {
-        stop();
-        child("etiquette")->setMouseEnabled(false);
-    });
+    kit::figerAvecEtiquetteInerte(*this);
 }
 
 LiquidTubBleu::LiquidTubBleu()
@@ -33,10 +32,7 @@ LiquidTubBleu::LiquidTubBleu()
 
 Flacon::Flacon()
 {
-    frameScript(1, [this] {
-        stop();
-        child("etiquette")->setMouseEnabled(false);
-    });
+    kit::figerAvecEtiquetteInerte(*this);
     frameScript(2, [this] { child<rt::Clip>("mainBouchon")->gotoAndStop(1); });
     frameScript(12, [this] { child<rt::Clip>("mainBouchon")->gotoAndStop(2); });
     frameScript(23, [this] { child<rt::Clip>("mainBouchon")->gotoAndStop(1); });
@@ -45,10 +41,7 @@ Flacon::Flacon()
 
 PHmet::PHmet()
 {
-    frameScript(1, [this] {
-        stop();
-        child("etiquette")->setMouseEnabled(false);
-    });
+    kit::figerAvecEtiquetteInerte(*this);
 }
 
 RecIons::RecIons()

@@ -72,7 +72,7 @@ void TC310::noterExercice(int marques, std::array<std::string, 4> consignes)
 {
     std::string feuille = currentFrame() == 13 ? "aniReaPro" : currentFrame() == 14 ? "dragMolec" : "ionSpec";
     for (int i = 0; i < marques; ++i)
-        pointsItems[std::size_t(i)] =
+        partie(std::size_t(i)) =
             child<rt::Clip>(feuille + ".smiley" + std::to_string(i + 1))->currentFrame() == 1 ? 1 : 0;
     bool verifie = ctrlValid;
     if (!verifie) {

@@ -4,6 +4,7 @@
 
 #include "anim.h"
 #include "classes.h"
+#include "kit/arreter_sur_image.h"
 #include "platform/core/text_field.h"
 #include "tc310.h"
 
@@ -30,15 +31,11 @@ void TC310::initialiserImg2()
         if (!carte) continue;
         carte->gotoAndStop(k);
         carte->stop();
-        auto formule = carte->child<rt::Clip>("formule");
-        formule->gotoAndStop(k);
-        formule->setVisible(false);
+        kit::arreterSurImage(*carte, "formule", k, false);
         if (auto ph = carte->child("pHmetre")) ph->setVisible(false);  // the cards of a measured pH
         carte->child("tube.etiket")->setVisible(false);
         carte->child("tube.fondEtik")->setVisible(false);
-        auto p = carte->child<rt::Clip>("tube.precipite");
-        p->gotoAndStop(1);
-        p->setVisible(false);
+        auto p = kit::arreterSurImage(*carte, "tube.precipite", 1, false);
         if (k <= 7) p->setTint(teintes[k - 1]);
     }
 }
@@ -61,9 +58,7 @@ void TC310::actualiserImg2()
                     ctrl[std::size_t(k)] = true;
                 }
             } else {
-                auto ecran = carte->child<rt::Clip>("pHmetre");
-                ecran->gotoAndStop(2);
-                ecran->setVisible(true);
+                auto ecran = kit::arreterSurImage(*carte, "pHmetre", 2, true);
                 ecran->child<rt::TextField>("etiquette")->setText("1.44");
                 carte->child("formule")->setVisible(true);
                 ctrl[8] = true;

@@ -27,21 +27,11 @@ TC310::TC310() : kit::ActiviteTP(kit::labParams("TC310"), messagesTC310())
 void TC310::exposerMembres()
 {
     auto& m = members();
-    m.expose("noMetal", &noMetal);
-    m.expose("Y0", &Y0);
-    m.expose("X1", &X1);
-    m.expose("X2", &X2);
-    m.expose("Y1", &Y1);
-    m.expose("Xacide", &Xacide);
-    m.expose("Yacide", &Yacide);
-    m.expose("controlNitrate", &controlNitrate);
-    m.expose("controlSoude", &controlSoude);
-    m.expose("controlPipRemplie", &controlPipRemplie);
-    m.expose("controlPrecip1", &controlPrecip1);
-    m.expose("controlPrecip2", &controlPrecip2);
-    const char* lettres = "ABCDEF";
-    for (std::size_t i = 0; i < pointsItems.size(); ++i)
-        m.expose(std::string("notTP") + lettres[i], &pointsItems[i]);
+    m.expose({{"noMetal", &noMetal}, {"Y0", &Y0}, {"X1", &X1}, {"X2", &X2}, {"Y1", &Y1}, {"Xacide", &Xacide},
+              {"Yacide", &Yacide}, {"controlNitrate", &controlNitrate}, {"controlSoude", &controlSoude},
+              {"controlPipRemplie", &controlPipRemplie}, {"controlPrecip1", &controlPrecip1},
+              {"controlPrecip2", &controlPrecip2}});
+    exposerParties(m);
 }
 
 void TC310::initialiserConstantes()

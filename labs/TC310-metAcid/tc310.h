@@ -7,6 +7,7 @@
 
 #include "kit/activite_tp.h"
 #include "kit/ecoute_relachement.h"
+#include "kit/notes_parties.h"
 #include "platform/core/color.h"
 #include "platform/core/geometry.h"
 
@@ -21,7 +22,7 @@ struct PaireBanc {
 };
 
 // Main clip of the metals and hydrochloric acid lab.
-class TC310 : public kit::ActiviteTP {
+class TC310 : public kit::ActiviteTP, public kit::NotesParties {
 public:
     TC310();
 
@@ -36,7 +37,6 @@ public:
     bool controlNitrate = false, controlSoude = false, controlPipRemplie = false;
     bool controlPrecip1 = false, controlPrecip2 = false;
     rt::Rect zoneDepAllum;
-    std::array<unsigned, 6> pointsItems{};  // notTPA .. notTPF
 
     // --- shell handlers this lab does its own way
     void montrerQuestions() override;

@@ -1,6 +1,7 @@
 // TP screen 2: a piece of the metal dropped into the acid, the gas lit by a match.
 #include "anim.h"
 #include "feuille.h"
+#include "kit/deposer.h"
 #include "platform/core/text_field.h"
 #include "tc310.h"
 
@@ -86,16 +87,14 @@ void TC310::lacherMetal()
     if (!lacherEnCours_) return;
     lacherEnCours_ = nullptr;
     auto mainMetal = child<rt::Clip>("mainFer");
-    mainMetal->stopDrag();
-    if (mainMetal->x() > 100 && mainMetal->y() < 250) {
-        mainMetal->setPosition(165, 220);
+    bool dessus = mainMetal->x() > 100 && mainMetal->y() < 250;
+    if (kit::deposerOuRamener(*mainMetal, dessus, {165, 220}, {70, 350})) {
         mettreDessus("solution");
         mainMetal->gotoAndPlay(2);
         etape = 2;
     } else {
         mainMetal->gotoAndStop(1);
         child("fer.morceau")->setVisible(true);
-        mainMetal->setPosition(70, 350);
     }
 }
 

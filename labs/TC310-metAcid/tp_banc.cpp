@@ -251,7 +251,7 @@ void TC310::questionsEnDirect()
     else
         gererPlans({"clavier", "bulleExplic", "questionTP"});
     for (std::size_t i = 0; i < 4; ++i)
-        pointsItems[i] = child<rt::Clip>("questionTP.smiley" + std::to_string(i + 1))->currentFrame() == 1 ? 1 : 0;
+        partie(i) = child<rt::Clip>("questionTP.smiley" + std::to_string(i + 1))->currentFrame() == 1 ? 1 : 0;
     noterEnDirect();
 }
 

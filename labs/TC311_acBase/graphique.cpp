@@ -11,9 +11,7 @@ const char* const kAides[] = {"", "Placer des points", "Effacer un point", "Effa
 
 PointsAPlacer1::PointsAPlacer1()
 {
-    members().expose("ctrlCrayon", &ctrlCrayon);
-    members().expose("ctrlGomme", &ctrlGomme);
-    members().expose("noPT", &noPT);
+    members().expose({{"ctrlCrayon", &ctrlCrayon}, {"ctrlGomme", &ctrlGomme}, {"noPT", &noPT}});
     for (int k = 1; k <= 7; ++k) members().expose("noPt" + std::to_string(k), &noPt[k]);
     frameScript(1, [this] { demarrer(); });
 }

@@ -1,7 +1,9 @@
 #include <cmath>
 
+#include "kit/arreter_sur_image.h"
 #include "kit/brancher_si.h"
 #include "kit/decimal.h"
+#include "kit/deposer.h"
 #include "platform/core/text_field.h"
 #include "tc311.h"
 
@@ -83,9 +85,7 @@ void TC311::initialiserImg10()
     main->setPosition(kMainX, kMainY);
     child<rt::Clip>("phMetre")->gotoAndStop(1);
     child<rt::Clip>("sonde")->gotoAndStop(1);
-    auto feuille = child<rt::Clip>("questionTP");
-    feuille->gotoAndStop(1);
-    feuille->setVisible(false);
+    auto feuille = kit::arreterSurImage(*this, "questionTP", 1, false);
     feuille->setPosition(340, 75);
 }
 
@@ -261,13 +261,11 @@ void TC311::dragVerre()
 void TC311::dropVerre()
 {
     auto verre = child<rt::Clip>("verre1");
-    verre->stopDrag();
-    if (verre->x() > 180 && verre->y() < 260) {
-        verre->setPosition(230, 220);
+    bool dessus = verre->x() > 180 && verre->y() < 260;
+    if (kit::deposerOuRamener(*verre, dessus, {230, 220}, {140, 320})) {
         verre->play();
         etape = 4;
     } else {
-        verre->setPosition(140, 320);
         verre->gotoAndStop(1);
     }
 }

@@ -1,4 +1,5 @@
 #include "graphique.h"
+#include "kit/arreter_sur_image.h"
 #include "kit/decimal.h"
 #include "platform/core/text_field.h"
 #include "tc311.h"
@@ -95,9 +96,7 @@ void TC311::initialiserImg11()
     child<rt::Clip>("burette.robinet")->gotoAndStop(1);
     child("burette.robinet.main")->setVisible(false);
     child<rt::Clip>("becher")->gotoAndStop(1);
-    auto coule = child<rt::Clip>("coule");
-    coule->gotoAndStop(1);
-    coule->setVisible(false);
+    kit::arreterSurImage(*this, "coule", 1, false);
     child<rt::Clip>("phMetre")->gotoAndStop(2);
     child<rt::TextField>("phMetre.etiquette")->setText("13.0");
     auto loupe = child("bt_Loupe");
@@ -108,9 +107,7 @@ void TC311::initialiserImg11()
     auto graphique = child<rt::Clip>("graphique");
     graphique->setVisible(false);
     graphique->gotoAndStop(1);
-    auto feuille = child<rt::Clip>("questionTP");
-    feuille->gotoAndStop(2);
-    feuille->setVisible(false);
+    auto feuille = kit::arreterSurImage(*this, "questionTP", 2, false);
     feuille->setPosition(20, 110);
 }
 

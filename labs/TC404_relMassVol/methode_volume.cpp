@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "kit/deposer.h"
 #include "platform/core/clip.h"
 #include "tc404.h"
 
@@ -49,14 +50,12 @@ void TC404::deplacerMainCube()
 void TC404::lacherMainCube()
 {
     auto cube = child<rt::Clip>("mainCube");
-    cube->stopDrag();
     double x = cube->x(), y = cube->y();
-    if (x > 220 && x < 310 && y > 100 && y < 150) {
+    bool dessus = x > 220 && x < 310 && y > 100 && y < 150;
+    if (kit::deposerOuRamener(*cube, dessus, {kCubeDansEprouvetteX, kCubeDansEprouvetteY}, {kCubeX, kCubeY})) {
         cube->gotoAndStop(4);
-        cube->setPosition(kCubeDansEprouvetteX, kCubeDansEprouvetteY);
         etape = 1;
     } else {
-        cube->setPosition(kCubeX, kCubeY);
         cube->gotoAndStop(1);
     }
 }

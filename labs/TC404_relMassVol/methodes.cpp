@@ -1,3 +1,4 @@
+#include "kit/arreter_sur_image.h"
 #include "kit/equa_triangle.h"
 #include "platform/core/clip.h"
 #include "tc404.h"
@@ -49,9 +50,7 @@ void TC404::actualiserImg2()
 void TC404::initialiserImg3()
 {
     preparerMethode();
-    auto panneau = child<rt::Clip>("clipExplication");
-    panneau->gotoAndStop(1);
-    panneau->setVisible(true);
+    kit::arreterSurImage(*this, "clipExplication", 1, true);
 }
 
 void TC404::actualiserImg3()

@@ -1,3 +1,4 @@
+#include "kit/arreter_sur_image.h"
 #include "platform/core/clip.h"
 #include "platform/core/combo_box.h"
 #include "platform/core/numbers.h"
@@ -44,9 +45,7 @@ void TC404::initialiserImg10()
     auto table = child("tableauMV");
     table->setPosition(kTableX, kTableY);
     table->setVisible(true);
-    auto feuille = child<rt::Clip>("questionTP");
-    feuille->gotoAndStop(1);
-    feuille->setVisible(false);
+    kit::arreterSurImage(*this, "questionTP", 1, false);
 }
 
 void TC404::actualiserImg10() { ecrireLignes("mess_TP05", "mess_TP06", "", "mess_TP07"); }
@@ -127,9 +126,7 @@ void TC404::initialiserSerie(const Serie& s)
     auto table = child("tableauMV");
     table->setPosition(kTableX, kTableY);
     table->setVisible(true);
-    auto feuille = child<rt::Clip>("questionTP");
-    feuille->gotoAndStop(s.feuille);
-    feuille->setVisible(false);
+    kit::arreterSurImage(*this, "questionTP", s.feuille, false);
     for (int i = 1; i <= 4; ++i) child("questionTP.smiley" + std::to_string(i))->setVisible(false);
     gererPlans();
 }

@@ -8,24 +8,10 @@ namespace tc404 {
 TC404::TC404() : ActiviteTP(kit::labParams("TC404"), messagesTC404())
 {
     auto& m = members();
-    m.expose("notTPA", &notTPA);
-    m.expose("notTPB", &notTPB);
-    m.expose("notTPC", &notTPC);
-    m.expose("notTPD", &notTPD);
-    m.expose("valeurM", &valeurM);
-    m.expose("valeurV", &valeurV);
-    m.expose("valeurRo", &valeurRo);
-    m.expose("noImg0", &noImg0);
-    m.expose("noImg1", &noImg1);
-    m.expose("X0", &X0);
-    m.expose("Y0", &Y0);
-    m.expose("X1", &X1);
-    m.expose("Y1", &Y1);
-    m.expose("X2", &X2);
-    m.expose("Y2", &Y2);
-    m.expose("indEprouv", &indEprouv);
-    m.expose("indQuest", &indQuest);
-    m.expose("indLoupe", &indLoupe);
+    exposerParties(m);
+    m.expose({{"valeurM", &valeurM}, {"valeurV", &valeurV}, {"valeurRo", &valeurRo}, {"noImg0", &noImg0},
+              {"noImg1", &noImg1}, {"X0", &X0}, {"Y0", &Y0}, {"X1", &X1}, {"Y1", &Y1}, {"X2", &X2}, {"Y2", &Y2},
+              {"indEprouv", &indEprouv}, {"indQuest", &indQuest}, {"indLoupe", &indLoupe}});
 
     using M = kit::MiseEnLignes;
     definirMethode(2, &TC404::initialiserImg2, &TC404::actualiserImg2, M::LigneVide);

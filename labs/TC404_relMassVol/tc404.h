@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "kit/activite_tp.h"
+#include "kit/notes_parties.h"
 #include "kit/decimal.h"
 #include "platform/core/geometry.h"
 
@@ -30,11 +31,10 @@ struct Serie {
 
 // The mass and volume lab's main clip: four Méthode screens (density, the formula triangle,
 // proportionality, volume by immersion) and seven series on a weighing and immersion bench.
-class TC404 : public kit::ActiviteTP {
+class TC404 : public kit::ActiviteTP, public kit::NotesParties {
 public:
     TC404();
 
-    int notTPA = 0, notTPB = 0, notTPC = 0, notTPD = 0;
     double valeurM = 0, valeurV = 0, valeurRo = 0;
     int noImg0 = 1, noImg1 = 1;
     rt::Rect glissement1, glissement2, glissement3;

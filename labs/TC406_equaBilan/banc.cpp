@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "kit/arreter_sur_image.h"
+#include "kit/deposer.h"
 #include "tc406.h"
 
 namespace tc406 {
@@ -32,9 +34,7 @@ const Geste kGestes[] = {
     {"bouteille", rt::Ev::Release, &TC406::verserBouteille, {17}},
 };
 
-struct Place {
-    double x, y;
-};
+using Place = rt::Point;
 constexpr Place kAllumHome{510, 210}, kAuBec{146, 280};
 constexpr Place kCoupelHome{750, 250}, kCoupelFlamme{680, 140};
 constexpr Place kSulfateHome{700, 130}, kSurSoucoupe{550, 250}, kSulfateParti{750, 130};
@@ -75,14 +75,6 @@ void lancer(rt::Clip& main)
     if (main.currentFrame() == 1) main.play();
 }
 
-// Ends a drag: the object goes to the target when it was released over it, else home.
-bool lacher(rt::DisplayObject& o, bool dessus, Place cible, Place home)
-{
-    o.stopDrag();
-    placer(o, dessus ? cible : home);
-    return dessus;
-}
-
 // A hand leaving the bench: a step along `dx`, `dy`, fading, until it passes x `jusqua`.
 bool partir(rt::DisplayObject& o, double dx, double dy, double jusqua)
 {
@@ -104,9 +96,7 @@ void TC406::initialiserImg3()
     mainBunsen->gotoAndStop(1);
     mainBunsen->setPosition(198, 330);
     mainBunsen->setVisible(false);
-    auto soucoupe = child<rt::Clip>("soucoupe");
-    soucoupe->gotoAndStop(1);
-    soucoupe->setVisible(true);
+    kit::arreterSurImage(*this, "soucoupe", 1, true);
     rentrer(*child<rt::Clip>("mainPinceCoupel"), "main0", kCoupelHome);
     child<rt::Clip>("sulfateBlanc")->gotoAndStop(1);
     rentrer(*child<rt::Clip>("mainSulfate"), "main", kSulfateHome);
@@ -179,9 +169,7 @@ void TC406::etapesAllumage()
         if (allum->x() < 400) {
             tournerVanne(true);
         } else {
-            auto main = child<rt::Clip>("mainBunsen");
-            main->gotoAndStop(1);
-            main->setVisible(false);
+            kit::arreterSurImage(*this, "mainBunsen", 1, false);
         }
     }
     if (etape == 2) {
@@ -297,9 +285,7 @@ void TC406::etapesTube()
     if (etape == 16) {
         ligne1 = "";
         ligne2 = message("mess_MD232");
-        auto mainBunsen = child<rt::Clip>("mainBunsen");
-        mainBunsen->gotoAndStop(1);
-        mainBunsen->setVisible(false);
+        kit::arreterSurImage(*this, "mainBunsen", 1, false);
         if (pince->currentFrame() > 1) {
             pince->prevFrame();
         } else {
@@ -363,7 +349,8 @@ void TC406::prendreAllumette(rt::Event&)
 void TC406::placerAllumette(rt::Event&)
 {
     auto allum = child("mainAllum");
-    if (lacher(*allum, allum->x() > 100 && allum->x() < 200 && allum->y() < 315, kAuBec, kAllumHome)) {
+    bool dessus = allum->x() > 100 && allum->x() < 200 && allum->y() < 315;
+    if (kit::deposerOuRamener(*allum, dessus, kAuBec, kAllumHome)) {
         child("bunsen.flamme")->setVisible(true);
         etape = 2;
     }
@@ -386,7 +373,8 @@ void TC406::lacherSoucoupe(rt::Event&)
     auto pince = coupel->child<rt::Clip>("main0");
     // Tongs that have not yet gripped the dish carry nothing over the flame.
     bool tient = coupel->currentFrame() >= kCoupelTient;
-    if (lacher(*coupel, tient && coupel->x() < 730 && coupel->y() < 190, kCoupelFlamme, kCoupelHome)) {
+    bool dessus = tient && coupel->x() < 730 && coupel->y() < 190;
+    if (kit::deposerOuRamener(*coupel, dessus, kCoupelFlamme, kCoupelHome)) {
         if (etape == 4) {
             pince->play();
             etape = 5;
@@ -410,7 +398,8 @@ void TC406::glisserSulfate(rt::Event&)
 void TC406::deposerSulfate(rt::Event&)
 {
     auto sulfate = child<rt::Clip>("mainSulfate");
-    if (lacher(*sulfate, sulfate->x() > 450 && sulfate->x() < 650 && sulfate->y() > 200, kSurSoucoupe, kSulfateHome)) {
+    bool dessus = sulfate->x() > 450 && sulfate->x() < 650 && sulfate->y() > 200;
+    if (kit::deposerOuRamener(*sulfate, dessus, kSurSoucoupe, kSulfateHome)) {
         sulfate->child<rt::Clip>("main")->play();
         etape = 11;
     }
@@ -430,8 +419,8 @@ void TC406::glisserTube(rt::Event&)
 void TC406::lacherTube(rt::Event&)
 {
     auto pinceTub = child<rt::Clip>("mainPinceTub");
-    if (lacher(*pinceTub, pinceTub->x() > 600 && pinceTub->x() < 660 && pinceTub->y() < 140, kTubeFlamme,
-               kPinceTubHome)) {
+    bool dessus = pinceTub->x() > 600 && pinceTub->x() < 660 && pinceTub->y() < 140;
+    if (kit::deposerOuRamener(*pinceTub, dessus, kTubeFlamme, kPinceTubHome)) {
         if (etape == 13) {
             pinceTub->child<rt::Clip>("main0")->play();
             etape = 14;
@@ -456,7 +445,8 @@ void TC406::glisserBouteille(rt::Event&)
 void TC406::verserBouteille(rt::Event&)
 {
     auto bouteille = child<rt::Clip>("bouteille");
-    if (lacher(*bouteille, bouteille->x() > 350 && bouteille->y() < 240, kSurTube, kBouteilleHome)) {
+    bool dessus = bouteille->x() > 350 && bouteille->y() < 240;
+    if (kit::deposerOuRamener(*bouteille, dessus, kSurTube, kBouteilleHome)) {
         bouteille->play();
         etape = 18;
     } else {

@@ -8,12 +8,8 @@ std::string nomModele(int n) { return "mol" + std::to_string(n); }
 
 DragMolecules::DragMolecules(bool tp) : tp_(tp)
 {
-    members().expose("noMolec", &noMolec);
-    members().expose("Y0", &Y0);
-    members().expose("ctrlPos1", &ctrlPos1);
-    members().expose("ctrlPos2", &ctrlPos2);
-    members().expose("ctrlPos3", &ctrlPos3);
-    members().expose("ctrlPos4", &ctrlPos4);
+    members().expose({{"noMolec", &noMolec}, {"Y0", &Y0}, {"ctrlPos1", &ctrlPos1}, {"ctrlPos2", &ctrlPos2},
+                      {"ctrlPos3", &ctrlPos3}, {"ctrlPos4", &ctrlPos4}});
     frameScript(1, [this] {
         stop();
         preparer(true);

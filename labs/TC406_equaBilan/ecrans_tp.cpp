@@ -3,6 +3,7 @@
 #include "cles.h"
 #include "drag_molecules.h"
 #include "equilibrage.h"
+#include "kit/arreter_sur_image.h"
 #include "kit/clavier_alpha.h"
 #include "platform/core/text_field.h"
 #include "tc406.h"
@@ -51,9 +52,7 @@ void TC406::initialiserTP(int n)
     child("no_TP")->setVisible(true);
     masquerA("afficheNote_TP", 255, 155);
     masquerA("bulleExplic", 25, 50);
-    auto equation = child<rt::Clip>("bulleExplic.equation");
-    equation->gotoAndStop(n);
-    equation->setVisible(false);
+    kit::arreterSurImage(*this, "bulleExplic.equation", n, false);
     auto cases = child<rt::Clip>("aniReaPro");
     cases->setPosition(40, 180);
     for (const char* m : {"aniReaPro.smiley1", "aniReaPro.smiley2"}) child<rt::Clip>(m)->gotoAndStop(2);

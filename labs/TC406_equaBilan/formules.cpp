@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "kit/arreter_sur_image.h"
 #include "platform/core/text_field.h"
 
 namespace tc406 {
@@ -22,9 +23,7 @@ SaisieText::SaisieText(int elements) : elements_(elements)
 void SaisieText::preparer()
 {
     ecrireRien();
-    auto smiley = child<rt::Clip>("smiley");
-    smiley->gotoAndStop(1);
-    smiley->setVisible(false);
+    kit::arreterSurImage(*this, "smiley", 1, false);
     for (int i = 1; i <= elements_; ++i) {
         for (const char* base : {"at", "ind"}) {
             auto f = child<rt::TextField>(base + std::to_string(i));

@@ -1,3 +1,4 @@
+#include "kit/arreter_sur_image.h"
 #include "platform/core/text_field.h"
 #include "tc406.h"
 
@@ -6,9 +7,7 @@ namespace tc406 {
 void TC406::initialiserImg2()
 {
     champ("affichage")->setText("");
-    auto modele = child<rt::Clip>("affichMol");
-    modele->gotoAndStop(1);
-    modele->setVisible(false);
+    kit::arreterSurImage(*this, "affichMol", 1, false);
     etape = 0;
     vus.fill(false);
     ecrireLignes("mess_MD10", "mess_MD11", "", "");
@@ -36,9 +35,7 @@ void TC406::montrerMolecule(rt::Event& e)
     if (nom.size() < 7) return;
     int n = (nom[5] - '0') * 10 + (nom[6] - '0');
     if (n < 11 || n > 22) return;
-    auto modele = child<rt::Clip>("affichMol");
-    modele->gotoAndStop(n - 10);
-    modele->setVisible(true);
+    kit::arreterSurImage(*this, "affichMol", n - 10, true);
     vus[std::size_t(n - 11)] = true;
     ligne1 = message("mess_MD1" + std::to_string(n + 10));
     ligne2 = "";

@@ -1,3 +1,4 @@
+#include "kit/arreter_sur_image.h"
 #include "platform/core/combo_box.h"
 #include "tc406.h"
 
@@ -6,12 +7,8 @@ namespace tc406 {
 void TC406::initialiserImg4()
 {
     child<rt::Clip>("regle")->gotoAndStop(1);
-    auto bilan1 = child<rt::Clip>("aniBilan1");
-    bilan1->gotoAndStop(1);
-    bilan1->setVisible(false);
-    auto bilan2 = child<rt::Clip>("aniBilan2");
-    bilan2->gotoAndStop(1);
-    bilan2->setVisible(false);
+    kit::arreterSurImage(*this, "aniBilan1", 1, false);
+    auto bilan2 = kit::arreterSurImage(*this, "aniBilan2", 1, false);
     bilan2->setPosition(5, 160);
     etape = 0;
 }
@@ -26,9 +23,7 @@ void TC406::actualiserImg4()
     };
     regle(2, etape >= 1);
     regle(3, etape >= 2);
-    auto bilan1 = child<rt::Clip>("aniBilan1");
-    bilan1->gotoAndStop(1);
-    bilan1->setVisible(true);
+    kit::arreterSurImage(*this, "aniBilan1", 1, true);
     for (int i = 1; i <= 4; ++i) {
         bool vu = etape == 3 || (etape == 1 && i <= 2) || (etape == 2 && i >= 3);
         child("aniBilan1.pastille" + std::to_string(i))->setVisible(vu);

@@ -1,4 +1,5 @@
 #include "equilibrage.h"
+#include "kit/arreter_sur_image.h"
 #include "platform/core/text_field.h"
 #include "tc406.h"
 
@@ -6,13 +7,9 @@ namespace tc406 {
 
 void TC406::initialiserImg7()
 {
-    auto tableau = child<rt::Clip>("tableau");
-    tableau->gotoAndStop(10);
-    tableau->setVisible(false);
+    kit::arreterSurImage(*this, "tableau", 10, false);
     child<rt::Clip>("equilMolec")->gotoAndStop(1);
-    auto smiley = child<rt::Clip>("equilMolec.smiley");
-    smiley->gotoAndStop(2);
-    smiley->setVisible(false);
+    kit::arreterSurImage(*this, "equilMolec.smiley", 2, false);
     etape = 0;
 }
 

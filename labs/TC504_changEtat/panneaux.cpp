@@ -42,12 +42,9 @@ QuestMeth::QuestMeth()
 void QuestMeth::remplir(int frame)
 {
     stop();
-    for (int k = 1; k <= 2; ++k) {
-        std::string bloc = "reponse" + std::to_string(k);
-        child<rt::TextField>(bloc + ".valeur")->setText("");
-        child<rt::TextField>(bloc + ".valeur")->setAccepted(frame == 2 && k == 1 ? "0-9\\-" : "0-9");
-        kit::remplirListe(*this, bloc + ".cb", {"mn", "s", "°C"});
-    }
+    for (int k = 1; k <= 2; ++k)
+        kit::preparerBloc(*this, "reponse" + std::to_string(k), nullptr, frame == 2 && k == 1 ? "0-9\\-" : "0-9",
+                          {"mn", "s", "°C"});
     kit::remplirListe(*this, "cb3", {"un corps pur", "un mélange", "hétérogène"});
     kit::remplirListe(*this, "cb4", {"ne varie pas", "varie", "est positive", "est négative"});
     if (frame == 1)

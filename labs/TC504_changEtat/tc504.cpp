@@ -13,13 +13,8 @@ constexpr int kBanc = 10;
 
 TC504::TC504() : ActiviteTP(kit::labParams("TC504"), messagesTC504())
 {
-    members().expose("ctrlQuestion", &ctrlQuestion);
-    members().expose("rep1", &rep1);
-    members().expose("notTPA", &notTPA);
-    members().expose("notTPC", &notTPC);
-    members().expose("notTPD", &notTPD);
-    members().expose("notTPE", &notTPE);
-    members().expose("Y0", &Y0);
+    members().expose({{"ctrlQuestion", &ctrlQuestion}, {"rep1", &rep1}, {"Y0", &Y0}});
+    exposerParties(members());
 
     definirMethode1();
     definirMethode23(3);

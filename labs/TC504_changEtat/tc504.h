@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "kit/activite_tp.h"
+#include "kit/notes_parties.h"
 #include "kit/decimal.h"
 
 namespace tc504 {
@@ -23,13 +24,12 @@ struct Liquide {
 
 // The changes of state lab's main clip: three Méthode screens on heating and cooling curves,
 // a cooling bench on which four liquids are frozen, and one question screen per liquid.
-class TC504 : public kit::ActiviteTP {
+class TC504 : public kit::ActiviteTP, public kit::NotesParties {
 public:
     TC504();
 
     bool ctrlQuestion = false;
     int rep1 = 0;
-    int notTPA = 0, notTPC = 0, notTPD = 0, notTPE = 0;
     std::array<double, 5> X0{0, 110, 145, 180, 215};
     unsigned Y0 = 325;
     std::array<std::string, 5> produits{"", "Liquide toxique", "Liquide indispensable à la vie",

@@ -1,6 +1,8 @@
 #include <algorithm>
 
+#include "kit/arreter_sur_image.h"
 #include "kit/chrono.h"
+#include "kit/deposer.h"
 #include "kit/remettre.h"
 #include "platform/core/combo_box.h"
 #include "platform/core/text_field.h"
@@ -93,9 +95,7 @@ void TC509::initialiserBanc(const DonneesBanc& b)
     ecrireBulle(b.explications, {2});
 
     auto becher = kit::remettre(child<rt::Clip>("becher"), kBecherX, kBecherY, kBecherEchelle);
-    auto main = child<rt::Clip>("becher.main");
-    main->gotoAndStop(1);
-    main->setVisible(false);
+    kit::arreterSurImage(*this, "becher.main", 1, false);
     child<rt::Clip>("coupelle")->gotoAndStop(1);
     child("coupelle.spatule")->setVisible(true);
     auto spatule = child<rt::Clip>("mainD");
@@ -149,9 +149,7 @@ void TC509::zoomer()
     }
     becher->setScale(3);
     becher->setY(300);
-    auto main = child<rt::Clip>("becher.main");
-    main->gotoAndStop(1);
-    main->setVisible(false);
+    kit::arreterSurImage(*this, "becher.main", 1, false);
     ctrlLoupe = true;
 }
 
@@ -165,23 +163,17 @@ void TC509::dezoomer()
     }
     becher->setScale(kBecherEchelle);
     becher->setY(kBecherY);
-    auto main = child<rt::Clip>("becher.main");
-    main->gotoAndStop(1);
-    main->setVisible(false);
+    kit::arreterSurImage(*this, "becher.main", 1, false);
 }
 
 void TC509::mainBecherOn()
 {
-    auto main = child<rt::Clip>("becher.main");
-    main->gotoAndStop(1);
-    main->setVisible(true);
+    kit::arreterSurImage(*this, "becher.main", 1, true);
 }
 
 void TC509::deplacerBecher()
 {
-    auto main = child<rt::Clip>("becher.main");
-    main->gotoAndStop(2);
-    main->setVisible(true);
+    kit::arreterSurImage(*this, "becher.main", 2, true);
     child("becher")->startDrag(false);
 }
 
@@ -195,9 +187,7 @@ void TC509::poserBecher()
         return;
     }
     becher->setPosition(kBecherX, kBecherY);
-    auto main = child<rt::Clip>("becher.main");
-    main->gotoAndStop(1);
-    main->setVisible(false);
+    kit::arreterSurImage(*this, "becher.main", 1, false);
 }
 
 void TC509::mettreAZero() { ctrlTare = true; }
@@ -224,14 +214,11 @@ void TC509::solvantOn()
 void TC509::solvantOff()
 {
     auto main = child("mainD");
-    main->stopDrag();
-    if (main->x() > 360 && main->x() < 440 && main->y() > 100 && main->y() < 200) {
-        main->setPosition(400, 145);
+    bool dessus = main->x() > 360 && main->x() < 440 && main->y() > 100 && main->y() < 200;
+    if (kit::deposerOuRamener(*main, dessus, {400, 145}, {kMainX, kMainY}))
         etape = 3;
-        return;
-    }
-    main->setPosition(kMainX, kMainY);
-    child("coupelle.spatule")->setVisible(true);
+    else
+        child("coupelle.spatule")->setVisible(true);
 }
 
 void TC509::afficherAvis() { etape = 7; }
@@ -419,9 +406,7 @@ void TC509::questionsBanc(const DonneesBanc& b)
     bool toutJuste = true;
     for (int k = 1; k <= 3; ++k) {
         bool juste = reponseJuste(b, k);
-        auto m = child<rt::Clip>("questionTP.smiley" + std::to_string(k));
-        m->gotoAndStop(juste ? 1 : 2);
-        m->setVisible(ctrlValid);
+        kit::arreterSurImage(*this, "questionTP.smiley" + std::to_string(k), juste ? 1 : 2, ctrlValid);
         toutJuste = toutJuste && juste;
     }
     if (!ctrlValid) {

@@ -1,3 +1,4 @@
+#include "kit/arreter_sur_image.h"
 #include "kit/chrono.h"
 #include "kit/deposer.h"
 #include "mains_sucre.h"
@@ -38,16 +39,12 @@ void TC509::initialiserImg2()
     verre->setPosition(320, 300);
     verre->child<rt::TextField>("etiquette")->setText("");
     for (const char* c : {"verre2.trouble", "verre2.sucre"}) {
-        auto o = child<rt::Clip>(c);
-        o->gotoAndStop(1);
-        o->setVisible(false);
+        kit::arreterSurImage(*this, c, 1, false);
     }
     auto sucrier = child<rt::Clip>("sucrier");
     sucrier->gotoAndStop(1);
     sucrier->setPosition(510, 340);
-    auto main = child<rt::Clip>("mainD");
-    main->gotoAndStop(1);
-    main->setVisible(false);
+    auto main = kit::arreterSurImage(*this, "mainD", 1, false);
     main->setAlpha(1);
     main->setPosition(kMainX, kMainY);
     auto agitateur = child<rt::Clip>("agitateur2");
@@ -74,15 +71,12 @@ void TC509::deplacerMainSucre()
 void TC509::arreterMainSucre()
 {
     auto main = child("mainD");
-    main->stopDrag();
     auto morceaux = child<rt::Clip>("mainD.mainD0");
-    if (main->x() > 270 && main->x() < 360 && main->y() < 240) {
-        main->setPosition(315, 220);
+    bool dessus = main->x() > 270 && main->x() < 360 && main->y() < 240;
+    if (kit::deposerOuRamener(*main, dessus, {315, 220}, {kMainX, kMainY}))
         morceaux->play();
-    } else {
-        main->setPosition(kMainX, kMainY);
+    else
         morceaux->gotoAndStop(1);
-    }
 }
 
 void TC509::montrerMainAgit3()
@@ -249,12 +243,8 @@ void TC509::initialiserImg3()
         std::string v = "verre" + std::to_string(k);
         child<rt::Clip>(v)->gotoAndStop(1);
         child<rt::TextField>(v + ".etiquette")->setText("N°" + std::to_string(k));
-        auto sucre = child<rt::Clip>(v + ".sucre");
-        sucre->gotoAndStop(1);
-        sucre->setVisible(false);
-        auto trouble = child<rt::Clip>(v + ".trouble");
-        trouble->gotoAndStop(1);
-        trouble->setVisible(k == 3);
+        kit::arreterSurImage(*this, v + ".sucre", 1, false);
+        kit::arreterSurImage(*this, v + ".trouble", 1, k == 3);
     }
     const char* textes[] = {"Soluté", "Solvant", "Solution", "Solution saturée"};
     for (int k = 1; k <= 4; ++k) {

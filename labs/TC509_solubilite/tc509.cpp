@@ -8,13 +8,9 @@ namespace tc509 {
 
 TC509::TC509() : ActiviteTP(kit::labParams("TC509"), messagesTC509())
 {
-    for (auto [nom, champ] : {std::pair{"notTPA", &notTPA}, {"notTPB", &notTPB}, {"notTPC", &notTPC},
-                              {"notTPD", &notTPD}, {"notTPE", &notTPE}, {"notTPF", &notTPF},
-                              {"item", &item}, {"itemMax", &itemMax}})
-        members().expose(nom, champ);
-    members().expose("ctrlLoupe", &ctrlLoupe);
-    members().expose("ctrlTare", &ctrlTare);
-    members().expose("ctrlItem", &ctrlItem);
+    exposerParties(members());
+    members().expose({{"item", &item}, {"itemMax", &itemMax}, {"ctrlLoupe", &ctrlLoupe}, {"ctrlTare", &ctrlTare},
+                      {"ctrlItem", &ctrlItem}});
 
     definirMethode1();
     definirMethode2();

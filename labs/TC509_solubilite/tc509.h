@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "kit/activite_tp.h"
+#include "kit/notes_parties.h"
 #include "kit/decimal.h"
 #include "platform/core/clip.h"
 
@@ -29,11 +30,10 @@ struct DonneesBanc {
 // The solubility lab's main clip: sugar dissolved to saturation, labels on the mixtures, the
 // definition of solubility, the weighing bench, the choice of material, the order of the
 // steps and the ranking of four solids.
-class TC509 : public kit::ActiviteTP {
+class TC509 : public kit::ActiviteTP, public kit::NotesParties {
 public:
     TC509();
 
-    int notTPA = 0, notTPB = 0, notTPC = 0, notTPD = 0, notTPE = 0, notTPF = 0;
     int item = 0, itemMax = 0;
     bool ctrlLoupe = false, ctrlTare = false, ctrlItem = true;
     std::vector<std::string> masseSolut;

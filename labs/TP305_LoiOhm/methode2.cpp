@@ -3,6 +3,7 @@
 #include <utility>
 #include <variant>
 
+#include "kit/arreter_sur_image.h"
 #include "platform/core/combo_box.h"
 #include "platform/core/text_field.h"
 #include "questions.h"
@@ -60,9 +61,7 @@ void TP305::initialiserImg3()
     child<rt::TextField>("bulleExplic.etiquette")
         ->setText(message("mess_MD261") + "\n" + message("mess_MD262") + "\n" + message("mess_MD263"));
     child<rt::Clip>("question")->gotoAndStop(1);
-    auto smiley = child<rt::Clip>("question.smiley1");
-    smiley->gotoAndStop(2);
-    smiley->setVisible(false);
+    kit::arreterSurImage(*this, "question.smiley1", 2, false);
     child("separe1")->setVisible(true);
     child("separe2")->setVisible(true);
     masquerA("reponseLoiOhm", 140, 250);

@@ -8,12 +8,9 @@ namespace tp305 {
 
 TP305::TP305() : ActiviteTP(kit::labParams("TP305"), messagesTP305())
 {
-    members().expose("ctrlCorrige", &ctrlCorrige);
-    members().expose("valeurMaxi", &valeurMaxi);
-    members().expose("valeurReponse", &valeurReponse);
-    for (auto [nom, champ] : {std::pair{"int1", &int1}, {"int2", &int2}, {"int3", &int3}, {"ten1", &ten1},
-                              {"ten2", &ten2}, {"ten3", &ten3}, {"res1", &res1}, {"res2", &res2}, {"res3", &res3}})
-        members().expose(nom, champ);
+    members().expose({{"ctrlCorrige", &ctrlCorrige}, {"valeurMaxi", &valeurMaxi}, {"valeurReponse", &valeurReponse},
+                      {"int1", &int1}, {"int2", &int2}, {"int3", &int3}, {"ten1", &ten1}, {"ten2", &ten2},
+                      {"ten3", &ten3}, {"res1", &res1}, {"res2", &res2}, {"res3", &res3}});
 
     definirMethodes();
     definirTP1();

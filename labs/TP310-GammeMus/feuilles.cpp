@@ -3,7 +3,6 @@
 #include <string>
 
 #include "kit/bloc_reponse.h"
-#include "platform/core/text_field.h"
 
 namespace tp310 {
 
@@ -13,12 +12,7 @@ FeuilleFrequences::FeuilleFrequences()
         stop();
         for (int k = 1; k <= 6; ++k) {
             const std::string bloc = "reponse" + std::to_string(k);
-            if (!child(bloc)) continue;
-            kit::remplirListe(*this, bloc + ".cb", {"s", "Hz"});
-            auto valeur = child<rt::TextField>(bloc + ".valeur");
-            valeur->setAccepted("0-9");
-            valeur->setText("");
-            child<rt::TextField>(bloc + ".titre")->setText("F = ");
+            if (child(bloc)) kit::preparerBloc(*this, bloc, "F = ", "0-9", {"s", "Hz"});
         }
         for (const char* cb : {"cb3", "cb4"})
             if (child(cb))

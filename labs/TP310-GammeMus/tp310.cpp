@@ -8,14 +8,8 @@ namespace tp310 {
 
 TP310::TP310() : ActiviteTP(kit::labParams("TP310"), messagesTP310())
 {
-    members().expose("notTPA", &notTPA);
-    members().expose("notTPB", &notTPB);
-    members().expose("notTPC", &notTPC);
-    members().expose("notTPD", &notTPD);
-    members().expose("notTPE", &notTPE);
-    members().expose("notTPF", &notTPF);
-    members().expose("ctrlCorrige", &ctrlCorrige);
-    members().expose("avancement", &avancement);
+    exposerParties(members());
+    members().expose({{"ctrlCorrige", &ctrlCorrige}, {"avancement", &avancement}});
     definirMethodes();
     definirEtapes();
     placerClaviers(placesClavier());

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "kit/activite_tp.h"
+#include "kit/notes_parties.h"
 
 namespace tp310 {
 
@@ -16,11 +17,10 @@ std::vector<kit::PlaceClavier> placesClavier();
 
 // The musical scale lab's main clip: a simulated computer recording noise and sound, the
 // frequency Méthode screens, and the TP series on a virtual piano.
-class TP310 : public kit::ActiviteTP {
+class TP310 : public kit::ActiviteTP, public kit::NotesParties {
 public:
     TP310();
 
-    int notTPA = 0, notTPB = 0, notTPC = 0, notTPD = 0, notTPE = 0, notTPF = 0;
     bool ctrlCorrige = false;
     unsigned avancement = 0;  // clicks on the keys 1 to 3 while the tune is played on step 5
 

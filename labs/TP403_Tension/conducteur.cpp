@@ -12,9 +12,8 @@ constexpr double kLargeurCable = 3;
 CourbeDynamique::CourbeDynamique(rt::Rgb couleur, rt::Rect zone, std::string operation)
     : zoneDeplacement(zone), couleur_(couleur), operation_(std::move(operation))
 {
-    members().expose("pointArriveeX", &pointArriveeX);
-    members().expose("pointArriveeY", &pointArriveeY);
-    members().expose("ecartLargeur", &ecartLargeur);
+    members().expose({{"pointArriveeX", &pointArriveeX}, {"pointArriveeY", &pointArriveeY},
+                      {"ecartLargeur", &ecartLargeur}});
     frameScript(1, [this] { initialiserConducteurs(); });
 }
 

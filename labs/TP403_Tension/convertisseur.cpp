@@ -2,6 +2,7 @@
 
 #include "conversion.h"
 #include "kit/clavier_num.h"
+#include "kit/etiquette_inerte.h"
 #include "platform/core/combo_box.h"
 #include "platform/core/numbers.h"
 #include "platform/core/stage.h"
@@ -56,22 +57,14 @@ const Colonne* colonneDu(const std::string& bouton)
 
 BtColonne::BtColonne()
 {
-    frameScript(1, [this] {
-        stop();
-        child("etiquette")->setMouseEnabled(false);
-    });
+    kit::figerAvecEtiquetteInerte(*this);
 }
 
 ConvertisseurVolts0::ConvertisseurVolts0()
 {
-    members().expose("unit1", &unit1);
-    members().expose("nombreAConvertir", &nombreAConvertir);
-    members().expose("nombre", &nombre);
-    members().expose("nombreInitial", &nombreInitial);
-    members().expose("ctrlUnite", &ctrlUnite);
-    members().expose("etape", &etape);
-    members().expose("msg0", &msg0);
-    members().expose("msg1", &msg1);
+    members().expose({{"unit1", &unit1}, {"nombreAConvertir", &nombreAConvertir}, {"nombre", &nombre},
+                      {"nombreInitial", &nombreInitial}, {"ctrlUnite", &ctrlUnite}, {"etape", &etape}, {"msg0", &msg0},
+                      {"msg1", &msg1}});
     for (int i = 0; i < kColonnes; ++i) members().expose(kPlaces[i].membre, &chiffres[std::size_t(i)]);
     frameScript(1, [this] { demarrer(); });
 }

@@ -1,3 +1,4 @@
+#include "kit/arreter_sur_image.h"
 #include "tp403.h"
 
 namespace tp403 {
@@ -18,9 +19,7 @@ bool TP403::ouvrirFeuille(int feuille)
 {
     if (etape == 0 && bouton("btVerif")->visible()) etape = 1;
     if (etape != 1) return false;
-    auto f = child<rt::Clip>("aniQuest1");
-    f->gotoAndStop(feuille);
-    f->setVisible(true);
+    kit::arreterSurImage(*this, "aniQuest1", feuille, true);
     return true;
 }
 

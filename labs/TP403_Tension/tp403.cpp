@@ -9,14 +9,9 @@ namespace tp403 {
 
 TP403::TP403() : ActiviteTP(kit::labParams("TP403"), messagesTP403())
 {
-    members().expose("ctrlConduRouge", &ctrlConduRouge);
-    members().expose("ctrlConduNoir", &ctrlConduNoir);
-    members().expose("signe", &signe);
-    members().expose("valTension", &valTension);
-    members().expose("valeurMaxi", &valeurMaxi);
-    members().expose("notTPA", &notTPA);
-    members().expose("notTPB", &notTPB);
-    members().expose("notTPC", &notTPC);
+    members().expose({{"ctrlConduRouge", &ctrlConduRouge}, {"ctrlConduNoir", &ctrlConduNoir}, {"signe", &signe},
+                      {"valTension", &valTension}, {"valeurMaxi", &valeurMaxi}});
+    exposerParties(members());
 
     definirMethode(2, &TP403::initialiserMet1, &TP403::actualiserMet1, kit::MiseEnLignes::LigneVide);
     definirMethode(3, &TP403::initialiserMet2, &TP403::actualiserMet2, kit::MiseEnLignes::Aucune);

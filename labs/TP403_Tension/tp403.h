@@ -6,6 +6,7 @@
 
 #include "conducteur.h"
 #include "kit/activite_tp.h"
+#include "kit/notes_parties.h"
 #include "kit/animation_symboles.h"
 #include "kit/decimal.h"
 #include "lecture.h"
@@ -52,6 +53,7 @@ struct Appareils {
 // The voltage lab's main clip: a multimeter with two leads on lettered test points, benches
 // with one or two lamps, a volt unit converter and ten TP screens.
 class TP403 : public kit::ActiviteTP,
+              public kit::NotesParties,
               public kit::MethodeSymboles<TP403>,
               public HoteConducteurs,
               public HoteCibles {
@@ -61,7 +63,6 @@ public:
     std::vector<std::string> cibles{"O", "A", "B", "C", "D", "E", "F"};
     std::string ctrlConduRouge = "Z", ctrlConduNoir = "Z";
     std::string signe, valTension, valeurMaxi = "1______";
-    int notTPA = 0, notTPB = 0, notTPC = 0;
 
     // The leads' placement operations.
     void positionnerFicheNoire();

@@ -43,10 +43,9 @@ void TP403::actualiserDeuxLampes(const DonneesDeuxLampes& d)
     child<rt::TextField>("aniQuest1.etiquette1")->setText(message(d.question1));
     child<rt::TextField>("aniQuest1.etiquette2")->setText(message(d.question2));
     if (!ctrlValid) {
-        int* parts[] = {&notTPA, &notTPB, &notTPC};
         for (int k = 1; k <= 3; ++k) {
             const auto& r = d.reponses[std::size_t(k - 1)];
-            *parts[k - 1] = pointsValeur(k, r.exacte, r.approchee);
+            partie(std::size_t(k - 1)) = pointsValeur(k, r.exacte, r.approchee);
         }
     }
     noterQuestions();

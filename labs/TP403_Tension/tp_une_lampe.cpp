@@ -1,3 +1,4 @@
+#include "kit/arreter_sur_image.h"
 #include "platform/core/text_field.h"
 #include "tables.h"
 #include "tp403.h"
@@ -41,9 +42,7 @@ void TP403::initialiserUneLampe(const DonneesUneLampe& d)
     inter->on(rt::Ev::Press, this, &TP403::fermerInterrupteur);
     ecrireBulle(d.explications);
     preparerFeuille(3, 1);
-    auto montage = child<rt::Clip>("smileyMontage");
-    montage->gotoAndStop(1);
-    montage->setVisible(false);
+    kit::arreterSurImage(*this, "smileyMontage", 1, false);
     child("etiquetteMontage")->setVisible(false);
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 
+#include "kit/arreter_sur_image.h"
 #include "platform/core/numbers.h"
 #include "platform/core/text_field.h"
 
@@ -87,9 +88,7 @@ void AnimSonar::montrerResultats()
 {
     resultats_ = true;
     double h = child("aniBateau.flechE")->height();
-    auto p = child<rt::Clip>("aniBateau.flechP");
-    p->gotoAndStop(int(maxImg));
-    p->setVisible(true);
+    kit::arreterSurImage(*this, "aniBateau.flechP", int(maxImg), true);
     auto courbeH = child("graphe.courbeH");
     auto courbeB = child("graphe.courbeB");
     courbeB->setX(courbeH->x() + arrondi(67 * h) / 50);

@@ -1,4 +1,6 @@
+#include "kit/arreter_sur_image.h"
 #include "kit/chrono.h"
+#include "kit/deposer.h"
 #include "platform/core/text_field.h"
 #include "tp410.h"
 
@@ -68,12 +70,8 @@ void TP410::initialiserImg11()
     ecran->gotoAndStop(1);
     ecran->setPosition(kXEcran, kYEcran);
     preparerOrdi(1);
-    auto main = child<rt::Clip>("mainClavier");
-    main->gotoAndStop(1);
-    main->setVisible(false);
-    auto graphique = child<rt::Clip>("ordi.graphique");
-    graphique->gotoAndStop(1);
-    graphique->setVisible(true);
+    kit::arreterSurImage(*this, "mainClavier", 1, false);
+    auto graphique = kit::arreterSurImage(*this, "ordi.graphique", 1, true);
     // a new run records the emitted sound alone until the screen is in place
     child("ordi.graphique.courbeB")->setX(T1);
     child("ordi.accueil")->setVisible(true);
@@ -81,13 +79,9 @@ void TP410::initialiserImg11()
         child<rt::Clip>(nom)->gotoAndStop(1);
         child(nom)->setVisible(false);
     }
-    auto feuille = child<rt::Clip>("aniQuest1");
-    feuille->gotoAndStop(3);
-    feuille->setVisible(false);
+    kit::arreterSurImage(*this, "aniQuest1", 3, false);
     for (int k = 1; k <= 4; ++k) child<rt::Clip>("cac" + std::to_string(k))->gotoAndStop(2);
-    auto legende = child<rt::Clip>("bulle");
-    legende->gotoAndStop(1);
-    legende->setVisible(false);
+    kit::arreterSurImage(*this, "bulle", 1, false);
 }
 
 void TP410::decrireMatos(rt::Event& e)
@@ -140,13 +134,10 @@ void TP410::deplacerEcran()
 void TP410::placerEcran()
 {
     auto ecran = child<rt::Clip>("ecran");
-    ecran->stopDrag();
-    if (ecran->x() >= kXSeuil) {
-        ecran->setPosition(kXPose, kYPose);
+    if (kit::deposerOuRamener(*ecran, ecran->x() >= kXSeuil, {kXPose, kYPose}, {kXEcran, kYEcran})) {
         ecran->gotoAndStop(2);
         etape = 5;
     } else {
-        ecran->setPosition(kXEcran, kYEcran);
         ecran->gotoAndStop(1);
     }
 }
@@ -327,12 +318,8 @@ void TP410::initialiserImg12()
     auto zoom = child("Bt_Zoom");
     zoom->setVisible(true);
     zoom->setHandCursor(true);
-    auto feuille = child<rt::Clip>("aniQuest1");
-    feuille->gotoAndStop(4);
-    feuille->setVisible(false);
-    auto schema = child<rt::Clip>("schemaExp");
-    schema->gotoAndStop(1);
-    schema->setVisible(false);
+    kit::arreterSurImage(*this, "aniQuest1", 4, false);
+    kit::arreterSurImage(*this, "schemaExp", 1, false);
 }
 
 void TP410::zoomPlus() { etape = 1; }

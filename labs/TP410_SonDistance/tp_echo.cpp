@@ -1,3 +1,4 @@
+#include "kit/arreter_sur_image.h"
 #include "platform/core/combo_box.h"
 #include "platform/core/text_field.h"
 #include "tp410.h"
@@ -23,13 +24,9 @@ void TP410::initialiserImg10()
     preparerTP();
     child<rt::Clip>("echo.cri")->gotoAndStop(1);
     for (const char* nom : {"bruit1", "bruit2", "echo.ondAller", "echo.ondRetour"}) {
-        auto c = child<rt::Clip>(nom);
-        c->gotoAndStop(1);
-        c->setVisible(false);
+        kit::arreterSurImage(*this, nom, 1, false);
     }
-    auto feuille = child<rt::Clip>("aniQuest1");
-    feuille->gotoAndStop(2);
-    feuille->setVisible(false);
+    kit::arreterSurImage(*this, "aniQuest1", 2, false);
     child("echo.cri")->on(rt::Ev::Press, this, &TP410::crierOn);
 }
 

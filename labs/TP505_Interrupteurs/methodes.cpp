@@ -1,3 +1,4 @@
+#include "kit/arreter_sur_image.h"
 #include "kit/nom_instance.h"
 #include "platform/core/text_field.h"
 #include "tp505.h"
@@ -97,9 +98,7 @@ void TP505::actualiserMet2()
 void TP505::montrerSchema(rt::Event& e)
 {
     if (!e.currentTarget) return;
-    auto feuille = child<rt::Clip>("schemaDipole");
-    feuille->gotoAndStop(int(kit::chiffreDuNom(*e.currentTarget, 2)) + 1);
-    feuille->setVisible(true);
+    kit::arreterSurImage(*this, "schemaDipole", int(kit::chiffreDuNom(*e.currentTarget, 2)) + 1, true);
 }
 
 void TP505::masquerSchema() { child("schemaDipole")->setVisible(false); }

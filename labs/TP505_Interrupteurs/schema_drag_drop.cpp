@@ -207,29 +207,26 @@ bool SchemaDragDrop::chevauche(int a, int b) const { return dipole(a)->hitTestOb
 void SchemaDragDrop::separer()
 {
     auto x = [this](int k) { return dipole(k)->x(); };
+    // Two dipoles left at one x both go home.
+    auto separerAlignes = [&](int a, int b) {
+        if (x(a) != x(b)) return;
+        maison(a);
+        maison(b);
+    };
     switch (currentFrame()) {
         case 1:
         case 2:
             for (int k : {0, 2, 3})
                 if (chevauche(k, 1)) maison(1);
-            if (x(2) == x(3)) {
-                maison(2);
-                maison(3);
-            }
+            separerAlignes(2, 3);
             break;
         case 3:
             if (chevauche(2, 0)) maison(0);
             if (chevauche(3, 0)) maison(0);
             if (chevauche(2, 1)) maison(1);
             if (chevauche(3, 1)) maison(1);
-            if (x(2) == x(3)) {
-                maison(2);
-                maison(3);
-            }
-            if (x(0) == x(1)) {
-                maison(0);
-                maison(1);
-            }
+            separerAlignes(2, 3);
+            separerAlignes(0, 1);
             break;
         case 4:
             if (chevauche(1, 0)) maison(0);

@@ -19,11 +19,8 @@ TP505::TP505() : ActiviteTP(kit::labParams("TP505"), messagesTP505())
         m.expose("notTP" + std::to_string(i) + "B", &notTPB[k]);
         m.expose("maxTP" + std::to_string(i) + "B", &maxTPB[k]);
     }
-    m.expose("ctrlCorrige", &ctrlCorrige);
-    m.expose("ctrlSerieTP", &ctrlSerieTP);
-    m.expose("aleaMax", &aleaMax);
-    m.expose("aleaMin", &aleaMin);
-    m.expose("noTpAffiche", &noTpAffiche);
+    m.expose({{"ctrlCorrige", &ctrlCorrige}, {"ctrlSerieTP", &ctrlSerieTP}, {"aleaMax", &aleaMax},
+              {"aleaMin", &aleaMin}, {"noTpAffiche", &noTpAffiche}});
 
     definirMethodes();
     definirEcran(4, {.boutons = {"btIndex", "btFin", "btSuite"}, .initialiser = [this] { initialiserImg11(); }});
@@ -73,26 +70,28 @@ void TP505::ombreIndex() { eclairerBureau(false); }
 
 // ---------------------------------------------------------------- introduction and series
 
+rt::Ref<AnimBureau> TP505::figerBureau(const char* nom, int image)
+{
+    auto bureau = child<AnimBureau>(nom);
+    bureau->fixe = true;
+    bureau->gotoAndStop(image);
+    bureau->child("nuit")->setVisible(false);
+    bureau->setMouseChildren(false);
+    return bureau;
+}
+
 void TP505::initialiserImg11()
 {
     champ("affichage")->setMouseEnabled(false);
     child("barreScore")->setVisible(false);
-    auto g = child<AnimBureau>("bureauG");
-    g->fixe = true;
-    g->gotoAndStop(3);
-    g->child("nuit")->setVisible(false);
+    // each still shows the switch positions that light its lamps
+    auto g = figerBureau("bureauG", 3);
     g->child<rt::Clip>("lampe1")->gotoAndStop(1);
     g->child<rt::Clip>("lampe2")->gotoAndStop(2);
-    // each still shows the switch positions that light its lamps
     g->child<rt::Clip>("inter2")->gotoAndStop(2);
-    g->setMouseChildren(false);
-    auto d = child<AnimBureau>("bureauD");
-    d->fixe = true;
-    d->gotoAndStop(5);
-    d->child("nuit")->setVisible(false);
+    auto d = figerBureau("bureauD", 5);
     d->child<rt::Clip>("lampe1")->gotoAndStop(2);
     d->child<rt::Clip>("inter1")->gotoAndStop(2);
-    d->setMouseChildren(false);
     ligne1 = message("mess_TP00");
 }
 

@@ -68,6 +68,8 @@ private:
     void ombreIndex();
     // Both parts of a TP: "Poursuivre" offered, the office dark, the instructions inert.
     void preparerBureau();
+    // An office as an example still: on `image`, in daylight, its switches out of reach.
+    rt::Ref<AnimBureau> figerBureau(const char* nom, int image);
     void preparerTP();
     void montrerIndexSiPermis();
     void modeCorrection(int n);

@@ -1,3 +1,4 @@
+#include "kit/arreter_sur_image.h"
 #include "kit/decimal.h"
 #include "kit/remettre.h"
 #include "platform/core/combo_box.h"
@@ -63,9 +64,7 @@ void TP507::initialiserEtape(const EtapeTP& d)
         child<rt::TextField>("aniQuestions.etiquette" + std::to_string(k))->setText(message("mess_Q" + std::to_string(k)));
     child<rt::TextField>("aniQuestions.etiquette4")->setText(message(d.question4));
     for (int k = 1; k <= 8; ++k) {
-        auto m = child<rt::Clip>("aniQuestions.smiley" + std::to_string(k));
-        m->gotoAndStop(2);
-        m->setVisible(false);
+        kit::arreterSurImage(*this, "aniQuestions.smiley" + std::to_string(k), 2, false);
     }
     auto a3 = champ("affichage3");
     a3->setText(message("message002"));
@@ -92,9 +91,7 @@ void TP507::actualiserEtape(const EtapeTP& d)
     ligne4.clear();
     if (ctrlValid) champ("affichage3")->setVisible(true);
     // the length earns two points and shows them by two marks
-    auto m8 = child<rt::Clip>("aniQuestions.smiley8");
-    m8->gotoAndStop(longueurJuste() ? 1 : 2);
-    m8->setVisible(ctrlValid);
+    kit::arreterSurImage(*this, "aniQuestions.smiley8", longueurJuste() ? 1 : 2, ctrlValid);
 }
 
 void TP507::noterItems(const EtapeTP& d)

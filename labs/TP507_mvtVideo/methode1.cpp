@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "kit/arreter_sur_image.h"
 #include "kit/garde.h"
 #include "kit/remettre.h"
 #include "platform/core/stage.h"
@@ -29,14 +30,10 @@ void TP507::initialiserMet1()
     banc->gotoAndStop(1);
     auto ballon = child("planIncurve.ballon");
     ballon->setHandCursor(true);
-    auto main = child<rt::Clip>("mainG");
-    main->gotoAndStop(2);
-    main->setVisible(false);
+    kit::arreterSurImage(*this, "mainG", 2, false);
     child<rt::Clip>("tablette")->gotoAndStop(1);
     child<rt::Clip>("tablette.mainTabD")->gotoAndStop(1);
-    auto gauche = child<rt::Clip>("tablette.mainTabG");
-    gauche->gotoAndStop(1);
-    gauche->setVisible(false);
+    auto gauche = kit::arreterSurImage(*this, "tablette.mainTabG", 1, false);
     gauche->setY(45);
     child<rt::Clip>("tablette.btEnregistre")->gotoAndStop(1);
     for (const char* nom : {"btG", "btD", "ptG", "ptD", "trait"}) child(std::string("regle.") + nom)->setVisible(false);

@@ -16,15 +16,9 @@ const char* const kLegendes[] = {"Rembobiner", "Image précédente", "Lecture", 
 
 TabletteVideo::TabletteVideo()
 {
-    members().expose("item", &item);
-    members().expose("ctrlEchelle", &ctrlEchelle);
-    members().expose("ctrlRepere", &ctrlRepere);
-    members().expose("ctrlPoint", &ctrlPoint);
-    members().expose("ctrlPlay", &ctrlPlay);
-    members().expose("noBt", &noBt);
-    members().expose("noPt", &noPt);
-    members().expose("nMax", &nMax);
-    members().expose("longueur", &longueur);
+    members().expose({{"item", &item}, {"ctrlEchelle", &ctrlEchelle}, {"ctrlRepere", &ctrlRepere},
+                      {"ctrlPoint", &ctrlPoint}, {"ctrlPlay", &ctrlPlay}, {"noBt", &noBt}, {"noPt", &noPt},
+                      {"nMax", &nMax}, {"longueur", &longueur}});
 }
 
 rt::Ref<rt::Clip> TabletteVideo::clip(const std::string& chemin, std::source_location where) const

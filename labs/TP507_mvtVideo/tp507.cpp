@@ -9,14 +9,9 @@ namespace tp507 {
 
 TP507::TP507() : ActiviteTP(kit::labParams("TP507"), messagesTP507())
 {
-    for (auto [nom, membre] : {std::pair{"notTPA", &notTPA}, {"notTPB", &notTPB}, {"notTPC", &notTPC},
-                               {"notTPD", &notTPD}, {"notTPE", &notTPE}, {"notTPR", &notTPR}, {"notTPP", &notTPP}})
-        members().expose(nom, membre);
-    members().expose("ctrlDown", &ctrlDown);
-
-    for (auto [nom, membre] : {std::pair{"xInit", &xInit}, {"Xt", &Xt}, {"dT", &dT}, {"angle", &angle}})
-        members().expose(nom, membre);
-    members().expose("vitesseRotation", &vitesseRotation);
+    exposerParties(members());
+    members().expose({{"notTPR", &notTPR}, {"notTPP", &notTPP}, {"ctrlDown", &ctrlDown}, {"xInit", &xInit},
+                      {"Xt", &Xt}, {"dT", &dT}, {"angle", &angle}, {"vitesseRotation", &vitesseRotation}});
 
     definirEcran(2, {.boutons = {"btIndex"},
                      .initialiser = [this] { entrerMet1(); },

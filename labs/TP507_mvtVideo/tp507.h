@@ -5,6 +5,7 @@
 #include <string>
 
 #include "kit/activite_tp.h"
+#include "kit/notes_parties.h"
 #include "platform/core/timer.h"
 
 namespace tp507 {
@@ -22,11 +23,11 @@ struct EtapeTP {
 
 // The motion video-analysis lab: a tablet that breaks filmed motions down image by image,
 // three Méthode screens and four TP steps marked out of 8.
-class TP507 : public kit::ActiviteTP {
+class TP507 : public kit::ActiviteTP, public kit::NotesParties {
 public:
     TP507();
 
-    int notTPA = 0, notTPB = 0, notTPC = 0, notTPD = 0, notTPE = 0, notTPR = 0, notTPP = 0;
+    int notTPR = 0, notTPP = 0;
     bool ctrlDown = false;
 
     // The filming of screen 2: the ball's speed sampled every 100 ms turns its picture.

@@ -33,6 +33,22 @@ TEST(AidesEcran, DroppedObjectTakesTheFirstPlaceItOverlaps)
     }
 }
 
+// A drag ended over its target lands on the target's place, anywhere else goes back home; the
+// drag ends either way.
+TEST(AidesEcran, DragEndsOnTheTargetOrBackHome)
+{
+    for (bool dessus : {true, false}) {
+        WidgetBench b(R"({ "name": "objet", "x": 40, "y": 40, "draw": [ { "rect": [0, 0, 20, 20] } ] })");
+        auto* o = b.get("objet");
+        o->startDrag();
+        ASSERT_EQ(b.h.stage.dragged(), o);
+        EXPECT_EQ(kit::deposerOuRamener(*o, dessus, {300, 200}, {10, 20}), dessus);
+        EXPECT_EQ(b.h.stage.dragged(), nullptr);
+        EXPECT_EQ(o->x(), dessus ? 300 : 10);
+        EXPECT_EQ(o->y(), dessus ? 200 : 20);
+    }
+}
+
 // Binding by step: attached once however often the step asks, gone when it no longer does.
 TEST(AidesEcran, HandlerBoundByStepIsAttachedOnceThenDetached)
 {
