@@ -61,7 +61,7 @@ public:
         drapeau(o, "tpStockeNumero", p.tpStockeNumero);
         entier(o, "nombreDeTP", p.nombreDeTP);
         ecrans(o, p.ecransTP);
-        liste(o, "maxima", [&](const Json& e, const std::string& at) { p.maxima.push_back(maximum(e, at)); });
+        liste(o, "maxima", [&](const Json& e, const std::string& at) { p.maxima.push_back(nombre(e, at, "a maximum")); });
         entier(o, "notesRemisesAZero", p.notesRemisesAZero);
         drapeau(o, "indexRemetMaxTotAZero", p.indexRemetMaxTotAZero);
         entier(o, "notesSommees", p.notesSommees);
@@ -174,18 +174,19 @@ private:
         v = kit::suiteDe(premier, nombre);
     }
 
-    unsigned maximum(const Json& j, const std::string& at)
+    // A whole number of a list, between 0 and 1000.
+    unsigned nombre(const Json& j, const std::string& at, const std::string& quoi)
     {
         auto n = rt::detail::wholeNumber(j);
-        if (!n || *n < 0 || *n > 1000) r_.fail(at, "a maximum must be a whole number between 0 and 1000");
-        return n ? unsigned(*n) : 0;
+        if (!n || *n < 0 || *n > 1000) r_.fail(at, quoi + " must be a whole number between 0 and 1000");
+        return n && *n >= 0 ? unsigned(*n) : 0;
     }
 
     kit::LigneBilan ligneBilan(const Json& j, const std::string& at)
     {
         JsonObject o(r_, j, at, "a final-note row");
         kit::LigneBilan l;
-        liste(o, "tps", [&](const Json& e, const std::string& a) { l.tps.push_back(int(maximum(e, a))); });
+        liste(o, "tps", [&](const Json& e, const std::string& a) { l.tps.push_back(int(nombre(e, a, "a TP number"))); });
         int max = 0;
         entier(o, "max", max);
         l.max = unsigned(max);

@@ -1,6 +1,10 @@
 #include "harness.h"
 
+#include <filesystem>
+#include <fstream>
+
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "platform/core/module.h"
 
@@ -14,17 +18,18 @@ void prepareRegistries()
     // The kit's widgets are not linked here, and the launcher uses none of them.
     modules.setKitFolder("no-kit-in-launcher-tests");
     launcher::registerClasses(rt::ClassRegistry::global());
-    // The topics the labs offer, as the program hands them over (the labs are not linked here).
-    const char* const offered[][2] = {
-        {"bt_ItemP505", "TP505_Interrupteurs"}, {"bt_ItemP507", "TP507_mvtVideo"},
-        {"bt_ItemP403", "TP403_Tension"},       {"bt_ItemP410", "TP410_SonDistance"},
-        {"bt_ItemP305", "TP305_LoiOhm"},        {"bt_ItemP310", "TP310-GammeMus"},
-        {"bt_ItemC504", "TC504_changEtat"},     {"bt_ItemC509", "TC509_solubilite"},
-        {"bt_ItemC404", "TC404_relMassVol"},    {"bt_ItemC406", "TC406_equaBilan"},
-        {"bt_ItemC310", "TC310-metAcid"},       {"bt_ItemC311", "TC311_acBase"},
-    };
-    for (const auto& [button, stem] : offered)
-        if (!launcher::offerModule(button, std::string("charger_") + stem, stem)) ADD_FAILURE() << button;
+    // The topics the labs offer, as the program hands them over from each lab's record (the
+    // labs are not linked here).
+    std::size_t offered = 0;
+    for (const auto& folder : std::filesystem::directory_iterator(SOURCE_LABS)) {
+        std::ifstream in(folder.path() / "parametres.json");
+        if (!in) continue;
+        const auto record = nlohmann::json::parse(in);
+        const std::string stem = folder.path().filename().string();
+        if (!launcher::offerModule(record.at("sujet"), record.at("chargeur"), stem)) ADD_FAILURE() << stem;
+        ++offered;
+    }
+    if (offered == 0) ADD_FAILURE() << "no lab record in " << SOURCE_LABS;
 }
 
 LauncherHarness::LauncherHarness(const launcher::Settings& settings)
