@@ -250,24 +250,19 @@ def captioned(cls, looks, icon, title, shadow, at):
     p.append(inst(title, "texteR", at[0], at[1], overlay=True))
     return {"class": cls, "frames": 3, "labels": {"repos": 1, "survol": 2, "appui": 3}, "placements": p}
 
-def rrect_path(x, y, w, h, r, reverse=False):
-    n = lambda v: f"{v:g}"
-    if not reverse:
-        return (f"M {n(x + r)} {n(y)} H {n(x + w - r)} A {n(r)} {n(r)} 0 0 1 {n(x + w)} {n(y + r)} "
-                f"V {n(y + h - r)} A {n(r)} {n(r)} 0 0 1 {n(x + w - r)} {n(y + h)} H {n(x + r)} "
-                f"A {n(r)} {n(r)} 0 0 1 {n(x)} {n(y + h - r)} V {n(y + r)} A {n(r)} {n(r)} 0 0 1 {n(x + r)} {n(y)} Z")
-    return (f"M {n(x + r)} {n(y)} A {n(r)} {n(r)} 0 0 0 {n(x)} {n(y + r)} V {n(y + h - r)} "
-            f"A {n(r)} {n(r)} 0 0 0 {n(x + r)} {n(y + h)} H {n(x + w - r)} A {n(r)} {n(r)} 0 0 0 {n(x + w)} {n(y + h - r)} "
-            f"V {n(y + r)} A {n(r)} {n(r)} 0 0 0 {n(x + w - r)} {n(y)} Z")
-
-
-# The shadow of an opaque rounded face (x, y, w, h, r) cast by (dx, dy): only the part that
-# shows around the face is painted, translucent paint under the face costing for nothing.
-# It reaches a pixel under the face's edge so that no seam shows between them; what pokes out
-# on the other sides lies under the face.
+# The shadow of an opaque rounded face (x, y, w, h, r) cast down and right by (dx, dy): only
+# the band that shows along the right and bottom edges, since an outline's length is what Qt's
+# anti-aliased fill pays for. The band's inner edge runs a pixel under the face's edge, so that
+# no seam shows between them; the two ends that close it lie under the face.
 def ombre(x, y, w, h, r, dx, dy, fill):
-    return path(rrect_path(x + dx, y + dy, w, h, r) + " " + rrect_path(x + 1, y + 1, w - 2, h - 2, r - 1, reverse=True),
-                fill=fill)
+    n = lambda v: f"{v:g}"
+    ox, oy, i = x + dx, y + dy, r - 1
+    arc = lambda rad, sweep, ex, ey: f"A {n(rad)} {n(rad)} 0 0 {sweep} {n(ex)} {n(ey)}"
+    outer = (f"M {n(ox + w - r)} {n(oy)} {arc(r, 1, ox + w, oy + r)} V {n(oy + h - r)} "
+             f"{arc(r, 1, ox + w - r, oy + h)} H {n(ox + r)} {arc(r, 1, ox, oy + h - r)}")
+    inner = (f"L {n(x + 1)} {n(y + h - r)} {arc(i, 0, x + r, y + h - 1)} H {n(x + w - r)} "
+             f"{arc(i, 0, x + w - 1, y + h - r)} V {n(y + r)} {arc(i, 0, x + w - r, y + 1)} Z")
+    return path(outer + " " + inner, fill=fill)
 
 
 # Translucent paint `ink` ("#rrggbbaa") laid on the opaque colour `under`, as one opaque colour:
@@ -478,9 +473,14 @@ p.append(text(fr("Physique-chimie : choisis ta matière, puis ton niveau."), [10
 
 def row(y, colour, light, name, desc, icon):
     # The shadow's bottom edge shows most: it takes the sky's colour there.
+    # The face and its outline are drawn right of the coloured block only, and the block is one
+    # shape: each pixel of the panel is painted once, but along the outline.
+    right = f"H 752 A 18 18 0 0 1 770 {y + 18} V {y + 148} A 18 18 0 0 1 752 {y + 166}"
     p.append(draw([ombre(30, y, 740, 166, 18, 2, 4, sur("#1d27331a", ciel(y + 166))),
-                   rrect(30, y, 740, 166, 18, fill=PANNEAU, stroke=light, width=1.5),
-                   rrect(30, y, 268, 166, 18, fill=colour), rect(280, y, 18, 166, fill=colour)] + icon, span=S1))
+                   path(f"M 280 {y} {right} H 280 Z", fill=PANNEAU),
+                   path(f"M 290 {y} {right} H 290", stroke=light, width=1.5),
+                   path(f"M 48 {y} H 298 V {y + 166} H 48 A 18 18 0 0 1 30 {y + 148} V {y + 18} A 18 18 0 0 1 48 {y} Z",
+                        fill=colour)] + icon, span=S1))
     p.append(text(name, [50, y + 22, 200, 38], 28, WHITE, bold=True, span=S1))
     p.append(text(desc, [50, y + 70, 226, 80], 14, "#f2f7fb", wrap=True, span=S1))
 
