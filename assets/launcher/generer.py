@@ -250,30 +250,45 @@ def captioned(cls, looks, icon, title, shadow, at):
     p.append(inst(title, "texteR", at[0], at[1], overlay=True))
     return {"class": cls, "frames": 3, "labels": {"repos": 1, "survol": 2, "appui": 3}, "placements": p}
 
-def rrect_path(x, y, w, h, r, reverse=False):
-    n = lambda v: f"{v:g}"
-    if not reverse:
-        return (f"M {n(x + r)} {n(y)} H {n(x + w - r)} A {n(r)} {n(r)} 0 0 1 {n(x + w)} {n(y + r)} "
-                f"V {n(y + h - r)} A {n(r)} {n(r)} 0 0 1 {n(x + w - r)} {n(y + h)} H {n(x + r)} "
-                f"A {n(r)} {n(r)} 0 0 1 {n(x)} {n(y + h - r)} V {n(y + r)} A {n(r)} {n(r)} 0 0 1 {n(x + r)} {n(y)} Z")
-    return (f"M {n(x + r)} {n(y)} A {n(r)} {n(r)} 0 0 0 {n(x)} {n(y + r)} V {n(y + h - r)} "
-            f"A {n(r)} {n(r)} 0 0 0 {n(x + r)} {n(y + h)} H {n(x + w - r)} A {n(r)} {n(r)} 0 0 0 {n(x + w)} {n(y + h - r)} "
-            f"V {n(y + r)} A {n(r)} {n(r)} 0 0 0 {n(x + w - r)} {n(y)} Z")
-
-
-# The shadow of an opaque rounded face (x, y, w, h, r) cast by (dx, dy): only the part that
-# shows around the face is painted, translucent paint under the face costing for nothing.
-# It reaches a pixel under the face's edge so that no seam shows between them.
+# The shadow of an opaque rounded face (x, y, w, h, r) cast down and right by (dx, dy): only
+# the band that shows along the right and bottom edges, since an outline's length is what Qt's
+# anti-aliased fill pays for. The band's inner edge runs a pixel under the face's edge, so that
+# no seam shows between them; the two ends that close it lie under the face.
 def ombre(x, y, w, h, r, dx, dy, fill):
-    return path(rrect_path(x + dx, y + dy, w, h, r) + " " + rrect_path(x + 1, y + 1, w - 2, h - 2, r - 1, reverse=True),
-                fill=fill)
+    n = lambda v: f"{v:g}"
+    ox, oy, i = x + dx, y + dy, r - 1
+    arc = lambda rad, sweep, ex, ey: f"A {n(rad)} {n(rad)} 0 0 {sweep} {n(ex)} {n(ey)}"
+    outer = (f"M {n(ox + w - r)} {n(oy)} {arc(r, 1, ox + w, oy + r)} V {n(oy + h - r)} "
+             f"{arc(r, 1, ox + w - r, oy + h)} H {n(ox + r)} {arc(r, 1, ox, oy + h - r)}")
+    inner = (f"L {n(x + 1)} {n(y + h - r)} {arc(i, 0, x + r, y + h - 1)} H {n(x + w - r)} "
+             f"{arc(i, 0, x + w - 1, y + h - r)} V {n(y + r)} {arc(i, 0, x + w - r, y + 1)} Z")
+    return path(outer + " " + inner, fill=fill)
 
+
+# Translucent paint `ink` ("#rrggbbaa") laid on the opaque colour `under`, as one opaque colour:
+# Qt blends translucent fills on helper threads, and at rest a shadow does not need to be seen
+# through, so the start screen's shadows are painted in the colour they take.
+def sur(ink, under):
+    a = int(ink[7:9], 16) / 255
+    mix = lambda i: round(int(ink[i:i + 2], 16) * a + int(under[i:i + 2], 16) * (1 - a))
+    return "#" + "".join(f"{mix(i):02x}" for i in (1, 3, 5))
+
+# The sky of the start screen (fond_accueil.svg), top to bottom, at the stage's height y.
+def ciel(y):
+    svg = open(os.path.join(ICI, "fond_accueil.svg"), encoding="utf-8").read()
+    top, bottom = re.findall(r'stop offset="[01]" stop-color="(#[0-9a-f]{6})"', svg)
+    t = y / 600
+    mix = lambda i: round(int(top[i:i + 2], 16) * (1 - t) + int(bottom[i:i + 2], 16) * t)
+    return "#" + "".join(f"{mix(i):02x}" for i in (1, 3, 5))
+
+PANNEAU = "#fdfefe"  # the face of the start screen's two rows, under their level tiles
+SOL = "#e4ebf3"  # the band along the bottom of fond_accueil.svg, under the teacher's button
 
 # Level buttons of the start screen: a tile, the caption under its icon.
 def level(colour, hover, dark, icon):
     tile = lambda fill, dy=0: rrect(-10, -14 + dy, 130, 120, 14, fill=fill)
     looks = [
-        [ombre(-10, -14, 130, 120, 14, 2, 4, "#0000002e"), tile(colour)],
+        [ombre(-10, -14, 130, 120, 14, 2, 4, sur("#0000002e", PANNEAU)), tile(colour)],
         [rrect(-15, -19, 140, 130, 18, fill=hover + "55"), rrect(-7, -8, 130, 120, 14, fill="#00000038"),
          tile(hover), rrect(-7, -11, 124, 114, 12, stroke="#ffffffb0", width=2)],
         [rrect(-9, -11, 130, 120, 14, fill="#00000024"), tile(dark, 2)],
@@ -310,10 +325,12 @@ for name, width, col, title, shadow in [
     S[name] = captioned("bt_Lampe", looks, icon, title, shadow, (-50, -25))
 
 # "RETOUR" and the teacher button: pills with the caption in the middle.
-def pill(half, fill, hover, dark, stroke=None):
+# `under`: the opaque colour a pill always rests on, when it has one.
+def pill(half, fill, hover, dark, stroke=None, under=None):
     body = lambda f, dy=0: rrect(-half, -29 + dy, 2 * half, 38, 19, fill=f, stroke=stroke, width=2 if stroke else None)
+    shadow = sur("#00000026", under) if under else "#00000026"
     return [
-        [rrect(-half + 1, -27, 2 * half, 38, 19, fill="#00000026"), body(fill)],
+        [rrect(-half + 1, -27, 2 * half, 38, 19, fill=shadow), body(fill)],
         [rrect(-half + 1, -26, 2 * half, 38, 19, fill="#00000033"), body(hover)],
         [body(dark, 1)],
     ]
@@ -322,16 +339,19 @@ S["btRetourPhysique"] = captioned("bt_LampeRetour", pill(90, PHYS, PHYS_HOVER, P
                                   "titrePilule", "ombrePilulePhysique", (-100, -20))
 S["btRetourChimie"] = captioned("bt_TubeEssais", pill(90, WHITE, "#fff6cf", "#ffe59a", stroke=CHIM), tube(-64, -10, 1.0),
                                 "titrePiluleRouge", "ombrePiluleJaune", (-100, -20))
-S["btProfesseur"] = captioned("bt_LampeRetour", pill(110, SLATE, "#46617c", SLATE_DARK), key(-88, -10),
+S["btProfesseur"] = captioned("bt_LampeRetour", pill(110, SLATE, "#46617c", SLATE_DARK, under=SOL), key(-88, -10),
                               "titrePilule", "ombrePiluleArdoise", (-100, -20))
 
 # "Sommaire" and "Quitter": round icons that show their name below while the pointer is on them.
-def corner(cls, icon, label):
+# `under`: the opaque colour the button rests on, when it has one.
+def corner(cls, icon, label, under=None):
+    shadow = sur("#00000030", under) if under else "#00000030"
+    ring = lambda face: circle(0, 0, 13, stroke=sur("#ffffff66", face), width=1.2)
     p = [
-        draw([circle(1, 2, 17, fill="#00000030"), circle(0, 0, 16, fill=SLATE)], span=frames(1)),
-        draw([circle(1, 2, 18, fill="#00000030"), circle(0, 0, 17, fill=PHYS_HOVER)], span=frames(2)),
-        draw([circle(0, 0, 16, fill=PHYS_DARK)], span=frames(3)),
-        draw([circle(0, 0, 13, stroke="#ffffff66", width=1.2)] + icon),
+        draw([circle(1, 2, 17, fill=shadow), circle(0, 0, 16, fill=SLATE), ring(SLATE)], span=frames(1)),
+        draw([circle(1, 2, 18, fill=shadow), circle(0, 0, 17, fill=PHYS_HOVER), ring(PHYS_HOVER)], span=frames(2)),
+        draw([circle(0, 0, 16, fill=PHYS_DARK), ring(PHYS_DARK)], span=frames(3)),
+        draw(icon),
         draw([rrect(-label / 2, 22, label, 22, 11, fill=SLATE_DARK + "e6")], span=frames(2, 3)),
         # Centred under the icon, so that the button's bounds stay centred on it.
         {"field": {"name": "etiquette", "box": [-44, 24, 88, 18], "size": 12, "bold": True, "colour": WHITE,
@@ -341,6 +361,9 @@ def corner(cls, icon, label):
 
 S["btSommaire"] = corner("bt_Initialiser3", grid(0, 0), 84)
 S["btQuitter"] = corner("bt_Fermer", power(0, 1), 64)
+# The same on the start screen's sky.
+S["btSommaireAccueil"] = corner("bt_Initialiser3", grid(0, 0), 84, under=ciel(28))
+S["btQuitterAccueil"] = corner("bt_Fermer", power(0, 1), 64, under=ciel(28))
 
 # The teacher panel's buttons: one look, drawn at their hovered size and placed at a smaller scale.
 def bt(fill, stroke):
@@ -449,9 +472,15 @@ p.append(text(fr("Physique-chimie : choisis ta matière, puis ton niveau."), [10
               align="centre", span=S1))
 
 def row(y, colour, light, name, desc, icon):
-    p.append(draw([ombre(30, y, 740, 166, 18, 2, 4, "#1d27331a"),
-                   rrect(30, y, 740, 166, 18, fill="#fdfefe", stroke=light, width=1.5),
-                   rrect(30, y, 268, 166, 18, fill=colour), rect(280, y, 18, 166, fill=colour)] + icon, span=S1))
+    # The shadow's bottom edge shows most: it takes the sky's colour there.
+    # The face and its outline are drawn right of the coloured block only, and the block is one
+    # shape: each pixel of the panel is painted once, but along the outline.
+    right = f"H 752 A 18 18 0 0 1 770 {y + 18} V {y + 148} A 18 18 0 0 1 752 {y + 166}"
+    p.append(draw([ombre(30, y, 740, 166, 18, 2, 4, sur("#1d27331a", ciel(y + 166))),
+                   path(f"M 280 {y} {right} H 280 Z", fill=PANNEAU),
+                   path(f"M 290 {y} {right} H 290", stroke=light, width=1.5),
+                   path(f"M 48 {y} H 298 V {y + 166} H 48 A 18 18 0 0 1 30 {y + 148} V {y + 18} A 18 18 0 0 1 48 {y} Z",
+                        fill=colour)] + icon, span=S1))
     p.append(text(name, [50, y + 22, 200, 38], 28, WHITE, bold=True, span=S1))
     p.append(text(desc, [50, y + 70, 226, 80], 14, "#f2f7fb", wrap=True, span=S1))
 
@@ -463,8 +492,8 @@ for i, (lvl, x) in enumerate([(5, 329), (4, 479), (3, 630)]):
 p.append(inst("btProfesseur", "bt_Professeur", 150, 552, span=S1))
 p.append(text(fr("Passe sur un sujet pour lire son résumé ; les sujets estompés arrivent bientôt."),
               [290, 533, 480, 20], 12, GREY, align="right", span=S1))
-p.append(inst("btSommaire", "bt_Initialiser", 722, 26, span=S1))
-p.append(inst("btQuitter", "bt_Quitter", 764, 26, span=S1))
+p.append(inst("btSommaireAccueil", "bt_Initialiser", 722, 26, span=S1))
+p.append(inst("btQuitterAccueil", "bt_Quitter", 764, 26, span=S1))
 p.append(inst("avertissementProff", "accesTP", 320, 200, span=S1, overlay=True))  # modal
 
 # ---- screens 2 to 7: catalogue pages ----------------------------------------

@@ -41,20 +41,26 @@ JsonObject::JsonObject(Reporter& r, const Json& j, std::string path, const std::
 {
     if (j.is_object()) {
         j_ = &j;
-        asked_.reserve(j.size());
+        members_.reserve(j.size());
+        for (const auto& [key, value] : j.get_ref<const Json::object_t&>()) members_.push_back({key, &value});
     } else {
         r_.fail(path_, what + " must be an object");
     }
 }
 
+std::size_t JsonObject::indexOf(std::string_view key) const
+{
+    for (std::size_t i = 0; i < members_.size(); ++i)
+        if (members_[i].key.size() == key.size() && members_[i].key == key) return i;
+    return kAbsent;
+}
+
 const Json* JsonObject::get(std::string_view key)
 {
-    if (!j_) return nullptr;
-    auto it = j_->find(key);
-    if (it == j_->end()) return nullptr;
-    const Json* v = &*it;
-    if (std::find(asked_.begin(), asked_.end(), v) == asked_.end()) asked_.push_back(v);
-    return v;
+    const std::size_t i = indexOf(key);
+    if (i == kAbsent) return nullptr;
+    members_[i].asked = true;
+    return members_[i].value;
 }
 
 void JsonObject::fail(std::string_view key, const std::string& what)
@@ -177,10 +183,8 @@ std::string JsonObject::file(std::string_view key, const std::string& kind, cons
 
 void JsonObject::finish()
 {
-    if (!j_ || asked_.size() == j_->size()) return;
-    for (const auto& e : j_->items())
-        if (std::find(asked_.begin(), asked_.end(), &e.value()) == asked_.end())
-            r_.fail(at(e.key()), "unknown key '" + e.key() + "'");
+    for (const Member& m : members_)
+        if (!m.asked) r_.fail(at(m.key), "unknown key '" + std::string(m.key) + "'");
 }
 
 }  // namespace rt::detail

@@ -29,7 +29,7 @@ public:
 
     const std::string& path() const { return path_; }
     std::string at(std::string_view key) const { return sub(path_, std::string(key)); }
-    bool has(std::string_view key) const { return j_ && j_->contains(key); }
+    bool has(std::string_view key) const { return indexOf(key) != kAbsent; }
     bool valid() const { return j_ != nullptr; }
 
     const Json* get(std::string_view key);
@@ -49,10 +49,20 @@ public:
     void finish();
 
 private:
+    // Objects hold a few keys, most reads ask for one that is absent: a scan that compares
+    // lengths first beats the map's string comparisons.
+    struct Member {
+        std::string_view key;
+        const Json* value;
+        bool asked = false;
+    };
+    static constexpr std::size_t kAbsent = std::size_t(-1);
+    std::size_t indexOf(std::string_view key) const;
+
     Reporter& r_;
     const Json* j_ = nullptr;
     std::string path_;
-    std::vector<const Json*> asked_;  // the members some read found, each once
+    std::vector<Member> members_;  // in the map's order, so that problems come in key order
 };
 
 }  // namespace rt::detail

@@ -75,17 +75,19 @@ class PictureCache;
 // `bounds` gives the content's local bounds, asked only when a picture is made.
 template <class Content, bool (*Same)(const Content&, const Content&), class Bounds>
 void paintThroughPicture(PictureCache<Content, Same>& cache, PaintContext& ctx, const void* owner,
-                         const Content& content, const QTransform& t, Bounds bounds, const PaintFn& paint)
+                         const Content& content, const QTransform& t, Bounds bounds, const PaintFn& paint,
+                         bool paintedOnce = true)
 {
     const double r = ctx.pixelRatio;
     const QTransform device = t * QTransform::fromScale(r, r);
     if (std::abs(device.determinant()) < 1e-9) return;  // flattened: nothing shows
     const PictureKey key = pictureKey(device, ctx.tint, r, ctx.opacity);
-    // Opaque content is painted directly the first time: most of a screen is painted once,
-    // and a picture pays only from its second use. Faded content is always a picture, whose
-    // opacity is that of the whole rather than of each part.
+    // Opaque content `paintedOnce` is painted directly the first time: most of a screen is
+    // painted once, and a picture pays only from its second use. Faded content is always a
+    // picture, whose opacity is that of the whole rather than of each part.
     const Picture* pic = cache.get(
-        owner, content, key, [&] { return makePicture(ctx.stage, bounds(), key, ctx.tint, paint); }, key.alpha == 256);
+        owner, content, key, [&] { return makePicture(ctx.stage, bounds(), key, ctx.tint, paint); },
+        paintedOnce && key.alpha == 256);
     if (pic) blitPicture(ctx, *pic, t);
     else paint(ctx, onWholePixels(t, r));
 }

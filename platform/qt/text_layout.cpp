@@ -15,15 +15,20 @@ constexpr qsizetype kMaxCached = 1500;
 constexpr qsizetype kMaxCachedChars = 200000;
 constexpr double kUnbounded = 1e7;
 
-QString cacheKey(const rt::TextStyle& s, const QString& text, double wrapWidth)
+// What a layout depends on. Painting asks again for every field it paints: the key is cheap
+// to make, no number is written out as text.
+struct Key {
+    std::string font;
+    double size, leading, wrapWidth;
+    bool bold, italic;
+    QString text;
+    bool operator==(const Key&) const = default;
+};
+
+size_t qHash(const Key& k, size_t seed = 0)
 {
-    QString key = QString::fromStdString(s.font);
-    key += QLatin1Char('|') + QString::number(s.size, 'g', 17);
-    key += QLatin1Char('|') + QString::number(s.leading, 'g', 17);
-    key += QLatin1Char('|') + QString::number(wrapWidth, 'g', 17);
-    key += s.bold ? QLatin1Char('b') : QLatin1Char('-');
-    key += s.italic ? QLatin1Char('i') : QLatin1Char('-');
-    return key + text;
+    return qHashMulti(seed, QByteArrayView(k.font.data(), qsizetype(k.font.size())), k.size, k.leading, k.wrapWidth,
+                      k.bold, k.italic, k.text);
 }
 
 QString withLineSeparators(QString t)
@@ -60,11 +65,11 @@ std::shared_ptr<TextBlock> build(const rt::TextStyle& style, const QString& text
 
 std::shared_ptr<const TextBlock> layoutText(const rt::TextStyle& style, const QString& text, double wrapWidth)
 {
-    static QHash<QString, std::shared_ptr<const TextBlock>> cache;
+    static QHash<Key, std::shared_ptr<const TextBlock>> cache;
     // Laid-out text holds on to Qt's fonts, which must go before the application does.
     static const bool cleared = (qAddPostRoutine([] { cache.clear(); }), true);
     (void)cleared;
-    QString key = cacheKey(style, text, wrapWidth);
+    Key key{style.font, style.size, style.leading, wrapWidth, style.bold, style.italic, text};
     if (auto it = cache.constFind(key); it != cache.constEnd()) return *it;
     static qsizetype chars = 0;
     if (cache.size() >= kMaxCached || chars + text.size() > kMaxCachedChars) {
