@@ -255,31 +255,34 @@ def captioned(cls, looks, icon, title, shadow, at):
 # anti-aliased fill pays for. The band's inner edge runs a pixel under the face's edge, so that
 # no seam shows between them; the two ends that close it lie under the face.
 def ombre(x, y, w, h, r, dx, dy, fill):
-    n = lambda v: f"{v:g}"
     ox, oy, i = x + dx, y + dy, r - 1
-    arc = lambda rad, sweep, ex, ey: f"A {n(rad)} {n(rad)} 0 0 {sweep} {n(ex)} {n(ey)}"
-    outer = (f"M {n(ox + w - r)} {n(oy)} {arc(r, 1, ox + w, oy + r)} V {n(oy + h - r)} "
-             f"{arc(r, 1, ox + w - r, oy + h)} H {n(ox + r)} {arc(r, 1, ox, oy + h - r)}")
-    inner = (f"L {n(x + 1)} {n(y + h - r)} {arc(i, 0, x + r, y + h - 1)} H {n(x + w - r)} "
-             f"{arc(i, 0, x + w - 1, y + h - r)} V {n(y + r)} {arc(i, 0, x + w - r, y + 1)} Z")
+    outer = (f"M {ox + w - r:g} {oy:g} {arc(r, 1, ox + w, oy + r)} V {oy + h - r:g} "
+             f"{arc(r, 1, ox + w - r, oy + h)} H {ox + r:g} {arc(r, 1, ox, oy + h - r)}")
+    inner = (f"L {x + 1:g} {y + h - r:g} {arc(i, 0, x + r, y + h - 1)} H {x + w - r:g} "
+             f"{arc(i, 0, x + w - 1, y + h - r)} V {y + r:g} {arc(i, 0, x + w - r, y + 1)} Z")
     return path(outer + " " + inner, fill=fill)
+
+# A quarter turn of path data to (x, y) on a circle of radius r, clockwise when `sweep` is 1.
+def arc(r, sweep, x, y):
+    return f"A {r:g} {r:g} 0 0 {sweep} {x:g} {y:g}"
 
 
 # Translucent paint `ink` ("#rrggbbaa") laid on the opaque colour `under`, as one opaque colour:
 # Qt blends translucent fills on helper threads, and at rest a shadow does not need to be seen
 # through, so the start screen's shadows are painted in the colour they take.
 def sur(ink, under):
-    a = int(ink[7:9], 16) / 255
-    mix = lambda i: round(int(ink[i:i + 2], 16) * a + int(under[i:i + 2], 16) * (1 - a))
-    return "#" + "".join(f"{mix(i):02x}" for i in (1, 3, 5))
+    return mix(ink[:7], under, int(ink[7:9], 16) / 255)
+
+# "#rrggbb" of `a` weighed t and `b` weighed 1 - t.
+def mix(a, b, t):
+    channel = lambda i: round(int(a[i:i + 2], 16) * t + int(b[i:i + 2], 16) * (1 - t))
+    return "#" + "".join(f"{channel(i):02x}" for i in (1, 3, 5))
 
 # The sky of the start screen (fond_accueil.svg), top to bottom, at the stage's height y.
+with open(os.path.join(ICI, "fond_accueil.svg"), encoding="utf-8") as f:
+    CIEL = re.findall(r'stop offset="[01]" stop-color="(#[0-9a-f]{6})"', f.read())
 def ciel(y):
-    svg = open(os.path.join(ICI, "fond_accueil.svg"), encoding="utf-8").read()
-    top, bottom = re.findall(r'stop offset="[01]" stop-color="(#[0-9a-f]{6})"', svg)
-    t = y / 600
-    mix = lambda i: round(int(top[i:i + 2], 16) * (1 - t) + int(bottom[i:i + 2], 16) * t)
-    return "#" + "".join(f"{mix(i):02x}" for i in (1, 3, 5))
+    return mix(CIEL[0], CIEL[1], 1 - y / 600)
 
 PANNEAU = "#fdfefe"  # the face of the start screen's two rows, under their level tiles
 SOL = "#e4ebf3"  # the band along the bottom of fond_accueil.svg, under the teacher's button
@@ -472,15 +475,15 @@ p.append(text(fr("Physique-chimie : choisis ta matière, puis ton niveau."), [10
               align="centre", span=S1))
 
 def row(y, colour, light, name, desc, icon):
-    # The shadow's bottom edge shows most: it takes the sky's colour there.
-    # The face and its outline are drawn right of the coloured block only, and the block is one
-    # shape: each pixel of the panel is painted once, but along the outline.
-    right = f"H 752 A 18 18 0 0 1 770 {y + 18} V {y + 148} A 18 18 0 0 1 752 {y + 166}"
+    # The shadow takes the sky's colour at its bottom edge, which shows most. The face and its
+    # outline are drawn right of the coloured block only, and the block is one shape: each pixel
+    # of the panel is painted once, but along the outline.
+    right = f"H 752 {arc(18, 1, 770, y + 18)} V {y + 148} {arc(18, 1, 752, y + 166)}"
+    block = f"M 48 {y} H 298 V {y + 166} H 48 {arc(18, 1, 30, y + 148)} V {y + 18} {arc(18, 1, 48, y)} Z"
     p.append(draw([ombre(30, y, 740, 166, 18, 2, 4, sur("#1d27331a", ciel(y + 166))),
                    path(f"M 280 {y} {right} H 280 Z", fill=PANNEAU),
                    path(f"M 290 {y} {right} H 290", stroke=light, width=1.5),
-                   path(f"M 48 {y} H 298 V {y + 166} H 48 A 18 18 0 0 1 30 {y + 148} V {y + 18} A 18 18 0 0 1 48 {y} Z",
-                        fill=colour)] + icon, span=S1))
+                   path(block, fill=colour)] + icon, span=S1))
     p.append(text(name, [50, y + 22, 200, 38], 28, WHITE, bold=True, span=S1))
     p.append(text(desc, [50, y + 70, 226, 80], 14, "#f2f7fb", wrap=True, span=S1))
 

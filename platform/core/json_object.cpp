@@ -40,7 +40,7 @@ JsonObject::JsonObject(Reporter& r, const Json& j, std::string path, const std::
     : r_(r), path_(std::move(path))
 {
     if (j.is_object()) {
-        j_ = &j;
+        valid_ = true;
         members_.reserve(j.size());
         for (const auto& [key, value] : j.get_ref<const Json::object_t&>()) members_.push_back({key, &value});
     } else {

@@ -30,7 +30,7 @@ public:
     const std::string& path() const { return path_; }
     std::string at(std::string_view key) const { return sub(path_, std::string(key)); }
     bool has(std::string_view key) const { return indexOf(key) != kAbsent; }
-    bool valid() const { return j_ != nullptr; }
+    bool valid() const { return valid_; }
 
     const Json* get(std::string_view key);
     void fail(std::string_view key, const std::string& what);
@@ -60,7 +60,7 @@ private:
     std::size_t indexOf(std::string_view key) const;
 
     Reporter& r_;
-    const Json* j_ = nullptr;
+    bool valid_ = false;  // the value is an object
     std::string path_;
     std::vector<Member> members_;  // in the map's order, so that problems come in key order
 };
