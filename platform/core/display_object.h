@@ -203,8 +203,6 @@ public:
     Shape() = default;
     explicit Shape(std::shared_ptr<const Drawing> d) : drawing_(std::move(d)) {}
     const Drawing* drawing() const { return drawing_.get(); }
-    // Whether other shapes show the same drawing (besides the artwork that holds it).
-    bool drawingShared() const { return drawing_.use_count() > 2; }
     std::optional<Rect> ownBounds() const override;
     bool ownHit(Point local, bool shape) const override;
     bool interactive() const override { return false; }

@@ -5,7 +5,7 @@
 
 namespace rtqt {
 
-void paintDrawingCached(PaintContext& ctx, const rt::Drawing& d, const QTransform& t, bool shared)
+void paintDrawingCached(PaintContext& ctx, const rt::Drawing& d, const QTransform& t)
 {
     static PictureCache<rt::Drawing, sameDrawing> cache(20 * 1024 * 1024, 4, 4000);
     paintThroughPicture(
@@ -14,7 +14,7 @@ void paintDrawingCached(PaintContext& ctx, const rt::Drawing& d, const QTransfor
             rt::Rect b = d.bounds();
             return QRectF(b.x, b.y, b.w, b.h);
         },
-        [&](PaintContext& c, const QTransform& local) { paintDrawingDirectly(c, d, local); }, !shared);
+        [&](PaintContext& c, const QTransform& local) { paintDrawingDirectly(c, d, local); });
 }
 
 }  // namespace rtqt

@@ -79,8 +79,7 @@ inline QColor ink(const PaintContext& ctx, const rt::Rgb& c) { return ink(ctx, Q
 bool drawLargeLine(QPainter& p, const QTextLine& line, QPointF at, const QColor& colour, double size);
 
 // Each draws one object's own content; `t` maps its local coordinates to the painter's.
-// `shared`: other objects show the same drawing, so that its picture pays from the first use.
-void paintDrawing(PaintContext& ctx, const rt::Drawing& d, const QTransform& t, bool shared);
+void paintDrawing(PaintContext& ctx, const rt::Drawing& d, const QTransform& t);
 void paintGraphics(PaintContext& ctx, const rt::Graphics& g, const QTransform& t);
 void paintTextField(PaintContext& ctx, const rt::TextField& f, const QTransform& t);
 void paintComboBox(PaintContext& ctx, const rt::ComboBox& c, const QTransform& t);
@@ -90,6 +89,6 @@ void paintScrollBar(PaintContext& ctx, const rt::ScrollBar& s, const QTransform&
 
 // A drawing painted primitive by primitive, and the same through the cache of pictures.
 void paintDrawingDirectly(PaintContext& ctx, const rt::Drawing& d, const QTransform& t);
-void paintDrawingCached(PaintContext& ctx, const rt::Drawing& d, const QTransform& t, bool shared);
+void paintDrawingCached(PaintContext& ctx, const rt::Drawing& d, const QTransform& t);
 
 }  // namespace rtqt

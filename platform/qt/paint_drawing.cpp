@@ -90,13 +90,13 @@ void paintSvg(PaintContext& ctx, const rt::Primitive& prim, const QTransform& t)
 }
 }  // namespace
 
-void paintDrawing(PaintContext& ctx, const rt::Drawing& d, const QTransform& t, bool shared)
+void paintDrawing(PaintContext& ctx, const rt::Drawing& d, const QTransform& t)
 {
     // A plain filled rectangle is as quick to fill as to blit.
     const bool plainRect = d.primitives.size() == 1 && d.primitives[0].kind == rt::Primitive::Kind::Rect &&
                            !d.primitives[0].stroke && t.type() <= QTransform::TxScale;
     if (plainRect) paintDrawingDirectly(ctx, d, t);
-    else paintDrawingCached(ctx, d, t, shared);
+    else paintDrawingCached(ctx, d, t);
 }
 
 void paintDrawingDirectly(PaintContext& ctx, const rt::Drawing& d, const QTransform& t)

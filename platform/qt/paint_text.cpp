@@ -1,6 +1,7 @@
 #include <QGlyphRun>
 #include <QRawFont>
 #include <algorithm>
+#include <array>
 
 #include "paint_context.h"
 #include "picture_cache.h"
@@ -9,6 +10,21 @@
 #include "text_layout.h"
 
 namespace rtqt {
+
+namespace {
+// A glyph's coverage in the colours of `ink`, one per coverage level.
+QImage colouredGlyph(const QImage& alpha, const std::array<QRgb, 256>& ink)
+{
+    const QImage coverage = alpha.convertToFormat(QImage::Format_Alpha8);
+    QImage glyph(coverage.size(), QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < coverage.height(); ++y) {
+        const uchar* from = coverage.constScanLine(y);
+        auto* to = reinterpret_cast<QRgb*>(glyph.scanLine(y));
+        for (int x = 0; x < coverage.width(); ++x) to[x] = ink[from[x]];
+    }
+    return glyph;
+}
+}  // namespace
 
 // Qt fills glyphs over its glyph cache's size (64 device pixels) as outlines at every
 // paint, about five times what the font's own glyph images cost. Past a few hundred
@@ -23,6 +39,13 @@ bool drawLargeLine(QPainter& p, const QTextLine& line, QPointF at, const QColor&
     if (t.type() > QTransform::TxScale || t.m11() <= 0 || t.m11() != t.m22() || size * scale < kGlyphCacheLimit ||
         size * scale > kLargestImage)
         return false;
+    // The colour at each coverage, premultiplied.
+    const QRgb full = qPremultiply(colour.rgba());
+    std::array<QRgb, 256> ink;
+    for (int a = 0; a < 256; ++a) {
+        auto part = [a](int c) { return (c * a + 127) / 255; };
+        ink[a] = qRgba(part(qRed(full)), part(qGreen(full)), part(qBlue(full)), part(qAlpha(full)));
+    }
     p.save();
     p.setWorldTransform(QTransform());
     for (const QGlyphRun& run : line.glyphRuns()) {
@@ -33,13 +56,8 @@ bool drawLargeLine(QPainter& p, const QTextLine& line, QPointF at, const QColor&
         for (qsizetype i = 0; i < glyphs.size(); ++i) {
             const QImage alpha = font.alphaMapForGlyph(glyphs[i], QRawFont::PixelAntialiasing);
             if (alpha.isNull()) continue;  // a space
-            QImage glyph(alpha.size(), QImage::Format_ARGB32_Premultiplied);
+            QImage glyph = colouredGlyph(alpha, ink);
             glyph.setDevicePixelRatio(ratio);
-            glyph.fill(colour);
-            QPainter g(&glyph);
-            g.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-            g.drawImage(0, 0, alpha.convertToFormat(QImage::Format_Alpha8));
-            g.end();
             p.drawImage(t.map(at + places[i]) + font.boundingRect(glyphs[i]).topLeft() / ratio, glyph);
         }
     }

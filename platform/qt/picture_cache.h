@@ -75,19 +75,18 @@ class PictureCache;
 // `bounds` gives the content's local bounds, asked only when a picture is made.
 template <class Content, bool (*Same)(const Content&, const Content&), class Bounds>
 void paintThroughPicture(PictureCache<Content, Same>& cache, PaintContext& ctx, const void* owner,
-                         const Content& content, const QTransform& t, Bounds bounds, const PaintFn& paint,
-                         bool paintedOnce = true)
+                         const Content& content, const QTransform& t, Bounds bounds, const PaintFn& paint)
 {
     const double r = ctx.pixelRatio;
     const QTransform device = t * QTransform::fromScale(r, r);
     if (std::abs(device.determinant()) < 1e-9) return;  // flattened: nothing shows
     const PictureKey key = pictureKey(device, ctx.tint, r, ctx.opacity);
-    // Opaque content `paintedOnce` is painted directly the first time: most of a screen is
-    // painted once, and a picture pays only from its second use. Faded content is always a
-    // picture, whose opacity is that of the whole rather than of each part.
+    // Opaque content is painted directly in the first pass that shows it: most of a screen is
+    // painted once, and a picture pays only from a later pass, even for a drawing several
+    // objects show (its picture would cost its memory and a blit more at each). Faded content
+    // is always a picture, whose opacity is that of the whole rather than of each part.
     const Picture* pic = cache.get(
-        owner, content, key, [&] { return makePicture(ctx.stage, bounds(), key, ctx.tint, paint); },
-        paintedOnce && key.alpha == 256);
+        owner, content, key, [&] { return makePicture(ctx.stage, bounds(), key, ctx.tint, paint); }, key.alpha == 256);
     if (pic) blitPicture(ctx, *pic, t);
     else paint(ctx, onWholePixels(t, r));
 }
@@ -102,7 +101,7 @@ public:
     {
     }
 
-    // `deferFirst`: the first time a key is asked for, nothing is made and the caller paints.
+    // `deferFirst`: in the first pass that asks for a key, nothing is made and the caller paints.
     template <class Make>
     const Picture* get(const void* owner, const Content& content, const PictureKey& key, Make make,
                        bool deferFirst = false)
@@ -157,7 +156,7 @@ private:
     struct Entry {
         Content content;
         std::vector<Variant> variants;
-        std::vector<PictureKey> seen;  // asked for once, not made yet
+        std::vector<std::pair<PictureKey, std::uint64_t>> seen;  // asked for in that pass, not made yet
         std::uint64_t used = 0;
         std::uint64_t pass = 0;
     };
@@ -198,7 +197,7 @@ private:
         return it;
     }
 
-    // Notes the key's first sight, true when it is one.
+    // Notes the key's first sight, true when this pass is the first that asks for it.
     bool firstSight(typename Owners::iterator it, const void* owner, const Content& content, const PictureKey& key)
     {
         if (it == owners_.end()) {
@@ -206,12 +205,14 @@ private:
             it = addOwner(owner, content);
         }
         auto& seen = it->second.seen;
-        if (auto k = std::find(seen.begin(), seen.end(), key); k != seen.end()) {
+        auto k = std::find_if(seen.begin(), seen.end(), [&](const auto& s) { return s.first == key; });
+        if (k != seen.end()) {
+            if (k->second == pass_) return true;
             seen.erase(k);
             return false;
         }
         if (seen.size() >= variants_) seen.erase(seen.begin());
-        seen.push_back(key);
+        seen.push_back({key, pass_});
         return true;
     }
     void drop(Entry& e)

@@ -20,7 +20,7 @@ void paintOwn(PaintContext& ctx, const rt::DisplayObject& o, const QTransform& t
 {
     ctx.opacity = opacity;
     if (auto* s = dynamic_cast<const rt::Shape*>(&o)) {
-        if (s->drawing()) paintDrawing(ctx, *s->drawing(), t, s->drawingShared());
+        if (s->drawing()) paintDrawing(ctx, *s->drawing(), t);
     } else if (auto* f = dynamic_cast<const rt::TextField*>(&o)) {
         paintTextField(ctx, *f, t);
     } else if (auto* c = dynamic_cast<const rt::ComboBox*>(&o)) {

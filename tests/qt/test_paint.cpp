@@ -181,11 +181,11 @@ TEST(Paint, RotationAndScaleFollowTheLocalMatrix)
     EXPECT_EQ(pixel(img, 450, 300), qRgb(255, 255, 255));  // nothing left to the right
 }
 
-// A drawing that several shapes show goes through its picture from its first paint on: the
-// picture lands where each shape would have painted it.
+// A drawing that several shapes show is painted straight in the first pass and through its
+// picture in the next: both land where each shape alone would have painted it.
 TEST(Paint, ShapesSharingADrawingPaintWhereEachAloneWould)
 {
-    auto drawing = std::make_shared<rt::Drawing>();  // held, as the artwork holds it
+    auto drawing = std::make_shared<rt::Drawing>();
     drawing->primitives = {box(Kind::RoundRect, {0, 0, 60, 40}, rgba(0x2060c0)), box(Kind::Ellipse, {10, 10, 20, 20}, rgba(0xffcc00))};
     drawing->primitives[0].radius = 8;
     const std::pair<double, double> places[] = {{100.25, 80.5}, {300.75, 80.5}, {500.5, 260.25}};
@@ -196,21 +196,21 @@ TEST(Paint, ShapesSharingADrawingPaintWhereEachAloneWould)
     };
     TestStage together;
     for (auto at : places) together.stage.addChild(placed(drawing, at));
-    ASSERT_TRUE(std::static_pointer_cast<rt::Shape>(together.stage.children()[0])->drawingShared());
-    const QImage all = rtqt::renderImage(together.stage, 1333, 1000);
+    const QImage passes[] = {rtqt::renderImage(together.stage, 1333, 1000), rtqt::renderImage(together.stage, 1333, 1000)};
     for (auto at : places) {
         SCOPED_TRACE(at.first);
-        // A copy that only this shape shows is painted directly.
         auto own = std::make_shared<rt::Drawing>(*drawing);
         TestStage one;
         one.stage.addChild(placed(own, at));
         const QImage alone = rtqt::renderImage(one.stage, 1333, 1000);
         const QRect around = QRectF(at.first * 1333 / 800 - 4, at.second * 1000 / 600 - 4, 108, 75).toAlignedRect();
-        int worst = 0;
-        for (int y = around.top(); y <= around.bottom(); ++y)
-            for (int x = around.left(); x <= around.right(); ++x)
-                worst = std::max(worst, channelDistance(all.pixel(x, y), alone.pixel(x, y)));
-        EXPECT_LE(worst, 3);  // a blit and a direct paint round their edges apart
+        for (const QImage& all : passes) {
+            int worst = 0;
+            for (int y = around.top(); y <= around.bottom(); ++y)
+                for (int x = around.left(); x <= around.right(); ++x)
+                    worst = std::max(worst, channelDistance(all.pixel(x, y), alone.pixel(x, y)));
+            EXPECT_LE(worst, 3);  // a blit and a direct paint round their edges apart
+        }
     }
 }
 

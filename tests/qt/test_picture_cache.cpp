@@ -43,6 +43,22 @@ TEST(PictureCache, KeepsAPicturePerOwnerContentAndTransform)
 
 const QSizeF kSmallWindow(800, 600);
 
+// Deferred content is painted by the caller in the first pass that asks for it, however
+// often that pass asks (a drawing several objects show), and made into a picture in the next.
+TEST(PictureCache, DeferredContentIsAPictureFromItsSecondPass)
+{
+    rtqt::PictureCache<int, sameInt> cache(1 << 20, 2, 100);
+    Maker make;
+    int owner = 0;
+    rtqt::beginPaintPass(kSmallWindow);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(cache.get(&owner, 1, scaled(1), std::ref(make), true), nullptr);
+    rtqt::beginPaintPass(kSmallWindow);
+    const rtqt::Picture* made = cache.get(&owner, 1, scaled(1), std::ref(make), true);
+    EXPECT_NE(made, nullptr);
+    EXPECT_EQ(cache.get(&owner, 1, scaled(1), std::ref(make), true), made);
+    EXPECT_EQ(make.made, 1);
+}
+
 TEST(PictureCache, OverTheBudgetTheLeastRecentlyUsedGo)
 {
     rtqt::PictureCache<int, sameInt> cache(4 * 400, 1, 100);  // room for four pictures

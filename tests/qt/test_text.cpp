@@ -208,6 +208,13 @@ TEST(LargeText, GlyphImagesMatchQtsOutlines)
         for (int d : {ours.left() - qts.left(), ours.top() - qts.top(), ours.right() - qts.right(), ours.bottom() - qts.bottom()})
             EXPECT_LE(std::abs(d), 1) << "ink moved";
         EXPECT_NEAR(double(ourMass) / double(qtMass), 1.0, 0.02);
+        // A stem's full coverage shows the ink itself.
+        const QImage img = paint(true, c.t, nullptr, c.ratio);
+        QRgb darkest = qRgb(255, 255, 255);
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                if (qGray(img.pixel(x, y)) < qGray(darkest)) darkest = img.pixel(x, y);
+        EXPECT_LE(std::abs(qRed(darkest) - ink.red()) + std::abs(qGreen(darkest) - ink.green()) + std::abs(qBlue(darkest) - ink.blue()), 3);
     }
 
     for (const QTransform& t : {QTransform::fromScale(1.5, 1.5), QTransform().rotate(10).scale(3.6, 3.6),
