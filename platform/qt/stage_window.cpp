@@ -51,6 +51,7 @@ QPointF StageWindow::toStage(QPointF widgetPos) const { return targetToStage(QRe
 
 void StageWindow::paintEvent(QPaintEvent* e)
 {
+    memory_.prepare(backingStore());
     QPainter p(this);
     paintStage(p, stage_, QRectF(rect()), e->region());
     paintedRevision_ = stage_.revision();

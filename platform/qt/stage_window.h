@@ -10,6 +10,7 @@
 #include "platform/core/stage.h"
 #include "system_services.h"
 #include "tick_pacer.h"
+#include "window_memory.h"
 
 namespace rtqt {
 
@@ -69,6 +70,7 @@ private:
     QTimer timer_;
     KeyTranslator keys_;
     std::uint64_t paintedRevision_ = 0;
+    WindowMemory memory_;
     bool asleep_ = false;
     std::uint64_t wakeTick_ = 0;
     int touchId_ = -1;  // the finger that drives the pointer
