@@ -269,9 +269,10 @@ def arc(r, sweep, x, y):
 
 # Translucent paint `ink` ("#rrggbbaa") laid on the opaque colour `under`, as one opaque colour:
 # Qt blends translucent fills on helper threads, and at rest a shadow does not need to be seen
-# through, so the start screen's shadows are painted in the colour they take.
-def sur(ink, under):
-    return mix(ink[:7], under, int(ink[7:9], 16) / 255)
+# through, so the start screen's shadows are painted in the colour they take. Without `under`
+# (what lies below is not known), the paint stays translucent.
+def sur(ink, under=None):
+    return mix(ink[:7], under, int(ink[7:9], 16) / 255) if under else ink
 
 # "#rrggbb" of `a` weighed t and `b` weighed 1 - t.
 def mix(a, b, t):
@@ -331,7 +332,7 @@ for name, width, col, title, shadow in [
 # `under`: the opaque colour a pill always rests on, when it has one.
 def pill(half, fill, hover, dark, stroke=None, under=None):
     body = lambda f, dy=0: rrect(-half, -29 + dy, 2 * half, 38, 19, fill=f, stroke=stroke, width=2 if stroke else None)
-    shadow = sur("#00000026", under) if under else "#00000026"
+    shadow = sur("#00000026", under)
     return [
         [rrect(-half + 1, -27, 2 * half, 38, 19, fill=shadow), body(fill)],
         [rrect(-half + 1, -26, 2 * half, 38, 19, fill="#00000033"), body(hover)],
@@ -348,7 +349,7 @@ S["btProfesseur"] = captioned("bt_LampeRetour", pill(110, SLATE, "#46617c", SLAT
 # "Sommaire" and "Quitter": round icons that show their name below while the pointer is on them.
 # `under`: the opaque colour the button rests on, when it has one.
 def corner(cls, icon, label, under=None):
-    shadow = sur("#00000030", under) if under else "#00000030"
+    shadow = sur("#00000030", under)
     ring = lambda face: circle(0, 0, 13, stroke=sur("#ffffff66", face), width=1.2)
     p = [
         draw([circle(1, 2, 17, fill=shadow), circle(0, 0, 16, fill=SLATE), ring(SLATE)], span=frames(1)),
