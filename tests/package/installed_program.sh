@@ -34,7 +34,8 @@ appstreamcli validate --no-net "$work/root/usr/share/metainfo/fr.paillasse.Paill
 mv "$work/root" "$work/moved"
 program=$work/moved/usr/bin/paillasse
 export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_CONFIG_DIRS=$work/etc
-mkdir -p "$HOME"
+export TMPDIR=$work/tmp XDG_RUNTIME_DIR=$work/runtime
+mkdir -p "$HOME" "$TMPDIR" && mkdir -m 700 -p "$XDG_RUNTIME_DIR"
 cd "$work"
 
 "$program" --screenshot "$work/lab.png" --open TP305_LoiOhm >"$work/screenshot.log" 2>&1 ||
