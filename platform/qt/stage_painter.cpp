@@ -153,7 +153,8 @@ void paintStage(QPainter& p, rt::Stage& stage, const QRectF& target, const QRegi
 
 QRegion damageRegion(const rt::Stage::Damage& damage, const QRectF& target)
 {
-    if (damage.full) return QRegion(target.toAlignedRect());
+    // The bars beside the stage change only with the window's size, which Qt repaints itself.
+    if (damage.full) return QRegion(stageRectIn(target).toAlignedRect()).intersected(target.toAlignedRect());
     // Many small rectangles make a slow clip: past this many, their union's bounds.
     constexpr int kMostRects = 24;
     const QTransform t = stageToTarget(target);

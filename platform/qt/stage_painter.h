@@ -16,7 +16,7 @@ namespace rtqt {
 void paintStage(QPainter& p, rt::Stage& stage, const QRectF& target, const QRegion& dirty = {});
 
 // Where the stage's damage lies in `target`, with a margin for anti-aliasing and for pictures
-// placed on whole pixels; all of `target` when the damage is whole.
+// placed on whole pixels; all of the stage's part of `target` when the damage is whole.
 QRegion damageRegion(const rt::Stage::Damage& damage, const QRectF& target);
 
 // The stage painted into an image of that size.

@@ -55,8 +55,9 @@ void StageWindow::paintEvent(QPaintEvent* e)
     QPainter p(this);
     paintStage(p, stage_, QRectF(rect()), e->region());
     paintedRevision_ = stage_.revision();
-    // A whole paint shows every change made so far: the next tick must not paint it all again.
-    if ((QRegion(rect()) - e->region()).isEmpty()) stage_.takeDamage();
+    // A paint of the whole stage shows every change made so far: the next tick must not paint
+    // it all again.
+    if ((damageRegion({true, {}}, QRectF(rect())) - e->region()).isEmpty()) stage_.takeDamage();
 }
 
 void StageWindow::showEvent(QShowEvent* e)
@@ -116,8 +117,7 @@ void StageWindow::afterStageChange()
     refreshInputMethod();
     // Only what changed; a new size or scale repaints everything through Qt's own paint event.
     const rt::Stage::Damage d = stage_.takeDamage();
-    if (d.full) update();
-    else if (!d.none()) update(damageRegion(d, QRectF(rect())));
+    if (!d.none()) update(damageRegion(d, QRectF(rect())));
 }
 
 void StageWindow::refreshCursor()

@@ -81,6 +81,7 @@ protected:
 
 // The stage starts wholly damaged; the first paint, which is whole, settles it, so that the
 // first tick does not paint every picture a second time. A paint of a part settles nothing.
+// In a wide window, a paint of the whole stage without the bars beside it is whole.
 TEST_F(WindowTest, AWholePaintLeavesNoDamage)
 {
     QImage target(window->size(), QImage::Format_ARGB32_Premultiplied);
@@ -88,6 +89,16 @@ TEST_F(WindowTest, AWholePaintLeavesNoDamage)
     EXPECT_TRUE(stage.takeDamage().full);
     button->setPosition(10, 0);
     window->render(&target);
+    EXPECT_TRUE(stage.takeDamage().none());
+
+    window->resize(2000, 1200);
+    QImage wide(window->size(), QImage::Format_ARGB32_Premultiplied);
+    stage.recordTouch();
+    window->render(&wide, {}, QRegion(200, 0, 1599, 1200));
+    EXPECT_TRUE(stage.takeDamage().full);
+    const rt::Stage::Damage whole{true, {}};
+    EXPECT_EQ(rtqt::damageRegion(whole, QRectF(window->rect())), QRegion(200, 0, 1600, 1200));
+    window->render(&wide, {}, QRegion(200, 0, 1600, 1200));
     EXPECT_TRUE(stage.takeDamage().none());
 }
 
