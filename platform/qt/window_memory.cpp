@@ -31,8 +31,15 @@ bool WindowMemory::prepare(const uchar* start, std::size_t bytes)
     const auto first = (std::uintptr_t(start) + page - 1) / page * page;
     const auto end = (std::uintptr_t(start) + bytes) / page * page;
     if (end <= first) return false;
+    auto* from = reinterpret_cast<void*>(first);
+#if defined(MADV_HUGEPAGE)
+    // In large pages a whole repaint, which runs through the buffer and beyond the processor's
+    // caches at 3840 x 2160, misses far less on the page tables. A hint, refused by memory the
+    // window system shares or where the system keeps such pages off.
+    madvise(from, end - first, MADV_HUGEPAGE);
+#endif
     // An older system refuses: the pages then come as the paint touches them.
-    return madvise(reinterpret_cast<void*>(first), end - first, MADV_POPULATE_WRITE) == 0;
+    return madvise(from, end - first, MADV_POPULATE_WRITE) == 0;
 #else
     return false;
 #endif

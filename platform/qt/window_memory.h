@@ -8,9 +8,10 @@ class QBackingStore;
 
 namespace rtqt {
 
-// The pixels of a window's buffers, made resident before their first paint. A whole paint of
-// a fresh buffer otherwise takes a page fault every 4 KB (8 000 at 3840 x 2160), which costs
-// more than painting the pixels; one request for the whole buffer costs a fraction of that.
+// The pixels of a window's buffers, made resident before their first paint, in large pages
+// where the system allows. A whole paint of a fresh buffer otherwise takes a page fault every
+// 4 KB (8 000 at 3840 x 2160), which costs more than painting the pixels; one request for the
+// whole buffer costs a fraction of that.
 class WindowMemory {
 public:
     // Makes the backing store's current buffer resident the first time it is seen.

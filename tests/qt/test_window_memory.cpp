@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fstream>
+#include <string>
 #include <vector>
 
 #if defined(__linux__)
@@ -23,7 +26,35 @@ std::size_t residentPages(const uchar* start, std::size_t bytes)
     return n;
 }
 
-// A window's buffer is made resident before the paint touches it, once.
+// What /proc/self/smaps says of large pages for the mapping holding `at`: -1 when it says
+// nothing, as where the system keeps them off.
+int largePagesEligible(const void* at)
+{
+    std::ifstream in("/proc/self/smaps");
+    bool inside = false;
+    for (std::string line; std::getline(in, line);) {
+        unsigned long lo = 0, hi = 0;
+        char dash = 0;
+        if (std::sscanf(line.c_str(), "%lx%c%lx", &lo, &dash, &hi) == 3 && dash == '-') {
+            const auto a = reinterpret_cast<unsigned long>(at);
+            inside = lo <= a && a < hi;
+        } else if (inside && line.rfind("THPeligible:", 0) == 0) {
+            return std::stoi(line.substr(12));
+        }
+    }
+    return -1;
+}
+
+bool largePagesOff()
+{
+    std::ifstream in("/sys/kernel/mm/transparent_hugepage/enabled");
+    std::string modes;
+    std::getline(in, modes);
+    return modes.empty() || modes.find("[never]") != std::string::npos;
+}
+
+// A window's buffer is made resident before the paint touches it, once, and in large pages
+// where the system allows them.
 TEST(WindowMemory, MakesAFreshBufferResidentOnce)
 {
     const auto page = std::size_t(sysconf(_SC_PAGESIZE));
@@ -39,6 +70,9 @@ TEST(WindowMemory, MakesAFreshBufferResidentOnce)
         GTEST_SKIP() << "this system cannot make memory resident ahead";
     }
     EXPECT_EQ(residentPages(start, bytes), 2000u);
+    if (!largePagesOff()) {
+        EXPECT_EQ(largePagesEligible(start + bytes / 2), 1);
+    }
     EXPECT_FALSE(memory.prepare(start, bytes)) << "a buffer seen lately is left alone";
     EXPECT_FALSE(memory.prepare(start + 1, page - 1)) << "no whole page";
     EXPECT_FALSE(memory.prepare(nullptr, bytes));
