@@ -11,6 +11,7 @@
 #include <fstream>
 
 #include "platform/qt/stage_painter.h"
+#include "platform/qt/window_memory.h"
 
 namespace bench {
 
@@ -49,19 +50,25 @@ void print(const char* what, const Figures& f, double target)
     std::printf("\n");
 }
 
-void measureFrames(rt::Stage& stage, int w, int h, int frames, std::vector<double>& tickPaint,
-                   std::vector<double>& paint, bool damageOnly)
+QImage windowBuffer(int w, int h)
 {
     QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
-    const QRectF target(0, 0, w, h);
+    rtqt::WindowMemory().prepare(img.constBits(), std::size_t(img.sizeInBytes()));
+    return img;
+}
+
+void measureFrames(rt::Stage& stage, QImage& img, int frames, std::vector<double>& tickPaint,
+                   std::vector<double>& paint, bool damageOnly)
+{
+    const QRectF target(0, 0, img.width(), img.height());
     for (int i = 0; i < frames; ++i) {
         auto t0 = Clock::now();
         stage.tick();
         auto t1 = Clock::now();
-        const rt::Stage::Damage d = stage.takeDamage();
+        rt::Stage::Damage d = stage.takeDamage();
+        if (!damageOnly) d.full = true;
         QPainter p(&img);
-        if (!damageOnly) rtqt::paintStage(p, stage, target);
-        else if (!d.none()) rtqt::paintStage(p, stage, target, rtqt::damageRegion(d, target));
+        if (!d.none()) rtqt::paintStage(p, stage, target, rtqt::damageRegion(d, target));
         p.end();
         tickPaint.push_back(msSince(t0));
         paint.push_back(msSince(t1));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <chrono>
 #include <vector>
 
@@ -27,9 +28,12 @@ Figures summarise(std::vector<double> v);
 // One line: best, median, mean, 95th percentile and worst; a target below 0 is none.
 void print(const char* what, const Figures& f, double target = -1);
 
-// Ticks and repaints `frames` times into an image of that size, as the window does:
-// all of it, or only the damage.
-void measureFrames(rt::Stage& stage, int w, int h, int frames, std::vector<double>& tickPaint,
+// An image of that size made resident as the window makes its buffer.
+QImage windowBuffer(int w, int h);
+
+// Ticks and repaints `frames` times into `buffer`, as the window does: the whole stage, as
+// after a new screen, or only the damage.
+void measureFrames(rt::Stage& stage, QImage& buffer, int frames, std::vector<double>& tickPaint,
                    std::vector<double>& paint, bool damageOnly = false);
 
 }  // namespace bench

@@ -117,6 +117,34 @@ bool parse(int argc, char** argv, Options& o)
     return true;
 }
 
+// Tick and full repaint at each size, the sizes in turn in short rounds so that a change in
+// the machine's load falls on all of them alike; each round starts with a few frames unmeasured,
+// which bring that size's buffer and pictures back into the caches as a window painting at one
+// size keeps them.
+void measureSizes(rt::Stage& stage, const std::vector<std::pair<int, int>>& sizes)
+{
+    constexpr int kRounds = 10, kWarm = 5, kMeasured = 30;
+    std::vector<QImage> buffers;
+    for (auto [w, h] : sizes) buffers.push_back(windowBuffer(w, h));
+    std::vector<std::vector<double>> tickPaint(sizes.size()), paint(sizes.size());
+    std::vector<double> ignored;
+    for (int round = 0; round < kRounds; ++round)
+        for (std::size_t i = 0; i < sizes.size(); ++i) {
+            measureFrames(stage, buffers[i], kWarm, ignored, ignored);
+            measureFrames(stage, buffers[i], kMeasured, tickPaint[i], paint[i]);
+        }
+    const auto name = [](std::pair<int, int> s) { return std::to_string(s.first) + "x" + std::to_string(s.second); };
+    const double first = summarise(tickPaint.front()).median;
+    for (std::size_t i = 0; i < sizes.size(); ++i) {
+        const auto [w, h] = sizes[i];
+        const std::string label = "tick + full repaint, " + name(sizes[i]) + ":";
+        const Figures f = summarise(tickPaint[i]);
+        print(label.c_str(), f, w == 1920 && h == 1080 ? 4 : 0);
+        print("  of which repaint", summarise(paint[i]), 0);
+        if (i > 0) std::printf("  %.2fx the median at %s\n", f.median / first, name(sizes.front()).c_str());
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -171,23 +199,16 @@ int main(int argc, char** argv)
     std::printf("  Qt and the font %.1f ms, services, stage and tree %.1f ms, first paint %.1f ms\n", qtStarted,
                 built - qtStarted, firstFrame - built);
 
-    std::vector<double> warm, ignored;
-    measureFrames(stage, o.sizes.front().first, o.sizes.front().second, 30, warm, ignored);
-    for (auto [w, h] : o.sizes) {
-        std::vector<double> tickPaint, paint;
-        measureFrames(stage, w, h, 300, tickPaint, paint);
-        std::string label = "tick + full repaint, " + std::to_string(w) + "x" + std::to_string(h) + ":";
-        print(label.c_str(), summarise(tickPaint), w == 1920 && h == 1080 ? 4 : 0);
-        print("  of which repaint", summarise(paint), 0);
-    }
+    measureSizes(stage, o.sizes);
 
     // One drawing moving over a still screen, as a hand or a pointer does.
     busy.setQuiet(true);
     const auto [dw, dh] = o.sizes.front();
-    std::vector<double> full, damaged, damagePaint;
-    measureFrames(stage, dw, dh, 30, warm, ignored, true);
-    measureFrames(stage, dw, dh, 300, full, ignored);
-    measureFrames(stage, dw, dh, 300, damaged, damagePaint, true);
+    QImage buffer = windowBuffer(dw, dh);
+    std::vector<double> full, damaged, damagePaint, ignored;
+    measureFrames(stage, buffer, 30, ignored, ignored, true);
+    measureFrames(stage, buffer, 300, full, ignored);
+    measureFrames(stage, buffer, 300, damaged, damagePaint, true);
     const Figures f = summarise(full), d = summarise(damaged);
     std::string label = "one object moving, full, " + std::to_string(dw) + "x" + std::to_string(dh) + ":";
     print(label.c_str(), f, 0);

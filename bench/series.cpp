@@ -27,10 +27,11 @@ void measureSeries(const std::vector<std::pair<int, int>>& sizes, const std::str
         BusyStage busy(stage, drawingFile, n);
         std::printf("%8d", busy.objectCount());
         for (auto size : sizes) {
+            QImage buffer = windowBuffer(size.first, size.second);
             std::vector<double> tickPaint, paint;
-            measureFrames(stage, size.first, size.second, kWarm, tickPaint, paint);
+            measureFrames(stage, buffer, kWarm, tickPaint, paint);
             tickPaint.clear();
-            measureFrames(stage, size.first, size.second, kFrames, tickPaint, paint);
+            measureFrames(stage, buffer, kFrames, tickPaint, paint);
             const double median = summarise(tickPaint).median;
             if (n == 1000) at1000[size] = median;
             if (auto it = at1000.find(size); it != at1000.end()) std::printf("  %10.2f (%5.2fx)", median, median / it->second);
