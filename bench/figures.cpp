@@ -50,6 +50,11 @@ void print(const char* what, const Figures& f, double target)
     std::printf("\n");
 }
 
+std::string sizeName(std::pair<int, int> size)
+{
+    return std::to_string(size.first) + "x" + std::to_string(size.second);
+}
+
 QImage windowBuffer(int w, int h)
 {
     QImage img(w, h, QImage::Format_ARGB32_Premultiplied);

@@ -2,6 +2,8 @@
 
 #include <QImage>
 #include <chrono>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/stage.h"
@@ -27,6 +29,9 @@ struct Figures {
 Figures summarise(std::vector<double> v);
 // One line: best, median, mean, 95th percentile and worst; a target below 0 is none.
 void print(const char* what, const Figures& f, double target = -1);
+
+// "1920x1080".
+std::string sizeName(std::pair<int, int> size);
 
 // An image of that size made resident as the window makes its buffer.
 QImage windowBuffer(int w, int h);

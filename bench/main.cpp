@@ -133,15 +133,14 @@ void measureSizes(rt::Stage& stage, const std::vector<std::pair<int, int>>& size
             measureFrames(stage, buffers[i], kWarm, ignored, ignored);
             measureFrames(stage, buffers[i], kMeasured, tickPaint[i], paint[i]);
         }
-    const auto name = [](std::pair<int, int> s) { return std::to_string(s.first) + "x" + std::to_string(s.second); };
     const double first = summarise(tickPaint.front()).median;
     for (std::size_t i = 0; i < sizes.size(); ++i) {
         const auto [w, h] = sizes[i];
-        const std::string label = "tick + full repaint, " + name(sizes[i]) + ":";
+        const std::string label = "tick + full repaint, " + sizeName(sizes[i]) + ":";
         const Figures f = summarise(tickPaint[i]);
         print(label.c_str(), f, w == 1920 && h == 1080 ? 4 : 0);
         print("  of which repaint", summarise(paint[i]), 0);
-        if (i > 0) std::printf("  %.2fx the median at %s\n", f.median / first, name(sizes.front()).c_str());
+        if (i > 0) std::printf("  %.2fx the median at %s\n", f.median / first, sizeName(sizes.front()).c_str());
     }
 }
 
@@ -210,9 +209,9 @@ int main(int argc, char** argv)
     measureFrames(stage, buffer, 300, full, ignored);
     measureFrames(stage, buffer, 300, damaged, damagePaint, true);
     const Figures f = summarise(full), d = summarise(damaged);
-    std::string label = "one object moving, full, " + std::to_string(dw) + "x" + std::to_string(dh) + ":";
+    std::string label = "one object moving, full, " + sizeName(o.sizes.front()) + ":";
     print(label.c_str(), f, 0);
-    label = "one object moving, damage, " + std::to_string(dw) + "x" + std::to_string(dh) + ":";
+    label = "one object moving, damage, " + sizeName(o.sizes.front()) + ":";
     print(label.c_str(), d, 0);
     print("  of which repaint", summarise(damagePaint), 0);
     std::printf("  damage repaint costs %.1f %% of a full repaint (median)\n\n", 100 * d.median / f.median);

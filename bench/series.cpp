@@ -16,7 +16,7 @@ void measureSeries(const std::vector<std::pair<int, int>>& sizes, const std::str
     std::printf("tick + full repaint by objects on the stage (median of %d after %d, ms; x: against 1 000):\n",
                 kFrames, kWarm);
     std::printf("%8s", "objects");
-    for (auto [w, h] : sizes) std::printf("  %20s", (std::to_string(w) + "x" + std::to_string(h)).c_str());
+    for (auto size : sizes) std::printf("  %20s", sizeName(size).c_str());
     std::printf("\n");
     std::map<std::pair<int, int>, double> at1000;
     rtqt::QtTextMeasurer text;

@@ -154,7 +154,7 @@ void paintStage(QPainter& p, rt::Stage& stage, const QRectF& target, const QRegi
 QRegion damageRegion(const rt::Stage::Damage& damage, const QRectF& target)
 {
     // The bars beside the stage change only with the window's size, which Qt repaints itself.
-    if (damage.full) return QRegion(stageRectIn(target).toAlignedRect()).intersected(target.toAlignedRect());
+    if (damage.full) return QRegion(stageRectIn(target).toAlignedRect());
     // Many small rectangles make a slow clip: past this many, their union's bounds.
     constexpr int kMostRects = 24;
     const QTransform t = stageToTarget(target);
