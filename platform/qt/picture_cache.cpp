@@ -16,6 +16,18 @@ constexpr double kBudgetPixels = 1920.0 * 1080.0;
 
 std::uint64_t gPass = 0;
 double gScale = 1;
+
+// Whether every pixel of `image` is the same opaque colour.
+bool oneOpaqueColour(const QImage& image)
+{
+    const QRgb first = reinterpret_cast<const QRgb*>(image.constScanLine(0))[0];
+    if (qAlpha(first) != 255) return false;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        if (std::any_of(row, row + image.width(), [first](QRgb c) { return c != first; })) return false;
+    }
+    return true;
+}
 }  // namespace
 
 void beginPaintPass(QSizeF devicePixels)
@@ -70,6 +82,11 @@ std::optional<Picture> makePicture(rt::Stage& stage, const QRectF& localBounds, 
                 p.fillRect(tile.image.rect(), Qt::black);
             }
             tile.image.setDevicePixelRatio(key.ratio);
+            tile.size = tile.image.size();
+            if (tiled && oneOpaqueColour(tile.image)) {
+                tile.colour = tile.image.pixel(0, 0);
+                tile.image = QImage();
+            }
             pic.tiles.push_back(std::move(tile));
         }
     return pic;
@@ -86,11 +103,12 @@ void blitPicture(PaintContext& ctx, const Picture& pic, const QTransform& t)
     const double r = ctx.pixelRatio;
     const double ox = std::round(t.dx() * r), oy = std::round(t.dy() * r);
     for (const auto& tile : pic.tiles) {
-        const QPointF at((ox + tile.offset.x()) / r, (oy + tile.offset.y()) / r);
-        if (ctx.cull && !ctx.cull->intersects(QRectF(at, QSizeF(tile.image.size()) / r))) continue;
+        const QRectF area(QPointF(ox + tile.offset.x(), oy + tile.offset.y()) / r, QSizeF(tile.size) / r);
+        if (ctx.cull && !ctx.cull->intersects(area)) continue;
         ctx.setTransform(QTransform());
         ctx.applyOpacity(1);
-        ctx.p.drawImage(at, tile.image);
+        if (tile.image.isNull()) ctx.p.fillRect(area, QColor::fromRgb(tile.colour));
+        else ctx.p.drawImage(area.topLeft(), tile.image);
     }
 }
 

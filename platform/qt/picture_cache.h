@@ -20,11 +20,15 @@ namespace rtqt {
 // Content that rarely changes (drawings, texts) painted once into a picture per device
 // transform and blitted on whole device pixels: anti-aliased outlines and glyphs cost far
 // more to draw than a picture costs to copy.
-// Content larger than one picture should be is kept in tiles.
+// Content larger than one picture should be is kept in tiles; a tile of one opaque colour (the
+// inside of a large background) keeps only its colour, filled where it goes, which reads
+// nothing and costs no memory.
 struct Picture {
     struct Tile {
-        QImage image;   // its pixel ratio is the device's
+        QImage image;   // its pixel ratio is the device's; none for a tile of one colour
         QPoint offset;  // top left, in device pixels from the content's origin
+        QSize size;     // in device pixels
+        QRgb colour = 0;  // of a tile without an image
     };
     std::vector<Tile> tiles;
     qint64 bytes() const

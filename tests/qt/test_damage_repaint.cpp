@@ -2,6 +2,7 @@
 
 #include "platform/core/graphics.h"
 #include "platform/qt/paint_context.h"
+#include "platform/qt/picture_cache.h"
 #include "platform/core/text_field.h"
 #include "qt_test_support.h"
 
@@ -77,6 +78,7 @@ TEST(DamageRepaint, LargeDrawingsPaintTheSameInTiles)
     big->setPosition(50.5, 40);  // whole device pixels, where pictures are placed
     t.stage.addChild(big);
     const int w = 1600, h = 1200;  // the drawing covers some 1.5 million pixels
+    rtqt::renderImage(t.stage, w, h);  // painted straight: the picture is made from the next pass
     const QImage tiled = rtqt::renderImage(t.stage, w, h);
     QImage direct(w, h, QImage::Format_ARGB32_Premultiplied);
     direct.fill(Qt::white);
@@ -93,6 +95,36 @@ TEST(DamageRepaint, LargeDrawingsPaintTheSameInTiles)
             if (std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b)) > 6) ++off;
         }
     EXPECT_LT(off, 50);
+}
+
+// The inside of a large background, one opaque colour, is kept as that colour: its tiles hold
+// no pixels, and the picture paints what the drawing paints.
+TEST(DamageRepaint, ALargeBackgroundKeepsItsInsideAsAColour)
+{
+    TestStage t;
+    auto ground = shape({box(Kind::Rect, {0, 0, 800, 600}, rgba(0xf4f1e8), rgba(0x203040), 2)});
+    t.stage.addChild(ground);
+    const QTransform twice = QTransform::fromScale(2, 2);
+    const auto picture = rtqt::makePicture(
+        t.stage, QRectF(0, 0, 800, 600), rtqt::pictureKey(twice, std::nullopt, 1, 1), std::nullopt,
+        [&](rtqt::PaintContext& c, const QTransform& local) { rtqt::paintDrawingDirectly(c, *ground->drawing(), local); });
+    ASSERT_TRUE(picture);
+    int coloured = 0;
+    for (const auto& tile : picture->tiles)
+        if (tile.image.isNull()) {
+            ++coloured;
+            EXPECT_EQ(tile.colour, qRgb(0xf4, 0xf1, 0xe8));
+        }
+    EXPECT_GE(coloured, 2);  // the tiles clear of the outline
+    EXPECT_LT(picture->bytes(), 1600 * 1200 * 4);
+
+    const int w = 1600, h = 1200;
+    const QImage straight = rtqt::renderImage(t.stage, w, h);
+    const QImage blitted = rtqt::renderImage(t.stage, w, h);
+    int off = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) off += straight.pixel(x, y) != blitted.pixel(x, y);
+    EXPECT_EQ(off, 0);
 }
 
 }  // namespace

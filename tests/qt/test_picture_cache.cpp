@@ -13,7 +13,7 @@ struct Maker {
     {
         ++made;
         rtqt::Picture p;
-        p.tiles.push_back({QImage(10, 10, QImage::Format_ARGB32_Premultiplied), {}});
+        p.tiles.push_back({QImage(10, 10, QImage::Format_ARGB32_Premultiplied), {}, {10, 10}});
         return p;
     }
 };
